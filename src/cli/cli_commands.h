@@ -1,0 +1,18 @@
+// The commands of kettavolo-cli, the batch tool over the core library. Each
+// takes its arguments (without the command name) and returns the exit code.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace ketta::cli {
+
+using Args = std::vector<std::string>;
+
+int cmdCount(const Args& args);
+int cmdRead(const Args& args);
+
+// Parses a whole decimal number; false for anything else.
+bool parseInt(const std::string& text, long long& out);
+
+}  // namespace ketta::cli

@@ -1,0 +1,48 @@
+#include <iostream>
+
+#include "cli/cli_commands.h"
+#include "puzzle/puzzle_reader.h"
+#include "puzzle/puzzle_writer.h"
+
+namespace ketta::cli {
+
+bool parseInt(const std::string& text, long long& out) {
+    if (text.empty() || text.size() > 12) return false;
+    size_t i = text[0] == '-' ? 1 : 0;
+    if (i == text.size()) return false;
+    for (size_t j = i; j < text.size(); ++j)
+        if (text[j] < '0' || text[j] > '9') return false;
+    out = std::stoll(text);
+    return true;
+}
+
+int cmdCount(const Args& args) {
+    if (args.size() != 1) {
+        std::cerr << "usage: kettavolo-cli count FILE\n";
+        return 2;
+    }
+    std::cout << CountPuzzles(args[0]) << "\n";
+    return 0;
+}
+
+int cmdRead(const Args& args) {
+    long long n = 0;
+    if (args.size() != 2 || !parseInt(args[1], n) || n < -2147483647LL || n > 2147483647LL) {
+        std::cerr << "usage: kettavolo-cli read FILE N\n";
+        return 2;
+    }
+    PuzzleState state;
+    const ReadOutcome outcome = ReadPuzzle(state, args[0], static_cast<int>(n));
+    if (outcome.result != 0) {
+        if (outcome.notFound)
+            std::cerr << outcome.message << "\n";
+        else
+            std::cerr << "cannot read puzzle " << n << " of " << args[0] << ": " << outcome.reason
+                      << "\n";
+        return 1;
+    }
+    std::cout << FormatPuzzleLine(state) << "\r\n";
+    return 0;
+}
+
+}  // namespace ketta::cli

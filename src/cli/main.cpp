@@ -1,0 +1,40 @@
+#include <cstring>
+#include <iostream>
+
+#include "cli/cli_commands.h"
+
+namespace {
+
+struct Command {
+    const char* name;
+    const char* usage;
+    int (*run)(const ketta::cli::Args&);
+};
+
+const Command kCommands[] = {
+    {"count", "count FILE                 number of puzzles (lines) in FILE", ketta::cli::cmdCount},
+    {"read", "read FILE N                puzzle N of FILE as a collection line", ketta::cli::cmdRead},
+};
+
+int usage(std::ostream& out) {
+    out << "Usage: kettavolo-cli COMMAND [ARGS]\n\nCommands:\n";
+    for (const auto& command : kCommands) out << "  " << command.usage << "\n";
+    out << "  --help                     this text\n";
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        usage(std::cerr);
+        return 2;
+    }
+    if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) return usage(std::cout);
+    ketta::cli::Args args(argv + 2, argv + argc);
+    for (const auto& command : kCommands)
+        if (std::strcmp(argv[1], command.name) == 0) return command.run(args);
+    std::cerr << "kettavolo-cli: unknown command '" << argv[1] << "'\n";
+    usage(std::cerr);
+    return 2;
+}

@@ -1,0 +1,45 @@
+// Fixed-size grids addressed by (row, column) with two cells of margin on every
+// side, so neighbour scans may look two cells past the puzzle's edge without
+// bounds tests. Valid indices run from -2 to 27 in both directions.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace ketta {
+
+constexpr int MaxRows = 25;
+constexpr int MaxCols = 25;
+constexpr int MaxCells = MaxRows * MaxCols;  // 625, the largest cell number
+constexpr int GridLow = -2;
+constexpr int GridHigh = 27;
+constexpr int GridSpan = GridHigh - GridLow + 1;
+
+template <typename T>
+class MarginGrid {
+public:
+    MarginGrid() { fill(T{}); }
+    explicit MarginGrid(const T& value) { fill(value); }
+
+    T& operator()(int row, int col) { return cells_[index(row, col)]; }
+    const T& operator()(int row, int col) const { return cells_[index(row, col)]; }
+
+    void fill(const T& value) { cells_.fill(value); }
+
+    // Sets rows and columns 1..25 (the part any puzzle can use) to value.
+    void fillBoard(const T& value) {
+        for (int r = 1; r <= MaxRows; ++r)
+            for (int c = 1; c <= MaxCols; ++c) (*this)(r, c) = value;
+    }
+
+    bool operator==(const MarginGrid& other) const { return cells_ == other.cells_; }
+    bool operator!=(const MarginGrid& other) const { return !(*this == other); }
+
+private:
+    static int index(int row, int col) { return (row - GridLow) * GridSpan + (col - GridLow); }
+    std::array<T, GridSpan * GridSpan> cells_;
+};
+
+using IntGrid = MarginGrid<int>;
+
+}  // namespace ketta

@@ -1,0 +1,88 @@
+#include "puzzle/puzzle_state.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "puzzle/num_text.h"
+
+namespace ketta {
+
+namespace {
+std::string threeDigits(int n) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%03d", n);
+    return buf;
+}
+}  // namespace
+
+std::string LinkEntry::text() const { return threeDigits(a) + threeDigits(b) + std::to_string(kind); }
+
+bool LinkEntry::parse(const std::string& text, LinkEntry& out) {
+    if (text.size() != 7) return false;
+    if (!std::all_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
+        return false;
+    out.a = std::stoi(text.substr(0, 3));
+    out.b = std::stoi(text.substr(3, 3));
+    out.kind = text[6] - '0';
+    return true;
+}
+
+bool CandList::operator==(const CandList& o) const {
+    return count == o.count && std::equal(items.begin(), items.begin() + count, o.items.begin());
+}
+
+std::string CandList::text() const {
+    std::string out;
+    for (int i = 0; i < count; ++i) out += threeDigits(items[i]) + " ";
+    return out;
+}
+
+bool NeighbourList::contains(int cell) const {
+    return std::find(items.begin(), items.begin() + count, cell) != items.begin() + count;
+}
+
+void NeighbourList::add(int cell) {
+    if (contains(cell) || count == static_cast<int>(items.size())) return;
+    items[count++] = cell;
+}
+
+bool NeighbourList::operator==(const NeighbourList& o) const {
+    return count == o.count && std::equal(items.begin(), items.begin() + count, o.items.begin());
+}
+
+std::string NeighbourList::text() const {
+    std::string out;
+    for (int i = 0; i < count; ++i) out += PaddedNumText(items[i]) + ",";
+    return out;
+}
+
+void LinkTable::set(int a, int b, int count) {
+    if (!inRange(a, b)) return;
+    auto v = static_cast<std::uint8_t>(count);
+    links_[a * kSide + b] = v;
+    links_[b * kSide + a] = v;
+}
+
+void LinkTable::clear() { std::fill(links_.begin(), links_.end(), 0); }
+
+PuzzleState::PuzzleState() = default;
+
+void NumberCells(PuzzleState& state) {
+    state.PuzMaxDim = std::max(state.PuzRows, state.PuzCols);
+    state.CellCount = state.PuzRows * state.PuzCols;
+    state.CellNum.fill(0);
+    state.RowOf.fill(0);
+    state.ColOf.fill(0);
+    state.MarkGrid.fill(0);
+    int k = 0;
+    for (int r = 1; r <= state.PuzRows; ++r) {
+        for (int c = 1; c <= state.PuzCols; ++c) {
+            ++k;
+            state.CellNum(r, c) = k;
+            state.RowOf[k] = r;
+            state.ColOf[k] = c;
+        }
+    }
+}
+
+}  // namespace ketta

@@ -1,0 +1,137 @@
+// The one puzzle the program holds: its size, numbers, cell numbering, the
+// solution that came with it, the player's links, the solver's working data,
+// the file it came from and the job flags. The main window owns one instance
+// and hands it by reference to every subsystem; tests make their own.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "puzzle/grid.h"
+
+namespace ketta {
+
+// On/off flags are compared with these, never used as booleans.
+constexpr int FlagOn = 1;
+constexpr int FlagOff = 0;
+
+// Link kinds of a link entry: the number of links that may still be placed.
+constexpr int KindDouble = 0;
+constexpr int KindSingle = 1;
+constexpr int KindNone = 2;
+
+// One link between two cell numbers. Its text form is seven characters: two
+// three-digit cell numbers and the kind digit ("0010030" is a double link
+// between cells 1 and 3).
+struct LinkEntry {
+    int a = 0;
+    int b = 0;
+    int kind = KindNone;
+
+    std::string text() const;
+    // Parses the seven-character form; false when it is not exactly that.
+    static bool parse(const std::string& text, LinkEntry& out);
+    bool operator==(const LinkEntry& o) const { return a == o.a && b == o.b && kind == o.kind; }
+};
+
+// A node's candidate neighbours, in direction order left, right, up, down.
+struct CandList {
+    std::array<int, 4> items{};
+    int count = 0;
+
+    void clear() { count = 0; }
+    void push(int cell) { items[count++] = cell; }  // at most one per direction
+    int operator[](int i) const { return items[i]; }
+    bool operator==(const CandList& o) const;
+    // The text form: each item as three digits and a blank ("012 036 ").
+    std::string text() const;
+};
+
+// Nodes joined to a node by placed links. A link runs to the nearest node in
+// one of four directions, so a node never has more than four.
+struct NeighbourList {
+    std::array<int, 4> items{};
+    int count = 0;
+
+    void clear() { count = 0; }
+    bool contains(int cell) const;
+    void add(int cell);  // appends when not present yet
+    bool operator==(const NeighbourList& o) const;
+    // The text form: blank, decimal number, comma per item (" 12, 7,").
+    std::string text() const;
+};
+
+// The player's links between cell numbers, 0, 1 or 2, kept symmetric.
+class LinkTable {
+public:
+    LinkTable() : links_(kSide * kSide, 0) {}
+    int operator()(int a, int b) const { return inRange(a, b) ? links_[a * kSide + b] : 0; }
+    void set(int a, int b, int count);  // sets (a, b) and (b, a)
+    void clear();
+
+private:
+    static constexpr int kSide = MaxCells + 1;
+    static bool inRange(int a, int b) { return a >= 0 && b >= 0 && a < kSide && b < kSide; }
+    std::vector<std::uint8_t> links_;
+};
+
+struct PuzzleState {
+    PuzzleState();
+
+    // Puzzle.
+    int PuzRows = 0;
+    int PuzCols = 0;
+    int PuzMaxDim = 0;
+    int CellCount = 0;
+    IntGrid NumGrid{-1};
+    IntGrid OrigGrid{-1};
+
+    // Cell numbering: k = (row - 1) * PuzCols + column; 0 outside the puzzle.
+    IntGrid CellNum{0};
+    std::array<int, MaxCells + 1> RowOf{};
+    std::array<int, MaxCells + 1> ColOf{};
+
+    // Solution, or the pair list while the solver works. Entry i of the
+    // documents is SolLinks[i - 1].
+    std::vector<LinkEntry> SolLinks;
+    int SolLinkCount() const { return static_cast<int>(SolLinks.size()); }
+
+    // Play.
+    LinkTable UserLinks;
+    int PointerRow = 0;
+    int PointerCol = 0;
+    int AnchorRow = 0;
+    int AnchorCol = 0;
+    int DragDX = 0;
+    int DragDY = 0;
+
+    // Solver working data. MarkGrid holds 0 for a free cell, else 'h', 'v' or 'X'.
+    MarginGrid<char> MarkGrid{0};
+    MarginGrid<CandList> CandGrid;
+    std::array<NeighbourList, MaxCells + 1> LinkedNbrs{};
+
+    // Current file.
+    std::string PuzFile;
+    int PuzNum = 0;
+    int PuzCount = 0;
+    std::string AppFolder;
+
+    // Jobs.
+    int JobBusy = FlagOff;
+    int CancelRequested = FlagOff;
+
+    bool inPuzzle(int row, int col) const {
+        return row >= 1 && row <= PuzRows && col >= 1 && col <= PuzCols;
+    }
+    int rowOf(int cell) const { return validCell(cell) ? RowOf[cell] : 0; }
+    int colOf(int cell) const { return validCell(cell) ? ColOf[cell] : 0; }
+    bool validCell(int cell) const { return cell >= 1 && cell <= CellCount; }
+};
+
+// Sets CellCount and PuzMaxDim from the size and numbers the cells row by row;
+// cells outside the puzzle get cell number 0 and every mark is cleared.
+void NumberCells(PuzzleState& state);
+
+}  // namespace ketta

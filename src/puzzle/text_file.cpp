@@ -1,0 +1,79 @@
+#include "puzzle/text_file.h"
+
+#include <cstdio>
+#include <fstream>
+#include <random>
+
+namespace ketta {
+
+namespace {
+
+void stripLineEnd(std::string& line) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+}
+
+// A name beside the target that no other writer of this process picks.
+std::string tempNameFor(const std::string& path) {
+    static std::mt19937 pick(std::random_device{}());
+    return path + ".tmp" + std::to_string(pick() % 1000000);
+}
+
+}  // namespace
+
+bool ReadLines(const std::string& path, std::vector<std::string>& lines) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    lines.clear();
+    std::string line;
+    while (std::getline(in, line)) {
+        stripLineEnd(line);
+        lines.push_back(line);
+    }
+    return !in.bad();
+}
+
+int ReadLineNumber(const std::string& path, int n, std::string& line) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return 2;
+    std::string current;
+    for (int i = 1; std::getline(in, current); ++i) {
+        if (i == n) {
+            stripLineEnd(current);
+            line = current;
+            return 0;
+        }
+    }
+    return in.bad() ? 2 : 1;
+}
+
+bool WriteLinesAtomic(const std::string& path, const std::vector<std::string>& lines) {
+    const std::string temp = tempNameFor(path);
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out) return false;
+        for (const auto& line : lines) out << line << "\r\n";
+        out.flush();
+        if (!out) {
+            out.close();
+            std::remove(temp.c_str());
+            return false;
+        }
+    }
+    if (std::rename(temp.c_str(), path.c_str()) != 0) {
+        std::remove(temp.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool AppendLine(const std::string& path, const std::string& line) {
+    std::ofstream out(path, std::ios::binary | std::ios::app);
+    if (!out) return false;
+    // One write call for the whole line, so a reader never sees half of it.
+    const std::string whole = line + "\r\n";
+    out.write(whole.data(), static_cast<std::streamsize>(whole.size()));
+    out.flush();
+    return static_cast<bool>(out);
+}
+
+}  // namespace ketta

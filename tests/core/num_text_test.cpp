@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "puzzle/num_text.h"
+
+namespace ketta {
+namespace {
+
+struct LenientCase {
+    const char* text;
+    double number;
+    int rounded;
+};
+
+class LenientNumberTest : public ::testing::TestWithParam<LenientCase> {};
+
+TEST_P(LenientNumberTest, ReadsLikeTheUserMeant) {
+    const LenientCase& c = GetParam();
+    EXPECT_DOUBLE_EQ(LenientNumber(c.text), c.number) << '"' << c.text << '"';
+    EXPECT_EQ(LenientInt(c.text), c.rounded) << '"' << c.text << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LenientNumberTest,
+                         ::testing::Values(LenientCase{" 7", 7, 7}, LenientCase{"   25x", 25, 25},
+                                           LenientCase{"", 0, 0}, LenientCase{"abc", 0, 0},
+                                           LenientCase{"-3", -3, -3}, LenientCase{"2.5", 2.5, 2},
+                                           LenientCase{"3.5", 3.5, 4}, LenientCase{"-2.5", -2.5, -2},
+                                           LenientCase{".5", 0.5, 0}, LenientCase{"1.5e1", 15, 15},
+                                           LenientCase{"4e", 4, 4}, LenientCase{"12 34", 12, 12},
+                                           LenientCase{"- 5", 0, 0}, LenientCase{"+8;", 8, 8},
+                                           LenientCase{"\t 9", 9, 9}));
+
+TEST(RoundHalfEvenTest, HalvesGoToTheEvenNeighbour) {
+    EXPECT_EQ(RoundHalfEven(0.5), 0);
+    EXPECT_EQ(RoundHalfEven(1.5), 2);
+    EXPECT_EQ(RoundHalfEven(404.1), 404);
+    EXPECT_EQ(RoundHalfEven(762.5), 762);
+    EXPECT_EQ(RoundHalfEven(-1.5), -2);
+    EXPECT_EQ(RoundHalfEven(10.5), 10);
+    EXPECT_EQ(RoundHalfEven(17.5), 18);
+    EXPECT_EQ(RoundHalfEven(1e300), 2147483647);
+}
+
+TEST(NumTextTest, PaddedFormHasASignPosition) {
+    EXPECT_EQ(NumText(5), "5");
+    EXPECT_EQ(NumText(-3), "-3");
+    EXPECT_EQ(PaddedNumText(5), " 5");
+    EXPECT_EQ(PaddedNumText(0), " 0");
+    EXPECT_EQ(PaddedNumText(-3), "-3");
+}
+
+}  // namespace
+}  // namespace ketta

@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include "common/temp_dir.h"
+#include "puzzle/puzzle_reader.h"
+#include "puzzle/puzzle_writer.h"
+
+namespace ketta {
+namespace {
+
+using testing::TempDir;
+using testing::writeFile;
+
+const char* kExample = " 7, 7, 2;D;3=2....,|......,1......,.......,.......,.......,.......,";
+
+PuzzleState loaded(const std::string& line) {
+    PuzzleState state;
+    ParsedPuzzle parsed;
+    std::string reason;
+    EXPECT_TRUE(ParsePuzzleLine(line, parsed, reason)) << reason;
+    ApplyParsedPuzzle(state, parsed);
+    return state;
+}
+
+TEST(PuzzleReaderTest, ReadsTheFormatExample) {
+    PuzzleState state = loaded(kExample);
+    EXPECT_EQ(state.PuzRows, 7);
+    EXPECT_EQ(state.PuzCols, 7);
+    EXPECT_EQ(state.CellCount, 49);
+    EXPECT_EQ(state.NumGrid(1, 1), 3);
+    EXPECT_EQ(state.NumGrid(1, 3), 2);
+    EXPECT_EQ(state.NumGrid(3, 1), 1);
+    EXPECT_EQ(state.NumGrid(1, 2), -1);
+    EXPECT_EQ(state.OrigGrid(1, 3), 2);
+    ASSERT_EQ(state.SolLinkCount(), 2);
+    EXPECT_EQ(state.SolLinks[0].text(), "0010030");
+    EXPECT_EQ(state.SolLinks[1].text(), "0010151");
+}
+
+TEST(PuzzleReaderTest, NumbersCellsRowByRowForNarrowPuzzles) {
+    PuzzleState state = loaded(" 9, 7;D;1......,2......,.......,.......,.......,.......,.......,.......,.......,");
+    EXPECT_EQ(state.CellNum(2, 1), 8);
+    EXPECT_EQ(state.RowOf[8], 2);
+    EXPECT_EQ(state.ColOf[8], 1);
+    EXPECT_EQ(state.CellNum(9, 7), 63);
+    EXPECT_EQ(state.CellNum(1, 8), 0);
+    EXPECT_EQ(state.SolLinkCount(), 0);
+}
+
+TEST(PuzzleReaderTest, LargestPuzzleUsesCell625) {
+    std::string line = " 25, 25, 1;D;";
+    for (int r = 1; r <= 25; ++r) {
+        std::string row(25, '.');
+        if (r == 23) row[24] = '2';
+        if (r == 24) row[24] = '|';
+        if (r == 25) row[24] = '2';
+        line += row + ",";
+    }
+    PuzzleState state = loaded(line);
+    EXPECT_EQ(state.CellNum(25, 25), 625);
+    ASSERT_EQ(state.SolLinkCount(), 1);
+    EXPECT_EQ(state.SolLinks[0].text(), "5756251");
+    EXPECT_EQ(FormatPuzzleLine(state), line);
+}
+
+TEST(PuzzleReaderTest, BodyDetails) {
+    // A 9 is a node; the third header number is ignored; a run reaching the edge
+    // gives no link; a short row leaves empty cells; "0" and blanks are empty.
+    PuzzleState state = loaded(" 3, 5, 7;E;9-2--,0 ..,1|...,");
+    EXPECT_EQ(state.NumGrid(1, 1), 9);
+    EXPECT_EQ(state.NumGrid(2, 1), -1);
+    EXPECT_EQ(state.NumGrid(2, 5), -1);
+    ASSERT_EQ(state.SolLinkCount(), 1);
+    EXPECT_EQ(state.SolLinks[0].text(), "0010031");
+}
+
+TEST(PuzzleReaderTest, BytesAboveAsciiAreEmptyCells) {
+    PuzzleState state = loaded(" 1, 3;D;1\xe9\xff,");
+    EXPECT_EQ(state.NumGrid(1, 1), 1);
+    EXPECT_EQ(state.NumGrid(1, 2), -1);
+    EXPECT_EQ(state.NumGrid(1, 3), -1);
+}
+
+struct MalformedCase {
+    const char* name;
+    const char* line;
+};
+
+class MalformedLineTest : public ::testing::TestWithParam<MalformedCase> {};
+
+TEST_P(MalformedLineTest, FailsAndLeavesTheStateAlone) {
+    TempDir dir;
+    const std::string path = dir.file("p.txt");
+    writeFile(path, std::string(kExample) + "\r\n" + GetParam().line + "\r\n");
+    PuzzleState state;
+    ASSERT_EQ(ReadPuzzle(state, path, 1).result, 0);
+    state.UserLinks.set(1, 3, 2);
+    state.MarkGrid(1, 2) = 'h';
+    state.JobBusy = FlagOn;
+    const PuzzleState before = state;
+
+    ReadOutcome outcome = ReadPuzzle(state, path, 2);
+    EXPECT_EQ(outcome.result, 1);
+    EXPECT_FALSE(outcome.notFound);
+    EXPECT_TRUE(outcome.message.empty());
+    EXPECT_FALSE(outcome.reason.empty());
+    EXPECT_TRUE(state.NumGrid == before.NumGrid);
+    EXPECT_TRUE(state.MarkGrid == before.MarkGrid);
+    EXPECT_EQ(state.SolLinks, before.SolLinks);
+    EXPECT_EQ(state.UserLinks(3, 1), 2);
+    EXPECT_EQ(state.PuzNum, 1);
+    EXPECT_EQ(state.JobBusy, FlagOn);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MalformedLineTest,
+    ::testing::Values(MalformedCase{"Blank", ""}, MalformedCase{"TwoFields", " 7, 7;D"},
+                      MalformedCase{"OneHeaderNumber", " 7;D;.......,"},
+                      MalformedCase{"TooFewRows", " 3, 3;D;...,..."},
+                      MalformedCase{"RowTooLong", " 1, 3;D;..........................,"},
+                      MalformedCase{"ZeroSize", " 0, 3;D;...,"},
+                      MalformedCase{"TooBig", " 26, 3;D;...,"},
+                      MalformedCase{"NotANumber", " x, 3;D;...,"},
+                      MalformedCase{"Negative", "-2, 3;D;...,...,"}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(PuzzleReaderTest, NotFoundGivesTheMessage) {
+    TempDir dir;
+    const std::string path = dir.file("p.txt");
+    std::string content;
+    for (int i = 0; i < 12; ++i) content += std::string(kExample) + "\r\n";
+    writeFile(path, content);
+    PuzzleState state;
+    EXPECT_EQ(ReadPuzzle(state, path, 12).result, 0);
+    EXPECT_EQ(state.PuzCount, 12);
+    for (int n : {13, 0}) {
+        ReadOutcome outcome = ReadPuzzle(state, path, n);
+        EXPECT_EQ(outcome.result, 1);
+        EXPECT_TRUE(outcome.notFound);
+        EXPECT_EQ(outcome.message, "puzzle " + std::to_string(n) + " not found");
+        EXPECT_EQ(state.PuzNum, 12);
+    }
+}
+
+TEST(PuzzleReaderTest, MissingFileFailsSilently) {
+    PuzzleState state;
+    ReadOutcome outcome = ReadPuzzle(state, "/nonexistent/dir/p.txt", 1);
+    EXPECT_EQ(outcome.result, 1);
+    EXPECT_FALSE(outcome.notFound);
+    EXPECT_TRUE(outcome.message.empty());
+    EXPECT_EQ(CountPuzzles("/nonexistent/dir/p.txt"), 0);
+}
+
+TEST(PuzzleReaderTest, BlankLineInTheMiddleKeepsLaterNumbers) {
+    TempDir dir;
+    const std::string path = dir.file("p.txt");
+    writeFile(path, std::string(kExample) + "\n\n" + " 1, 1;D;5,\n");
+    PuzzleState state;
+    EXPECT_EQ(ReadPuzzle(state, path, 2).result, 1);
+    EXPECT_EQ(ReadPuzzle(state, path, 3).result, 0);
+    EXPECT_EQ(state.NumGrid(1, 1), 5);
+    EXPECT_EQ(state.PuzCount, 3);
+    EXPECT_EQ(state.PuzFile, path);
+}
+
+TEST(PuzzleReaderTest, ReadingClearsPlayAndWorkingData) {
+    TempDir dir;
+    const std::string path = dir.file("p.txt");
+    writeFile(path, std::string(kExample) + "\r\n 7, 7;D;1.1....,.......,.......,.......,.......,.......,.......,\r\n");
+    PuzzleState state;
+    ASSERT_EQ(ReadPuzzle(state, path, 1).result, 0);
+    state.UserLinks.set(1, 3, 1);
+    state.LinkedNbrs[1].add(3);
+    state.MarkGrid(1, 2) = 'h';
+    state.CandGrid(1, 1).push(3);
+    state.CancelRequested = FlagOn;
+    ASSERT_EQ(ReadPuzzle(state, path, 2).result, 0);
+    EXPECT_EQ(state.SolLinkCount(), 0);
+    EXPECT_EQ(state.UserLinks(1, 3), 0);
+    EXPECT_EQ(state.LinkedNbrs[1].count, 0);
+    EXPECT_EQ(state.MarkGrid(1, 2), 0);
+    EXPECT_EQ(state.CandGrid(1, 1).count, 0);
+    EXPECT_EQ(state.CancelRequested, FlagOff);
+    EXPECT_EQ(state.PuzNum, 2);
+}
+
+struct CountCase {
+    const char* content;
+    int count;
+};
+
+class CountPuzzlesTest : public ::testing::TestWithParam<CountCase> {};
+
+TEST_P(CountPuzzlesTest, CountsLines) {
+    TempDir dir;
+    writeFile(dir.file("c.txt"), GetParam().content);
+    EXPECT_EQ(CountPuzzles(dir.file("c.txt")), GetParam().count);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CountPuzzlesTest,
+                         ::testing::Values(CountCase{"", 0}, CountCase{"a\r\n", 1},
+                                           CountCase{"a\r\nb", 2}, CountCase{"a\nb\n", 2},
+                                           CountCase{"\r\n\r\n", 2}));
+
+}  // namespace
+}  // namespace ketta

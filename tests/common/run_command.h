@@ -1,0 +1,38 @@
+// Runs the command-line tool from tests and captures what it prints.
+#pragma once
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "common/temp_dir.h"
+
+namespace ketta::testing {
+
+struct CommandResult {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+// The tool's path comes from the test environment (set by CMake).
+inline std::string cliPath() {
+    const char* path = std::getenv("KETTA_CLI");
+    return path ? path : "kettavolo-cli";
+}
+
+inline CommandResult runCli(const std::string& args) {
+    TempDir dir;
+    const std::string outFile = dir.file("out"), errFile = dir.file("err");
+    const std::string command = "'" + cliPath() + "' " + args + " >'" + outFile + "' 2>'" + errFile + "'";
+    CommandResult result;
+    const int status = std::system(command.c_str());
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.out = readFile(outFile);
+    result.err = readFile(errFile);
+    return result;
+}
+
+}  // namespace ketta::testing

@@ -30,7 +30,7 @@ cleanup() {
 trap cleanup EXIT
 for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
 
-(cd "$app" && DISPLAY=$display QT_QPA_PLATFORM=xcb ./kettavolo >/dev/null 2>&1) &
+(cd "$app" && DISPLAY=$display QT_QPA_PLATFORM=xcb exec ./kettavolo >/dev/null 2>&1) &
 prog_pid=$!
 for _ in $(seq 100); do
   if DISPLAY=$display xwininfo -root -tree 2>/dev/null | grep -q '"Kettavolo'; then break; fi

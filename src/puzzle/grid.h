@@ -17,7 +17,7 @@ constexpr int GridSpan = GridHigh - GridLow + 1;
 
 template <typename T>
 class MarginGrid {
-public:
+  public:
     MarginGrid() { fill(T{}); }
     explicit MarginGrid(const T& value) { fill(value); }
 
@@ -35,7 +35,7 @@ public:
     bool operator==(const MarginGrid& other) const { return cells_ == other.cells_; }
     bool operator!=(const MarginGrid& other) const { return !(*this == other); }
 
-private:
+  private:
     static int index(int row, int col) { return (row - GridLow) * GridSpan + (col - GridLow); }
     std::array<T, GridSpan * GridSpan> cells_;
 };

@@ -7,7 +7,7 @@
 namespace ketta {
 
 class JobHooks {
-public:
+  public:
     virtual ~JobHooks() = default;
     // Lets pending user events run; the cancel button is one of them.
     virtual void letEventsRun() {}

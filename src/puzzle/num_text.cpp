@@ -32,7 +32,8 @@ double LenientNumber(const std::string& text) {
         std::string exponent = "e";
         if (j < n && (text[j] == '+' || text[j] == '-')) exponent += text[j++];
         if (j < n && std::isdigit(static_cast<unsigned char>(text[j]))) {
-            while (j < n && std::isdigit(static_cast<unsigned char>(text[j]))) exponent += text[j++];
+            while (j < n && std::isdigit(static_cast<unsigned char>(text[j])))
+                exponent += text[j++];
             number += exponent;
         }
     }
@@ -55,10 +56,16 @@ int RoundHalfEven(double value) {
     return static_cast<int>(result);
 }
 
-int LenientInt(const std::string& text) { return RoundHalfEven(LenientNumber(text)); }
+int LenientInt(const std::string& text) {
+    return RoundHalfEven(LenientNumber(text));
+}
 
-std::string NumText(int n) { return std::to_string(n); }
+std::string NumText(int n) {
+    return std::to_string(n);
+}
 
-std::string PaddedNumText(int n) { return n < 0 ? std::to_string(n) : " " + std::to_string(n); }
+std::string PaddedNumText(int n) {
+    return n < 0 ? std::to_string(n) : " " + std::to_string(n);
+}
 
 }  // namespace ketta

@@ -22,12 +22,14 @@ std::vector<std::string> split(const std::string& text, char separator) {
     return pieces;
 }
 
-int nodeValue(char ch) { return ch >= '1' && ch <= '9' ? ch - '0' : 0; }
+int nodeValue(char ch) {
+    return ch >= '1' && ch <= '9' ? ch - '0' : 0;
+}
 
 // Appends one entry per run of `mark` that starts beside a node and ends inside
 // the puzzle. Walks rows when alongRow, columns otherwise.
-void findLinks(const MarginGrid<char>& cells, int rows, int cols, char mark, int kind, bool alongRow,
-               std::vector<LinkEntry>& links) {
+void findLinks(const MarginGrid<char>& cells, int rows, int cols, char mark, int kind,
+               bool alongRow, std::vector<LinkEntry>& links) {
     auto cellNum = [cols](int r, int c) { return (r - 1) * cols + c; };
     const int outer = alongRow ? rows : cols;
     const int inner = alongRow ? cols : rows;

@@ -29,10 +29,10 @@ bool ParsePuzzleLine(const std::string& line, ParsedPuzzle& out, std::string& re
 void ApplyParsedPuzzle(PuzzleState& state, const ParsedPuzzle& puzzle);
 
 struct ReadOutcome {
-    int result = 1;       // 0 loaded, 1 not loaded
+    int result = 1;         // 0 loaded, 1 not loaded
     bool notFound = false;  // the file has no line n
-    std::string message;  // for the user: "puzzle 14 not found"; empty for silent failures
-    std::string reason;   // why a read failed, for logs and the command-line tool
+    std::string message;    // for the user: "puzzle 14 not found"; empty for silent failures
+    std::string reason;     // why a read failed, for logs and the command-line tool
 };
 
 // Loads puzzle n of the file into the state, then sets PuzCount, PuzNum and

@@ -15,7 +15,9 @@ std::string threeDigits(int n) {
 }
 }  // namespace
 
-std::string LinkEntry::text() const { return threeDigits(a) + threeDigits(b) + std::to_string(kind); }
+std::string LinkEntry::text() const {
+    return threeDigits(a) + threeDigits(b) + std::to_string(kind);
+}
 
 bool LinkEntry::parse(const std::string& text, LinkEntry& out) {
     if (text.size() != 7) return false;
@@ -63,7 +65,9 @@ void LinkTable::set(int a, int b, int count) {
     links_[b * kSide + a] = v;
 }
 
-void LinkTable::clear() { std::fill(links_.begin(), links_.end(), 0); }
+void LinkTable::clear() {
+    std::fill(links_.begin(), links_.end(), 0);
+}
 
 PuzzleState::PuzzleState() = default;
 

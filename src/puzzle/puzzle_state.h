@@ -65,13 +65,13 @@ struct NeighbourList {
 
 // The player's links between cell numbers, 0, 1 or 2, kept symmetric.
 class LinkTable {
-public:
+  public:
     LinkTable() : links_(kSide * kSide, 0) {}
     int operator()(int a, int b) const { return inRange(a, b) ? links_[a * kSide + b] : 0; }
     void set(int a, int b, int count);  // sets (a, b) and (b, a)
     void clear();
 
-private:
+  private:
     static constexpr int kSide = MaxCells + 1;
     static bool inRange(int a, int b) { return a >= 0 && b >= 0 && a < kSide && b < kSide; }
     std::vector<std::uint8_t> links_;

@@ -11,7 +11,9 @@ std::uint64_t splitMix(std::uint64_t& x) {
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
 }
-std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+std::uint64_t rotl(std::uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 }  // namespace
 
 void Random::reseed(std::uint64_t seed) {
@@ -36,8 +38,12 @@ std::uint64_t Random::next() {
     return result;
 }
 
-double Random::fraction() { return static_cast<double>(next() >> 11) * 0x1.0p-53; }
+double Random::fraction() {
+    return static_cast<double>(next() >> 11) * 0x1.0p-53;
+}
 
-int Random::below(int n) { return n <= 1 ? 0 : static_cast<int>(fraction() * n); }
+int Random::below(int n) {
+    return n <= 1 ? 0 : static_cast<int>(fraction() * n);
+}
 
 }  // namespace ketta

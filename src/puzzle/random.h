@@ -9,7 +9,7 @@
 namespace ketta {
 
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed = 1) { reseed(seed); }
     void reseed(std::uint64_t seed);
     static std::uint64_t clockSeed();
@@ -18,7 +18,7 @@ public:
     // A whole number in 0..n-1 for n >= 1.
     int below(int n);
 
-private:
+  private:
     std::uint64_t next();
     std::uint64_t state_[4];
 };

@@ -17,9 +17,15 @@ constexpr Colour Rgb(int r, int g, int b) {
     return static_cast<Colour>(r & 0xFF) | (static_cast<Colour>(g & 0xFF) << 8) |
            (static_cast<Colour>(b & 0xFF) << 16);
 }
-constexpr int RedOf(Colour c) { return static_cast<int>(c & 0xFF); }
-constexpr int GreenOf(Colour c) { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int BlueOf(Colour c) { return static_cast<int>((c >> 16) & 0xFF); }
+constexpr int RedOf(Colour c) {
+    return static_cast<int>(c & 0xFF);
+}
+constexpr int GreenOf(Colour c) {
+    return static_cast<int>((c >> 8) & 0xFF);
+}
+constexpr int BlueOf(Colour c) {
+    return static_cast<int>((c >> 16) & 0xFF);
+}
 
 constexpr Colour DefDarkColor = Rgb(20, 20, 20);
 constexpr Colour DefLinkColor = Rgb(200, 9, 9);
@@ -27,7 +33,7 @@ constexpr Colour DefLinkColor = Rgb(200, 9, 9);
 struct Settings {
     // Stored in the configuration file.
     std::string SchemeFile = "xp.col";
-    int NodeShape = 0;  // 1 circle, anything else square
+    int NodeShape = 0;   // 1 circle, anything else square
     int CellSize = 250;  // twips
     int CfgSpare = 12;
     Colour NodeFillColor = DefDarkColor;
@@ -43,7 +49,7 @@ struct Settings {
     // 5 darker buttons, 13 the configured override of slot SchemeButtonSlot.
     std::array<Colour, 14> SchemeColors{};
     int SchemeButtonSlot = 4;
-    std::string SchemeListFile;        // AppFolder + "all.col"
+    std::string SchemeListFile;            // AppFolder + "all.col"
     std::vector<std::string> SchemeNames;  // the scheme list, "xp" for "xp.col"
 
     int PrintLineWidth = 1;

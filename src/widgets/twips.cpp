@@ -16,6 +16,8 @@ double twipsPerPixel() {
     return dpi > 0.0 ? 1440.0 / dpi : 15.0;
 }
 
-void setTwipsPerPixel(double value) { forcedTwipsPerPixel = value; }
+void setTwipsPerPixel(double value) {
+    forcedTwipsPerPixel = value;
+}
 
 }  // namespace ketta

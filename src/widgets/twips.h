@@ -13,10 +13,18 @@ namespace ketta {
 double twipsPerPixel();
 void setTwipsPerPixel(double value);
 
-inline int twipsToPixels(double twips) { return static_cast<int>(twips / twipsPerPixel() + 0.5); }
-inline double pixelsToTwips(double pixels) { return pixels * twipsPerPixel(); }
+inline int twipsToPixels(double twips) {
+    return static_cast<int>(twips / twipsPerPixel() + 0.5);
+}
+inline double pixelsToTwips(double pixels) {
+    return pixels * twipsPerPixel();
+}
 
-inline QColor toQColor(Colour c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
-inline Colour fromQColor(const QColor& c) { return Rgb(c.red(), c.green(), c.blue()); }
+inline QColor toQColor(Colour c) {
+    return QColor(RedOf(c), GreenOf(c), BlueOf(c));
+}
+inline Colour fromQColor(const QColor& c) {
+    return Rgb(c.red(), c.green(), c.blue());
+}
 
 }  // namespace ketta

@@ -26,7 +26,8 @@ inline std::string cliPath() {
 inline CommandResult runCli(const std::string& args) {
     TempDir dir;
     const std::string outFile = dir.file("out"), errFile = dir.file("err");
-    const std::string command = "'" + cliPath() + "' " + args + " >'" + outFile + "' 2>'" + errFile + "'";
+    const std::string command =
+        "'" + cliPath() + "' " + args + " >'" + outFile + "' 2>'" + errFile + "'";
     CommandResult result;
     const int status = std::system(command.c_str());
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "puzzle/num_text.h"
+
+#include <gtest/gtest.h>
 
 namespace ketta {
 namespace {
@@ -23,11 +23,11 @@ INSTANTIATE_TEST_SUITE_P(Table, LenientNumberTest,
                          ::testing::Values(LenientCase{" 7", 7, 7}, LenientCase{"   25x", 25, 25},
                                            LenientCase{"", 0, 0}, LenientCase{"abc", 0, 0},
                                            LenientCase{"-3", -3, -3}, LenientCase{"2.5", 2.5, 2},
-                                           LenientCase{"3.5", 3.5, 4}, LenientCase{"-2.5", -2.5, -2},
-                                           LenientCase{".5", 0.5, 0}, LenientCase{"1.5e1", 15, 15},
-                                           LenientCase{"4e", 4, 4}, LenientCase{"12 34", 12, 12},
-                                           LenientCase{"- 5", 0, 0}, LenientCase{"+8;", 8, 8},
-                                           LenientCase{"\t 9", 9, 9}));
+                                           LenientCase{"3.5", 3.5, 4},
+                                           LenientCase{"-2.5", -2.5, -2}, LenientCase{".5", 0.5, 0},
+                                           LenientCase{"1.5e1", 15, 15}, LenientCase{"4e", 4, 4},
+                                           LenientCase{"12 34", 12, 12}, LenientCase{"- 5", 0, 0},
+                                           LenientCase{"+8;", 8, 8}, LenientCase{"\t 9", 9, 9}));
 
 TEST(RoundHalfEvenTest, HalvesGoToTheEvenNeighbour) {
     EXPECT_EQ(RoundHalfEven(0.5), 0);

@@ -1,7 +1,8 @@
+#include "puzzle/puzzle_reader.h"
+
 #include <gtest/gtest.h>
 
 #include "common/temp_dir.h"
-#include "puzzle/puzzle_reader.h"
 #include "puzzle/puzzle_writer.h"
 
 namespace ketta {
@@ -37,7 +38,8 @@ TEST(PuzzleReaderTest, ReadsTheFormatExample) {
 }
 
 TEST(PuzzleReaderTest, NumbersCellsRowByRowForNarrowPuzzles) {
-    PuzzleState state = loaded(" 9, 7;D;1......,2......,.......,.......,.......,.......,.......,.......,.......,");
+    PuzzleState state =
+        loaded(" 9, 7;D;1......,2......,.......,.......,.......,.......,.......,.......,.......,");
     EXPECT_EQ(state.CellNum(2, 1), 8);
     EXPECT_EQ(state.RowOf[8], 2);
     EXPECT_EQ(state.ColOf[8], 1);
@@ -165,7 +167,8 @@ TEST(PuzzleReaderTest, BlankLineInTheMiddleKeepsLaterNumbers) {
 TEST(PuzzleReaderTest, ReadingClearsPlayAndWorkingData) {
     TempDir dir;
     const std::string path = dir.file("p.txt");
-    writeFile(path, std::string(kExample) + "\r\n 7, 7;D;1.1....,.......,.......,.......,.......,.......,.......,\r\n");
+    writeFile(path, std::string(kExample) +
+                        "\r\n 7, 7;D;1.1....,.......,.......,.......,.......,.......,.......,\r\n");
     PuzzleState state;
     ASSERT_EQ(ReadPuzzle(state, path, 1).result, 0);
     state.UserLinks.set(1, 3, 1);

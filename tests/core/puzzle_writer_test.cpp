@@ -1,8 +1,9 @@
+#include "puzzle/puzzle_writer.h"
+
 #include <gtest/gtest.h>
 
 #include "common/temp_dir.h"
 #include "puzzle/puzzle_reader.h"
-#include "puzzle/puzzle_writer.h"
 #include "puzzle/text_file.h"
 
 namespace ketta {

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "widgets/twips.h"
+
+#include <gtest/gtest.h>
 
 namespace ketta {
 namespace {

@@ -1,0 +1,33 @@
+#include "app/navigation.h"
+
+namespace ketta {
+
+int ArrowTarget(ArrowButton arrow, MouseButton button, int puzNum, int puzCount, Random& random) {
+    if (puzNum == 0 || puzCount < 1) return 0;
+    if (puzNum == 1 && puzCount == 1) return 0;
+    switch (arrow) {
+        case ArrowButton::Previous:
+            if (button == MouseButton::Left) return puzNum - 1 < 1 ? puzCount : puzNum - 1;
+            if (button == MouseButton::Right) return 1;
+            return 0;
+        case ArrowButton::Next:
+            if (button == MouseButton::Left) return puzNum + 1 > puzCount ? 1 : puzNum + 1;
+            if (button == MouseButton::Right) return puzCount;
+            return 0;
+        case ArrowButton::Random: {
+            const int pick = static_cast<int>(random.fraction() * puzCount) + 1;
+            return pick > puzCount ? puzCount : pick;
+        }
+    }
+    return 0;
+}
+
+std::string SolutionFileName(const std::string& puzzleFile) {
+    const size_t slash = puzzleFile.find_last_of('/');
+    const size_t dot = puzzleFile.find_last_of('.');
+    const bool dotInName = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    if (!dotInName) return puzzleFile + "-solution";
+    return puzzleFile.substr(0, dot) + "-solution" + puzzleFile.substr(dot);
+}
+
+}  // namespace ketta

@@ -1,0 +1,290 @@
+#include "app/form1.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+#include "app/picture_button.h"
+#include "app/toolbar_icons.h"
+#include "settings/cfg_file.h"
+#include "widgets/file_dialog.h"
+#include "widgets/product.h"
+#include "widgets/twips.h"
+
+namespace ketta {
+
+namespace {
+
+// Layout of the window in twips: the board frame sits at a fixed place, the
+// toolbar above it and the puzzle details to its right.
+constexpr int kFrameLeft = 48;
+constexpr int kFrameTop = 432;
+constexpr int kPanelLeft = kFrameLeft + BoardFrameSize + 150;
+constexpr int kPanelWidth = 2250;
+constexpr int kStatusHeight = 330;
+constexpr int kClientWidth = kPanelLeft + kPanelWidth + 90;
+constexpr int kClientHeight = kFrameTop + BoardFrameSize + 60 + kStatusHeight;
+
+QRect twipsRect(int left, int top, int width, int height) {
+    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
+                 twipsToPixels(height));
+}
+
+// The tooltip display shows the part after a "|" on a line of its own.
+void setTip(QWidget* widget, const QString& text) {
+    widget->setProperty("tooltipText", text);
+    widget->setToolTip(QString(text).replace('|', '\n'));
+}
+
+}  // namespace
+
+Form1::Form1(const std::string& appFolder, QWidget* parent) : QMainWindow(parent) {
+    setObjectName("Form1");
+    setWindowTitle(ProductName);
+    state_.AppFolder = appFolder;
+    random_.reseed(Random::clockSeed());
+    buildControls();
+    buildMenus();
+}
+
+Form1::~Form1() = default;
+
+void Form1::buildControls() {
+    auto* central = new QWidget(this);
+    central->setObjectName("Form1Client");
+    central->setFixedSize(twipsToPixels(kClientWidth), twipsToPixels(kClientHeight));
+    central->setAutoFillBackground(true);
+    setCentralWidget(central);
+
+    board_ = new BoardView(state_, settings_, central);
+    board_->frame()->setGeometry(twipsRect(kFrameLeft, kFrameTop, BoardFrameSize, BoardFrameSize));
+
+    buildToolbar(central);
+    buildSidePanel(central);
+
+    pb = new QLabel(central);
+    pb->setObjectName("pb");
+    pb->setGeometry(twipsRect(kFrameLeft, kFrameTop + BoardFrameSize + 45,
+                              kClientWidth - 2 * kFrameLeft, kStatusHeight - 30));
+    pb->setAutoFillBackground(true);
+
+    UndoList = new QListWidget(central);
+    UndoList->setObjectName("UndoList");
+    UndoList->hide();
+
+    command2 = new QPushButton("SetColors", central);
+    command2->setObjectName("command2");
+    command2->hide();
+    connect(command2, &QPushButton::clicked, this, &Form1::reloadScheme);
+
+    gf1 = new FNDialog(central);
+    gf1->setObjectName("gf1");
+    gf1->hide();
+}
+
+void Form1::buildToolbar(QWidget* central) {
+    struct ButtonSpec {
+        PictureButton** slot;
+        const char* name;
+        const char* icon;
+        const char* tip;
+    };
+    const int size = 390, gap = 30, top = 15;
+    int x = kFrameLeft;
+    auto place = [&](PictureButton* button, int extraGap) {
+        x += extraGap;
+        button->setGeometry(twipsRect(x, top, size, size));
+        x += size + gap;
+    };
+
+    const char* arrowIcons[] = {"previous", "random", "next"};
+    const char* arrowTips[] = {"Previous puzzle, right-click for first puzzle", "Random puzzle",
+                               "Next puzzle, right-click for last puzzle"};
+    for (int i = 0; i < 3; ++i) {
+        arrows[i] = new PictureButton(QString("arrows_%1").arg(i), toolbarIcon(arrowIcons[i]),
+                                      arrowTips[i], central);
+        place(arrows[i], 0);
+        connect(arrows[i], &PictureButton::releasedWith, this,
+                [this, i](int button) { arrowReleased(i, button); });
+    }
+
+    PuzNumNow = new QLineEdit(central);
+    PuzNumNow->setObjectName("PuzNumNow");
+    PuzNumNow->setAlignment(Qt::AlignCenter);
+    PuzNumNow->setGeometry(twipsRect(x + 60, top + 15, 660, size - 30));
+    connect(PuzNumNow, &QLineEdit::returnPressed, this, &Form1::puzzleNumberEntered);
+    PuzNumber = new QLabel(" of 0", central);
+    PuzNumber->setObjectName("PuzNumber");
+    PuzNumber->setGeometry(twipsRect(x + 750, top, 900, size));
+    x += 1700;
+
+    const ButtonSpec files[] = {
+        {&cmdload, "cmdload", "load", "Load a puzzle file"},
+        {&cmdsave, "cmdsave", "save", "Save current puzzle"},
+        {&cmdedit, "cmdedit", "edit", "Edit/Import a puzzle"},
+        {&cmdnew1, "cmdnew1", "new", "Create a new puzzle"},
+    };
+    const ButtonSpec play[] = {
+        {&cmdverify, "cmdverify", "verify", "Check if your solution is correct"},
+        {&cmdviewcol, "cmdviewcol", "viewsolution", "View solution"},
+    };
+    for (const auto& group : {std::vector<ButtonSpec>(std::begin(files), std::end(files)),
+                              std::vector<ButtonSpec>(std::begin(play), std::end(play))}) {
+        x += 120;
+        for (const ButtonSpec& spec : group) {
+            *spec.slot = new PictureButton(spec.name, toolbarIcon(spec.icon), spec.tip, central);
+            place(*spec.slot, 0);
+        }
+    }
+    x += 120;
+    const char* zoomIcons[] = {"zoomout", "zoomin", "zoomreset"};
+    const char* zoomTips[] = {"Zoom out", "Zoom in", "Reset zoom"};
+    for (int i = 0; i < 3; ++i) {
+        cmdzoom[i] = new PictureButton(QString("cmdzoom_%1").arg(i), toolbarIcon(zoomIcons[i]),
+                                       zoomTips[i], central);
+        place(cmdzoom[i], 0);
+        connect(cmdzoom[i], &PictureButton::releasedWith, board_, [this, i] { board_->zoom(i); });
+    }
+    cmdundo = new PictureButton("cmdundo", toolbarIcon("undo"), "Undo", central);
+    place(cmdundo, 120);
+    cmdcancel = new PictureButton("cmdcancel", toolbarIcon("cancel"), "Cancel", central);
+    place(cmdcancel, 0);
+
+    connect(cmdload, &PictureButton::releasedWith, this, [this] {
+        loadPuzzleFile();
+        letEventsRun();
+    });
+    connect(cmdviewcol, &PictureButton::pressedWith, board_, &BoardView::viewSolutionPressed);
+    connect(cmdviewcol, &PictureButton::lifted, board_, &BoardView::viewSolutionReleased);
+    connect(cmdcancel, &PictureButton::releasedWith, this, &Form1::cancelCommand);
+    // Commands that later work brings; present so the toolbar is complete.
+    for (PictureButton* later : {cmdsave, cmdedit, cmdnew1, cmdverify, cmdundo})
+        later->setEnabled(false);
+}
+
+void Form1::buildSidePanel(QWidget* central) {
+    const int left = kPanelLeft;
+    auto caption = [&](const QString& text, int top) {
+        auto* label = new QLabel(text, central);
+        label->setGeometry(twipsRect(left, top, kPanelWidth, 300));
+        QFont font = label->font();
+        font.setBold(true);
+        label->setFont(font);
+        return label;
+    };
+    caption("Puzzle file", kFrameTop);
+    Puzfile = new QLabel(central);
+    Puzfile->setObjectName("Puzfile");
+    Puzfile->setGeometry(twipsRect(left, kFrameTop + 300, kPanelWidth, 600));
+    Puzfile->setWordWrap(true);
+    Puzfile->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Puzfile->setAutoFillBackground(true);
+
+    Label2 = caption("Grid size", kFrameTop + 1050);
+    Label2->setObjectName("Label2");
+    GridSize = new QLineEdit(central);
+    GridSize->setObjectName("GridSize");
+    GridSize->setGeometry(twipsRect(left, kFrameTop + 1350, 1200, 360));
+    setTip(GridSize, "Set grid size (7x7 to 25x25)|Rightclick to set random size");
+}
+
+QAction* Form1::addMenuAction(QMenu* menu, const QString& name, const QString& caption,
+                              bool enabled) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    action->setEnabled(enabled);
+    actions_[name] = action;
+    return action;
+}
+
+// Every menu ends in a "Cancel" item that only closes the menu.
+void Form1::addCancelItem(QMenu* menu) { menu->addAction("Cancel"); }
+
+void Form1::buildMenus() {
+    QMenuBar* bar = menuBar();
+    QMenu* ketta = bar->addMenu("Ketta");
+    connect(addMenuAction(ketta, "mnuload", "Load Puzzle File", true), &QAction::triggered, this,
+            &Form1::loadPuzzleFile);
+    QMenu* options = ketta->addMenu("Options");
+    addMenuAction(options, "mnuoptset", "Set", false);
+    QAction* save = addMenuAction(options, "mnuoptsave", "Save", true);
+    connect(save, &QAction::triggered, this, [this] {
+        SavecfgFile(settings_, state_);
+        setStatus("Options saved");
+    });
+    options->addSeparator();
+    addCancelItem(options);
+    ketta->addSeparator();
+    addMenuAction(ketta, "mnuhelp", "Help", false);
+    addMenuAction(ketta, "mnuabout", "About", false);
+    ketta->addSeparator();
+    connect(addMenuAction(ketta, "mnuexit", "Exit", true), &QAction::triggered, this,
+            &Form1::exitCommand);
+    ketta->addSeparator();
+    addCancelItem(ketta);
+
+    QMenu* puzzle = bar->addMenu("Puzzle");
+    QMenu* create = puzzle->addMenu("Create");
+    addMenuAction(create, "mnunewpuzx", "Single Puzzle", false);
+    addMenuAction(create, "mnucreatemany", "Miltiple Puzzles", false);
+    create->addSeparator();
+    addCancelItem(create);
+    addMenuAction(puzzle, "mnureset", "Reset", false);
+    addMenuAction(puzzle, "mnudelete", "Delete", false);
+    puzzle->addSeparator();
+    addMenuAction(puzzle, "mnuimport", "Import", false);
+    addMenuAction(puzzle, "mnupaste", "Paste", false)->setShortcut(QKeySequence("Ctrl+V"));
+    puzzle->addSeparator();
+    addMenuAction(puzzle, "mnusave", "Save", false);
+    addMenuAction(puzzle, "mnuexport", "Export", false);
+    QMenu* copy = puzzle->addMenu("Copy to Clipboard");
+    addMenuAction(copy, "mnucopyclippuz", "Puzzle", false);
+    addMenuAction(copy, "mnucopyclipsol", "Solution", false);
+    copy->addSeparator();
+    addCancelItem(copy);
+    puzzle->addSeparator();
+    addCancelItem(puzzle);
+
+    QMenu* solve = bar->addMenu("Solve");
+    addMenuAction(solve, "mnuautosol", "AutoSolve", false);
+    addMenuAction(solve, "mnuviewsol", "View Solution", true);
+    solve->addSeparator();
+    addCancelItem(solve);
+
+    QMenu* print = bar->addMenu("Print");
+    addMenuAction(print, "mnuprintcurrent", "Current Puzzle", false);
+    addMenuAction(print, "mnuprintsolution", "Current Solution", false);
+    print->addSeparator();
+    addMenuAction(print, "mnuprintfile", "Puzzles from File", false);
+    print->addSeparator();
+    addCancelItem(print);
+}
+
+QAction* Form1::menuAction(const QString& name) const {
+    const auto found = actions_.find(name);
+    return found == actions_.end() ? nullptr : found->second;
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    // The close box ends the program at once, without saving the options.
+    event->accept();
+}
+
+void Form1::letEventsRun() { QCoreApplication::processEvents(); }
+
+void Form1::redrawBoard() { board_->RedrawBoard(ShowPlayerLinks); }
+
+void Form1::newEmptyGrid() { board_->NewEmptyGrid(); }
+
+void Form1::setBusyPointer(bool busy) {
+    if (busy) {
+        if (!QApplication::overrideCursor()) QApplication::setOverrideCursor(Qt::BusyCursor);
+    } else {
+        while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    }
+}
+
+void Form1::setStatus(const QString& text) { pb->setText(text); }
+
+}  // namespace ketta

@@ -13,7 +13,9 @@ namespace ketta {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 // A whole field that is a decimal number ("12", "-3", "2.5", "1e3").
 bool parseNumberField(const std::string& field, std::int64_t& out) {
@@ -52,23 +54,26 @@ std::vector<std::string> numberFields(const std::string& line) {
     return fields;
 }
 
-Colour colourOf(std::int64_t v) { return static_cast<Colour>(static_cast<std::uint32_t>(v)); }
+Colour colourOf(std::int64_t v) {
+    return static_cast<Colour>(static_cast<std::uint32_t>(v));
+}
 
 std::string colourText(Colour c) {
     return PaddedNumText(static_cast<std::int32_t>(static_cast<std::uint32_t>(c)));
 }
 
-bool fitsInt(std::int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; }
+bool fitsInt(std::int64_t v) {
+    return v >= INT32_MIN && v <= INT32_MAX;
+}
 
 }  // namespace
 
 bool CfgValues::operator==(const CfgValues& o) const {
     return SchemeFile == o.SchemeFile && PuzNum == o.PuzNum && NodeShape == o.NodeShape &&
-           CellSize == o.CellSize && CfgSpare == o.CfgSpare &&
-           NodeFillColor == o.NodeFillColor && NumberColor == o.NumberColor &&
-           UserLinkColor == o.UserLinkColor && GuideColor == o.GuideColor &&
-           ShowLines == o.ShowLines && ButtonOverride == o.ButtonOverride &&
-           PuzFile == o.PuzFile;
+           CellSize == o.CellSize && CfgSpare == o.CfgSpare && NodeFillColor == o.NodeFillColor &&
+           NumberColor == o.NumberColor && UserLinkColor == o.UserLinkColor &&
+           GuideColor == o.GuideColor && ShowLines == o.ShowLines &&
+           ButtonOverride == o.ButtonOverride && PuzFile == o.PuzFile;
 }
 
 std::string ReadTextField(const std::string& line) {
@@ -145,8 +150,7 @@ CfgValues CfgValuesOf(const Settings& settings, const PuzzleState& state) {
     return v;
 }
 
-void ApplyCfgValues(const CfgValues& v, Settings& settings, PuzzleState& state,
-                    bool withPuzFile) {
+void ApplyCfgValues(const CfgValues& v, Settings& settings, PuzzleState& state, bool withPuzFile) {
     settings.SchemeFile = v.SchemeFile;
     state.PuzNum = v.PuzNum;
     settings.NodeShape = v.NodeShape;
@@ -161,7 +165,9 @@ void ApplyCfgValues(const CfgValues& v, Settings& settings, PuzzleState& state,
     if (withPuzFile) state.PuzFile = v.PuzFile;
 }
 
-std::string CfgPath(const PuzzleState& state) { return state.AppFolder + CfgFileName; }
+std::string CfgPath(const PuzzleState& state) {
+    return state.AppFolder + CfgFileName;
+}
 
 int ReadcfgFile(Settings& settings, PuzzleState& state) {
     const std::string path = CfgPath(state);

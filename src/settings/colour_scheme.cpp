@@ -20,7 +20,9 @@ std::string upper(std::string text) {
     return text;
 }
 
-int limited(int part) { return std::clamp(part, 0, 255); }
+int limited(int part) {
+    return std::clamp(part, 0, 255);
+}
 
 }  // namespace
 
@@ -40,7 +42,9 @@ bool ParseSchemeColourLine(const std::string& line, int& r, int& g, int& b) {
     return true;
 }
 
-Colour LimitedRgb(int r, int g, int b) { return Rgb(limited(r), limited(g), limited(b)); }
+Colour LimitedRgb(int r, int g, int b) {
+    return Rgb(limited(r), limited(g), limited(b));
+}
 
 Colour LightenedSlot(int r, int g, int b) {
     auto lighten = [](int part) {
@@ -111,7 +115,9 @@ void ReadSchemeFile(Settings& settings, const std::string& name, int& status) {
     settings.SchemeFile = FallbackScheme;
 }
 
-bool IsPlainScheme(const std::string& schemeFile) { return upper(schemeFile) == "DEFAULT.COL"; }
+bool IsPlainScheme(const std::string& schemeFile) {
+    return upper(schemeFile) == "DEFAULT.COL";
+}
 
 bool KeepsSystemMenuBar(const std::string& schemeFile) {
     return upper(schemeFile).find("DEFAULT") != std::string::npos;
@@ -130,7 +136,8 @@ void ApplySchemeValues(Settings& settings) {
     }
     if (colours[13] == 0) colours[13] = colours[4];
     // Values with the top bit set are system colour codes, never an override.
-    if (static_cast<std::int32_t>(colours[13]) > 0) colours[settings.SchemeButtonSlot] = colours[13];
+    if (static_cast<std::int32_t>(colours[13]) > 0)
+        colours[settings.SchemeButtonSlot] = colours[13];
     if (plain) {
         settings.NodeFillColor = DefDarkColor;
         settings.UserLinkColor = DefLinkColor;

@@ -47,7 +47,9 @@ FNDialog::FNDialog(QWidget* parent) : QWidget(parent), button_(new QPushButton(t
     applyColours();
 }
 
-QSize FNDialog::sizeHint() const { return button_->sizeHint(); }
+QSize FNDialog::sizeHint() const {
+    return button_->sizeHint();
+}
 
 void FNDialog::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
@@ -74,7 +76,9 @@ void FNDialog::setDefaultDir(const QString& dir) {
     emit designChanged();
 }
 
-QString FNDialog::caption() const { return button_->text(); }
+QString FNDialog::caption() const {
+    return button_->text();
+}
 
 void FNDialog::setCaption(const QString& caption) {
     button_->setText(caption);
@@ -100,7 +104,9 @@ void FNDialog::setForeColor(Colour colour) {
     emit designChanged();
 }
 
-QFont FNDialog::buttonFont() const { return button_->font(); }
+QFont FNDialog::buttonFont() const {
+    return button_->font();
+}
 
 void FNDialog::setButtonFont(const QFont& font) {
     button_->setFont(font);

@@ -45,7 +45,7 @@ class FNDialog : public QWidget {
     Q_PROPERTY(QFont Font READ buttonFont WRITE setButtonFont NOTIFY designChanged)
     Q_PROPERTY(bool Enabled READ isEnabled WRITE setEnabledProperty NOTIFY designChanged)
 
-public:
+  public:
     explicit FNDialog(QWidget* parent = nullptr);
 
     // Shows the Save dialog for "SAVE" (any case), else the Open dialog; the
@@ -75,7 +75,7 @@ public:
     QPushButton* innerButton() const { return button_; }
     QSize sizeHint() const override;
 
-signals:
+  signals:
     void Click();
     void KeyDown(int keyCode, int shift);
     void KeyPress(int character);
@@ -86,11 +86,11 @@ signals:
     void MouseUp(int button, int shift, double x, double y);
     void designChanged();
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void applyColours();
 
     QPushButton* button_;

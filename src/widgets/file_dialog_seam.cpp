@@ -6,7 +6,9 @@ namespace {
 FileDialogSeam* current = nullptr;
 }
 
-FileDialogSeam::FileDialogSeam() : previous_(current) { current = this; }
+FileDialogSeam::FileDialogSeam() : previous_(current) {
+    current = this;
+}
 
 FileDialogSeam::FileDialogSeam(std::initializer_list<QString> names) : FileDialogSeam() {
     names_.assign(names.begin(), names.end());
@@ -16,9 +18,13 @@ FileDialogSeam::FileDialogSeam(Chooser chooser) : FileDialogSeam() {
     chooser_ = std::move(chooser);
 }
 
-FileDialogSeam::~FileDialogSeam() { current = previous_; }
+FileDialogSeam::~FileDialogSeam() {
+    current = previous_;
+}
 
-FileDialogSeam* FileDialogSeam::active() { return current; }
+FileDialogSeam* FileDialogSeam::active() {
+    return current;
+}
 
 QString FileDialogSeam::respond(const FileDialogRequest& request) {
     requests_.push_back(request);

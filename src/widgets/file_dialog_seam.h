@@ -19,7 +19,7 @@ struct FileDialogRequest {
 };
 
 class FileDialogSeam {
-public:
+  public:
     using Chooser = std::function<QString(const FileDialogRequest& request)>;
 
     // Cancels every dialog.
@@ -40,7 +40,7 @@ public:
     static FileDialogSeam* active();
     QString respond(const FileDialogRequest& request);
 
-private:
+  private:
     std::deque<QString> names_;
     Chooser chooser_;
     std::vector<FileDialogRequest> requests_;

@@ -17,7 +17,9 @@ namespace ketta {
 
 namespace {
 
-int toTwips(double pixels) { return static_cast<int>(std::lround(pixelsToTwips(pixels))); }
+int toTwips(double pixels) {
+    return static_cast<int>(std::lround(pixelsToTwips(pixels)));
+}
 
 QString displayText(const QString& message) {
     QString text = message;
@@ -85,7 +87,9 @@ void MsgButton::mousePressEvent(QMouseEvent* event) {
     event->accept();
 }
 
-void MsgButton::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+void MsgButton::mouseDoubleClickEvent(QMouseEvent* event) {
+    mousePressEvent(event);
+}
 
 void MsgButton::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
@@ -115,7 +119,9 @@ void MsgButton::keyPressEvent(QKeyEvent* event) {
     update();
 }
 
-void MsgButton::keyReleaseEvent(QKeyEvent* event) { event->accept(); }
+void MsgButton::keyReleaseEvent(QKeyEvent* event) {
+    event->accept();
+}
 
 MsgForm::MsgForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("MsgForm"));
@@ -189,7 +195,8 @@ void MsgForm::layOut(const QString& text, int count) {
     const QFontMetrics metrics(label_->font());
     const QStringList lines = text.split(QLatin1Char('\n'));
     int textWidth = 0;
-    for (const QString& line : lines) textWidth = std::max(textWidth, metrics.horizontalAdvance(line));
+    for (const QString& line : lines)
+        textWidth = std::max(textWidth, metrics.horizontalAdvance(line));
     const int textHeight =
         metrics.height() + static_cast<int>(lines.size() - 1) * metrics.lineSpacing();
 
@@ -202,12 +209,10 @@ void MsgForm::layOut(const QString& text, int count) {
     label_->setGeometry(twipsToPixels(LabelLeft), twipsToPixels(LabelTop), textWidth,
                         twipsToPixels(labelHeightTwips_));
     for (int place = 0; place < MsgPicturePlaces; ++place)
-        pictures_[place]->setGeometry(twipsToPixels(PictureLeft), twipsToPixels(PictureTop),
-                                      twipsToPixels(place == PicTrash || place == PicSave ||
-                                                            place == PicOpen
-                                                        ? 360
-                                                        : 480),
-                                      twipsToPixels(480));
+        pictures_[place]->setGeometry(
+            twipsToPixels(PictureLeft), twipsToPixels(PictureTop),
+            twipsToPixels(place == PicTrash || place == PicSave || place == PicOpen ? 360 : 480),
+            twipsToPixels(480));
 
     const double firstLeft = (widthTwips_ - count * ButtonWidth) / 2.0;
     for (int place = 0; place < MsgButtonPlaces; ++place) {
@@ -235,7 +240,9 @@ void MsgForm::moveFocus(int place, int step) {
     for (MsgButton* button : buttons_) button->update();
 }
 
-void MsgForm::keyPressEvent(QKeyEvent* event) { event->accept(); }
+void MsgForm::keyPressEvent(QKeyEvent* event) {
+    event->accept();
+}
 
 void MsgForm::reject() {
     // code_ still holds the frame-close answer set by prepare.

@@ -31,7 +31,7 @@ struct MsgboxLook {
 // button pressed on it, or Enter while it has the focus, answers with it.
 class MsgButton : public QPushButton {
     Q_OBJECT
-public:
+  public:
     MsgButton(int place, QWidget* parent);
 
     int place() const { return place_; }
@@ -39,11 +39,11 @@ public:
     void setCode(int code) { code_ = code; }
     void setColours(const std::optional<QColor>& face, const QColor& text);
 
-signals:
+  signals:
     void answered(int place);
     void focusStep(int place, int step);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -51,7 +51,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
 
-private:
+  private:
     int place_;
     int code_ = MsgOk;
     bool pressed_ = false;
@@ -61,7 +61,7 @@ private:
 
 class MsgForm : public QDialog {
     Q_OBJECT
-public:
+  public:
     static constexpr int LabelLeft = 840;  // twips, repeated as the right margin
     static constexpr int LabelTop = 300;
     static constexpr int PictureLeft = 90;
@@ -91,11 +91,11 @@ public:
     int labelHeightTwips() const { return labelHeightTwips_; }
     int buttonTopTwips() const { return buttonTopTwips_; }
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
     void reject() override;
 
-private:
+  private:
     void answer(int place);
     void moveFocus(int place, int step);
     void layOut(const QString& text, int count);

@@ -362,19 +362,44 @@ QPixmap MsgPicture(int place, qreal devicePixelRatio) {
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     switch (place) {
-        case PicQuestion: drawQuestion(p); break;
-        case PicExclamation: drawExclamation(p); break;
-        case PicInformation: drawInformation(p); break;
-        case PicError: drawError(p); break;
-        case PicCritical: drawCritical(p); break;
-        case PicHappy: drawHappy(p); break;
-        case PicTrash: drawTrash(p); break;
-        case PicPrint: drawPrinter(p); break;
-        case PicLightOn: drawLightOn(p); break;
-        case PicExit: drawExit(p); break;
-        case PicSave: drawSave(p); break;
-        case PicOpen: drawOpen(p); break;
-        default: break;
+        case PicQuestion:
+            drawQuestion(p);
+            break;
+        case PicExclamation:
+            drawExclamation(p);
+            break;
+        case PicInformation:
+            drawInformation(p);
+            break;
+        case PicError:
+            drawError(p);
+            break;
+        case PicCritical:
+            drawCritical(p);
+            break;
+        case PicHappy:
+            drawHappy(p);
+            break;
+        case PicTrash:
+            drawTrash(p);
+            break;
+        case PicPrint:
+            drawPrinter(p);
+            break;
+        case PicLightOn:
+            drawLightOn(p);
+            break;
+        case PicExit:
+            drawExit(p);
+            break;
+        case PicSave:
+            drawSave(p);
+            break;
+        case PicOpen:
+            drawOpen(p);
+            break;
+        default:
+            break;
     }
     return pixmap;
 }

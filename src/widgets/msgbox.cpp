@@ -35,7 +35,9 @@ QPointer<MsgForm>& sharedForm() {
     return form;
 }
 
-void deleteSharedForm() { delete sharedForm().data(); }
+void deleteSharedForm() {
+    delete sharedForm().data();
+}
 
 // Puts the box over the window the user is working in, or mid-screen.
 void placeBox(MsgForm& form) {
@@ -62,7 +64,9 @@ void SetMsgboxColours(Colour background, Colour button, Colour text) {
     state.text = text;
 }
 
-void AttachMsgboxSettings(const Settings* settings) { lookState().settings = settings; }
+void AttachMsgboxSettings(const Settings* settings) {
+    lookState().settings = settings;
+}
 
 void ResetMsgboxLook() {
     const Settings* settings = lookState().settings;
@@ -79,7 +83,7 @@ MsgboxLook CurrentMsgboxLook() {
     }
     MsgboxLook look;
     look.background = state.background ? toQColor(*state.background)
-                                        : QApplication::palette().color(QPalette::Base);
+                                       : QApplication::palette().color(QPalette::Base);
     // A black face would hide the black caption; until a scheme gives a colour
     // the buttons keep the system's face.
     if (state.button != 0) look.button = toQColor(state.button);

@@ -6,17 +6,25 @@ namespace {
 MsgboxSeam* current = nullptr;
 }
 
-MsgboxSeam::MsgboxSeam() : previous_(current) { current = this; }
+MsgboxSeam::MsgboxSeam() : previous_(current) {
+    current = this;
+}
 
 MsgboxSeam::MsgboxSeam(std::initializer_list<int> answers) : MsgboxSeam() {
     answers_.assign(answers.begin(), answers.end());
 }
 
-MsgboxSeam::MsgboxSeam(Answerer answerer) : MsgboxSeam() { answerer_ = std::move(answerer); }
+MsgboxSeam::MsgboxSeam(Answerer answerer) : MsgboxSeam() {
+    answerer_ = std::move(answerer);
+}
 
-MsgboxSeam::~MsgboxSeam() { current = previous_; }
+MsgboxSeam::~MsgboxSeam() {
+    current = previous_;
+}
 
-MsgboxSeam* MsgboxSeam::active() { return current; }
+MsgboxSeam* MsgboxSeam::active() {
+    return current;
+}
 
 int MsgboxSeam::respond(MsgForm& form, const QString& message, const QString& style) {
     int answer = form.button(0)->code();

@@ -20,7 +20,7 @@ struct MsgboxCall {
 };
 
 class MsgboxSeam {
-public:
+  public:
     // Gets the prepared (unshown) window; returns the answer.
     using Answerer = std::function<int(MsgForm& form)>;
 
@@ -45,7 +45,7 @@ public:
     static MsgboxSeam* active();
     int respond(MsgForm& form, const QString& message, const QString& style);
 
-private:
+  private:
     std::deque<int> answers_;
     Answerer answerer_;
     std::vector<MsgboxCall> calls_;

@@ -20,12 +20,18 @@ QString trimBlanks(const QString& text) {
 
 int pictureFor(const QString& word) {
     static const std::pair<const char*, int> table[] = {
-        {"vbquestion", PicQuestion}, {"vbexclamation", PicExclamation},
-        {"vbinformation", PicInformation}, {"vberror", PicError},
-        {"vbcritical", PicCritical}, {"vbhappy", PicHappy},
-        {"vbtrash", PicTrash}, {"vbprint", PicPrint},
-        {"vblighton", PicLightOn}, {"vbexit", PicExit},
-        {"vbcustom", PicExit}, {"vbsave", PicSave},
+        {"vbquestion", PicQuestion},
+        {"vbexclamation", PicExclamation},
+        {"vbinformation", PicInformation},
+        {"vberror", PicError},
+        {"vbcritical", PicCritical},
+        {"vbhappy", PicHappy},
+        {"vbtrash", PicTrash},
+        {"vbprint", PicPrint},
+        {"vblighton", PicLightOn},
+        {"vbexit", PicExit},
+        {"vbcustom", PicExit},
+        {"vbsave", PicSave},
         {"vbopen", PicOpen},
     };
     for (const auto& [keyword, place] : table)

@@ -102,8 +102,8 @@ TEST_P(UnreadableCfgTest, IsReplacedByDefaults) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, UnreadableCfgTest,
-    ::testing::Values("",                                                      // empty
-                      "xp.col\r\n 1  1  250  12  1  2  3  4  1  0 \r\n",       // two lines
+    ::testing::Values("",                                                       // empty
+                      "xp.col\r\n 1  1  250  12  1  2  3  4  1  0 \r\n",        // two lines
                       "xp.col\r\n 1  1  250  12  1  2  3  4  1 \r\nx.txt\r\n",  // nine numbers
                       "xp.col\r\n 1  one  250  12  1  2  3  4  1  0 \r\nx.txt\r\n",
                       "xp.col\r\n 1  1  25x0  12  1  2  3  4  1  0 \r\nx.txt\r\n"));
@@ -128,18 +128,26 @@ TEST_P(CfgParseTest, ReadsFieldsLikeTheWriter) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, CfgParseTest,
-    ::testing::Values(
-        ParseRow{"CommaEndsSchemeName",
-                 {"my,scheme.col", " 1  0  250  12  1  2  3  4  1  0 ", "a.txt"}, "my", 250,
-                 "a.txt"},
-        ParseRow{"QuotedSchemeName",
-                 {"  \"my,scheme.col\"  ", " 1 0 250 12 1 2 3 4 1 0", "a.txt"}, "my,scheme.col",
-                 250, "a.txt"},
-        ParseRow{"BlanksAroundNameDropped", {"   xp.col   ", "1,0,300,12,1,2,3,4,1,0", "b"},
-                 "xp.col", 300, "b"},
-        ParseRow{"NumbersOverSeveralLines",
-                 {"xp.col", "1 0", "260.5 12 1 2", "3 4 1 0", "  path with blanks  "}, "xp.col",
-                 260, "  path with blanks  "}),
+    ::testing::Values(ParseRow{"CommaEndsSchemeName",
+                               {"my,scheme.col", " 1  0  250  12  1  2  3  4  1  0 ", "a.txt"},
+                               "my",
+                               250,
+                               "a.txt"},
+                      ParseRow{"QuotedSchemeName",
+                               {"  \"my,scheme.col\"  ", " 1 0 250 12 1 2 3 4 1 0", "a.txt"},
+                               "my,scheme.col",
+                               250,
+                               "a.txt"},
+                      ParseRow{"BlanksAroundNameDropped",
+                               {"   xp.col   ", "1,0,300,12,1,2,3,4,1,0", "b"},
+                               "xp.col",
+                               300,
+                               "b"},
+                      ParseRow{"NumbersOverSeveralLines",
+                               {"xp.col", "1 0", "260.5 12 1 2", "3 4 1 0", "  path with blanks  "},
+                               "xp.col",
+                               260,
+                               "  path with blanks  "}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

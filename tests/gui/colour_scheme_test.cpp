@@ -119,8 +119,8 @@ TEST_F(SchemeFixture, BlockCutShortIsAFailure) {
 }
 
 TEST(SchemeListTest, EveryLineWithDotColGivesTheTextBeforeIt) {
-    EXPECT_EQ(SchemeNamesIn({"xp.col", "0;0;0", "my default.col", "a.col.col", "no scheme",
-                             "x.COL", "trailing .col text"}),
+    EXPECT_EQ(SchemeNamesIn({"xp.col", "0;0;0", "my default.col", "a.col.col", "no scheme", "x.COL",
+                             "trailing .col text"}),
               (std::vector<std::string>{"xp", "my default", "a", "trailing "}));
 }
 

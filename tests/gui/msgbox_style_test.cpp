@@ -36,13 +36,10 @@ TEST_P(MsgboxStyleTest, KeywordsGivePicturesAndButtons) {
 INSTANTIATE_TEST_SUITE_P(
     Styles, MsgboxStyleTest,
     ::testing::Values(
-        StyleRow{"", {}, {Ok}, 1},
-        StyleRow{"vbYesNo+vbquestion", {PicQuestion}, {Yes, No}, 7},
+        StyleRow{"", {}, {Ok}, 1}, StyleRow{"vbYesNo+vbquestion", {PicQuestion}, {Yes, No}, 7},
         StyleRow{"vbquestion+vbyesno", {PicQuestion}, {Yes, No}, 7},
-        StyleRow{"vbok+vbcancel", {}, {Ok, Cancel}, 2},
-        StyleRow{"vbcancelok", {}, {Ok, Cancel}, 2},
-        StyleRow{"vbokcancel", {}, {Ok, Cancel}, 2},
-        StyleRow{"vbnormal", {}, {{"Ok", 0}}, 0},
+        StyleRow{"vbok+vbcancel", {}, {Ok, Cancel}, 2}, StyleRow{"vbcancelok", {}, {Ok, Cancel}, 2},
+        StyleRow{"vbokcancel", {}, {Ok, Cancel}, 2}, StyleRow{"vbnormal", {}, {{"Ok", 0}}, 0},
         StyleRow{"vbcontinuecancel", {PicInformation}, {{"Continue", 6}, Cancel}, 2},
         StyleRow{"vbok + vbcritical", {PicCritical}, {Ok}, 1},
         StyleRow{"VBOKONLY+VBEXCLAMATION", {PicExclamation}, {Ok}, 1},

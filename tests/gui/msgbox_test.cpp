@@ -53,9 +53,12 @@ void mouse(QWidget* target, Qt::MouseButton button) {
 }
 
 TEST(MsgboxTest, EnterAnswersWithTheFirstButton) {
-    EXPECT_EQ(showBox("Exit?", "vbYesNo+vbexit", [](MsgForm& f) { key(f.focusWidget(), Qt::Key_Return); }),
+    EXPECT_EQ(showBox("Exit?", "vbYesNo+vbexit",
+                      [](MsgForm& f) { key(f.focusWidget(), Qt::Key_Return); }),
               6);
-    EXPECT_EQ(showBox("Go on?", "vbokcancel", [](MsgForm& f) { key(f.focusWidget(), Qt::Key_Enter); }), 1);
+    EXPECT_EQ(
+        showBox("Go on?", "vbokcancel", [](MsgForm& f) { key(f.focusWidget(), Qt::Key_Enter); }),
+        1);
 }
 
 TEST(MsgboxTest, ArrowsMoveTheFocusAndOtherKeysDoNothing) {
@@ -78,10 +81,13 @@ TEST(MsgboxTest, ArrowsMoveTheFocusAndOtherKeysDoNothing) {
 }
 
 TEST(MsgboxTest, AnyMouseButtonAnswers) {
-    EXPECT_EQ(showBox("Again?", "vbretrycancel", [](MsgForm& f) { mouse(f.button(1), Qt::RightButton); }),
-              2);
-    EXPECT_EQ(showBox("Sure?", "vbYesNo", [](MsgForm& f) { mouse(f.button(1), Qt::LeftButton); }), 7);
-    EXPECT_EQ(showBox("Ok.", "vbnormal", [](MsgForm& f) { mouse(f.button(0), Qt::MiddleButton); }), 0);
+    EXPECT_EQ(
+        showBox("Again?", "vbretrycancel", [](MsgForm& f) { mouse(f.button(1), Qt::RightButton); }),
+        2);
+    EXPECT_EQ(showBox("Sure?", "vbYesNo", [](MsgForm& f) { mouse(f.button(1), Qt::LeftButton); }),
+              7);
+    EXPECT_EQ(showBox("Ok.", "vbnormal", [](MsgForm& f) { mouse(f.button(0), Qt::MiddleButton); }),
+              0);
 }
 
 struct FrameRow {
@@ -93,7 +99,8 @@ class MsgboxFrameCloseTest : public ::testing::TestWithParam<FrameRow> {};
 
 TEST_P(MsgboxFrameCloseTest, ClosingByTheFrameNeverGivesAnEarlierAnswer) {
     // An earlier answer that must not come back.
-    ASSERT_EQ(showBox("First", "vbyesno", [](MsgForm& f) { mouse(f.button(1), Qt::LeftButton); }), 7);
+    ASSERT_EQ(showBox("First", "vbyesno", [](MsgForm& f) { mouse(f.button(1), Qt::LeftButton); }),
+              7);
     EXPECT_EQ(showBox("Second", GetParam().style, [](MsgForm& f) { f.close(); }), GetParam().code);
 }
 

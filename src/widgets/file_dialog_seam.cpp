@@ -2,13 +2,7 @@
 
 namespace ketta {
 
-namespace {
-FileDialogSeam* current = nullptr;
-}
-
-FileDialogSeam::FileDialogSeam() : previous_(current) {
-    current = this;
-}
+FileDialogSeam::FileDialogSeam() = default;
 
 FileDialogSeam::FileDialogSeam(std::initializer_list<QString> names) : FileDialogSeam() {
     names_.assign(names.begin(), names.end());
@@ -18,13 +12,7 @@ FileDialogSeam::FileDialogSeam(Chooser chooser) : FileDialogSeam() {
     chooser_ = std::move(chooser);
 }
 
-FileDialogSeam::~FileDialogSeam() {
-    current = previous_;
-}
-
-FileDialogSeam* FileDialogSeam::active() {
-    return current;
-}
+FileDialogSeam::~FileDialogSeam() = default;
 
 QString FileDialogSeam::respond(const FileDialogRequest& request) {
     requests_.push_back(request);

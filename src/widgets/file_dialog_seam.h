@@ -9,6 +9,8 @@
 #include <initializer_list>
 #include <vector>
 
+#include "widgets/nesting_seam.h"
+
 namespace ketta {
 
 struct FileDialogRequest {
@@ -18,7 +20,7 @@ struct FileDialogRequest {
     QString startDir;
 };
 
-class FileDialogSeam {
+class FileDialogSeam : public NestingSeam<FileDialogSeam> {
   public:
     using Chooser = std::function<QString(const FileDialogRequest& request)>;
 
@@ -28,23 +30,19 @@ class FileDialogSeam {
     explicit FileDialogSeam(std::initializer_list<QString> names);
     explicit FileDialogSeam(Chooser chooser);
     ~FileDialogSeam();
-    FileDialogSeam(const FileDialogSeam&) = delete;
-    FileDialogSeam& operator=(const FileDialogSeam&) = delete;
 
     void queue(const QString& name) { names_.push_back(name); }
     const std::vector<FileDialogRequest>& requests() const { return requests_; }
     int count() const { return static_cast<int>(requests_.size()); }
     const FileDialogRequest& last() const { return requests_.back(); }
 
-    // Used by GetFileName: the seam in force, or nullptr.
-    static FileDialogSeam* active();
+    // Used by the real code while the seam is in force.
     QString respond(const FileDialogRequest& request);
 
   private:
     std::deque<QString> names_;
     Chooser chooser_;
     std::vector<FileDialogRequest> requests_;
-    FileDialogSeam* previous_ = nullptr;
 };
 
 }  // namespace ketta

@@ -208,11 +208,11 @@ void MsgForm::layOut(const QString& text, int count) {
 
     label_->setGeometry(twipsToPixels(LabelLeft), twipsToPixels(LabelTop), textWidth,
                         twipsToPixels(labelHeightTwips_));
-    for (int place = 0; place < MsgPicturePlaces; ++place)
-        pictures_[place]->setGeometry(
-            twipsToPixels(PictureLeft), twipsToPixels(PictureTop),
-            twipsToPixels(place == PicTrash || place == PicSave || place == PicOpen ? 360 : 480),
-            twipsToPixels(480));
+    for (int place = 0; place < MsgPicturePlaces; ++place) {
+        const int side = twipsToPixels(MsgPictureSize(place) == 24 ? 360 : 480);
+        pictures_[place]->setGeometry(twipsToPixels(PictureLeft), twipsToPixels(PictureTop), side,
+                                      side);
+    }
 
     const double firstLeft = (widthTwips_ - count * ButtonWidth) / 2.0;
     for (int place = 0; place < MsgButtonPlaces; ++place) {

@@ -2,13 +2,7 @@
 
 namespace ketta {
 
-namespace {
-MsgboxSeam* current = nullptr;
-}
-
-MsgboxSeam::MsgboxSeam() : previous_(current) {
-    current = this;
-}
+MsgboxSeam::MsgboxSeam() = default;
 
 MsgboxSeam::MsgboxSeam(std::initializer_list<int> answers) : MsgboxSeam() {
     answers_.assign(answers.begin(), answers.end());
@@ -18,13 +12,7 @@ MsgboxSeam::MsgboxSeam(Answerer answerer) : MsgboxSeam() {
     answerer_ = std::move(answerer);
 }
 
-MsgboxSeam::~MsgboxSeam() {
-    current = previous_;
-}
-
-MsgboxSeam* MsgboxSeam::active() {
-    return current;
-}
+MsgboxSeam::~MsgboxSeam() = default;
 
 int MsgboxSeam::respond(MsgForm& form, const QString& message, const QString& style) {
     int answer = form.button(0)->code();

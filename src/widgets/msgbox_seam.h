@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "widgets/msg_form.h"
+#include "widgets/nesting_seam.h"
 
 namespace ketta {
 
@@ -19,7 +20,7 @@ struct MsgboxCall {
     int answer = 0;
 };
 
-class MsgboxSeam {
+class MsgboxSeam : public NestingSeam<MsgboxSeam> {
   public:
     // Gets the prepared (unshown) window; returns the answer.
     using Answerer = std::function<int(MsgForm& form)>;
@@ -30,8 +31,6 @@ class MsgboxSeam {
     explicit MsgboxSeam(std::initializer_list<int> answers);
     explicit MsgboxSeam(Answerer answerer);
     ~MsgboxSeam();
-    MsgboxSeam(const MsgboxSeam&) = delete;
-    MsgboxSeam& operator=(const MsgboxSeam&) = delete;
 
     void queue(int answer) { answers_.push_back(answer); }
     void setAnswerer(Answerer answerer) { answerer_ = std::move(answerer); }
@@ -41,15 +40,13 @@ class MsgboxSeam {
     const MsgboxCall& last() const { return calls_.back(); }
     void clear() { calls_.clear(); }
 
-    // Used by MsgboxA: the seam in force, or nullptr.
-    static MsgboxSeam* active();
+    // Used by the real code while the seam is in force.
     int respond(MsgForm& form, const QString& message, const QString& style);
 
   private:
     std::deque<int> answers_;
     Answerer answerer_;
     std::vector<MsgboxCall> calls_;
-    MsgboxSeam* previous_ = nullptr;
 };
 
 }  // namespace ketta

@@ -129,6 +129,18 @@ TEST(MsgboxTest, WindowShowsTextCaptionPicturesAndButtons) {
             });
 }
 
+TEST(MsgboxTest, ABoxAskedForWhileOneIsUpLeavesTheFirstAlone) {
+    const int code = showBox("Outer", "vbyesno", [](MsgForm& f) {
+        MsgboxSeam inner;
+        EXPECT_EQ(MsgboxA("Inner", "vbokcancel"), 1);
+        EXPECT_EQ(f.label()->text(), "Outer");
+        EXPECT_EQ(f.button(1)->text(), "No");
+        key(f.focusWidget(), Qt::Key_Right);
+        key(f.focusWidget(), Qt::Key_Return);
+    });
+    EXPECT_EQ(code, 7);
+}
+
 // Layout, through the seam: the window is prepared but never shown.
 struct LayoutFixture : ::testing::Test {
     MsgboxSeam seam{[this](MsgForm& f) {

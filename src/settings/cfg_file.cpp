@@ -165,6 +165,13 @@ void ApplyCfgValues(const CfgValues& v, Settings& settings, PuzzleState& state, 
     if (withPuzFile) state.PuzFile = v.PuzFile;
 }
 
+CfgValues DefaultCfgValues() {
+    PuzzleState state;
+    state.PuzNum = 1;
+    state.PuzFile = "puzzles.txt";
+    return CfgValuesOf(Settings{}, state);
+}
+
 std::string CfgPath(const PuzzleState& state) {
     return state.AppFolder + CfgFileName;
 }
@@ -180,7 +187,7 @@ int ReadcfgFile(Settings& settings, PuzzleState& state) {
     MsgboxA(QStringLiteral("Configuration file:\r\n") + QString::fromStdString(path) +
                 QStringLiteral("\r\ncould not be accessed, new file will be created"),
             QStringLiteral("vbok"));
-    const CfgValues defaults;
+    const CfgValues defaults = DefaultCfgValues();
     ApplyCfgValues(defaults, settings, state, false);
     // When this fails too the defaults simply stay in force for this run.
     WriteLinesAtomic(path, FormatCfgLines(defaults));

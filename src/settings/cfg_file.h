@@ -18,20 +18,23 @@ inline constexpr const char* OptionsSavedText = "Options saved";
 
 // Everything the file holds, in file order.
 struct CfgValues {
-    std::string SchemeFile = "xp.col";
-    int PuzNum = 1;
+    std::string SchemeFile;
+    int PuzNum = 0;
     int NodeShape = 0;
-    int CellSize = 250;
-    int CfgSpare = 12;
-    Colour NodeFillColor = DefDarkColor;
-    Colour NumberColor = 0x00FFFFFF;
-    Colour UserLinkColor = 0x00000080;
-    Colour GuideColor = 0x00C0C0C0;
-    int ShowLines = 1;
+    int CellSize = 0;
+    int CfgSpare = 0;
+    Colour NodeFillColor = 0;
+    Colour NumberColor = 0;
+    Colour UserLinkColor = 0;
+    Colour GuideColor = 0;
+    int ShowLines = 0;
     Colour ButtonOverride = 0;  // SchemeColors(13)
-    std::string PuzFile = "puzzles.txt";
+    std::string PuzFile;
     bool operator==(const CfgValues& o) const;
 };
+
+// What a fresh file holds: the options' own defaults, puzzle 1 of "puzzles.txt".
+CfgValues DefaultCfgValues();
 
 // The first field of a line: leading and trailing blanks dropped, up to a
 // comma or the end, or a double-quoted text without its quotes.

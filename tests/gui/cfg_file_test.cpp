@@ -26,7 +26,7 @@ struct CfgFixture : ::testing::Test {
 };
 
 TEST(CfgFormatTest, DefaultsLineByteForByte) {
-    const auto lines = FormatCfgLines(CfgValues{});
+    const auto lines = FormatCfgLines(DefaultCfgValues());
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0], "xp.col");
     EXPECT_EQ(lines[1], " 1  0  250  12  1315860  16777215  128  12632256  1  0 ");

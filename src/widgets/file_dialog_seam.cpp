@@ -1,0 +1,27 @@
+#include "widgets/file_dialog_seam.h"
+
+namespace ketta {
+
+FileDialogSeam::FileDialogSeam() = default;
+
+FileDialogSeam::FileDialogSeam(std::initializer_list<QString> names) : FileDialogSeam() {
+    names_.assign(names.begin(), names.end());
+}
+
+FileDialogSeam::FileDialogSeam(Chooser chooser) : FileDialogSeam() {
+    chooser_ = std::move(chooser);
+}
+
+FileDialogSeam::~FileDialogSeam() = default;
+
+QString FileDialogSeam::respond(const FileDialogRequest& request) {
+    requests_.push_back(request);
+    if (!names_.empty()) {
+        QString name = names_.front();
+        names_.pop_front();
+        return name;
+    }
+    return chooser_ ? chooser_(request) : QString();
+}
+
+}  // namespace ketta

@@ -1,0 +1,154 @@
+#include "settings/cfg_file.h"
+
+#include <gtest/gtest.h>
+
+#include "common/temp_dir.h"
+#include "widgets/msgbox_seam.h"
+
+namespace ketta {
+namespace {
+
+using testing::readFile;
+using testing::TempDir;
+using testing::writeFile;
+
+const char* const kDefaultsFile =
+    "xp.col\r\n 1  0  250  12  1315860  16777215  128  12632256  1  0 \r\npuzzles.txt\r\n";
+
+struct CfgFixture : ::testing::Test {
+    TempDir dir;
+    Settings settings;
+    PuzzleState state;
+    MsgboxSeam boxes;
+
+    CfgFixture() { state.AppFolder = dir.path().string() + "/"; }
+    std::string cfg() const { return dir.file("ketta.cfg"); }
+};
+
+TEST(CfgFormatTest, DefaultsLineByteForByte) {
+    const auto lines = FormatCfgLines(DefaultCfgValues());
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "xp.col");
+    EXPECT_EQ(lines[1], " 1  0  250  12  1315860  16777215  128  12632256  1  0 ");
+    EXPECT_EQ(lines[2], "puzzles.txt");
+}
+
+TEST_F(CfgFixture, MissingFileTellsOnceAndWritesDefaults) {
+    settings.CellSize = 400;
+    settings.SchemeFile = "slate.col";
+    state.PuzNum = 9;
+    EXPECT_EQ(ReadcfgFile(settings, state), 1);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().message, QString::fromStdString("Configuration file:\r\n" + cfg() +
+                                                           "\r\ncould not be accessed, new file "
+                                                           "will be created"));
+    EXPECT_EQ(boxes.last().style, "vbok");
+    EXPECT_EQ(readFile(cfg()), kDefaultsFile);
+    EXPECT_EQ(settings.SchemeFile, "xp.col");
+    EXPECT_EQ(settings.CellSize, 250);
+    EXPECT_EQ(state.PuzNum, 1);
+    EXPECT_EQ(state.PuzFile, "");  // start-up then falls back to puzzles.txt itself
+
+    // The file just written reads back without a message.
+    EXPECT_EQ(ReadcfgFile(settings, state), 0);
+    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_EQ(state.PuzFile, "puzzles.txt");
+}
+
+TEST_F(CfgFixture, SaveThenReadGivesBackEveryValue) {
+    settings.SchemeFile = "sand.col";
+    state.PuzNum = 37;
+    settings.NodeShape = 1;
+    settings.CellSize = 310;
+    settings.CfgSpare = -5;
+    settings.NodeFillColor = Rgb(1, 2, 3);
+    settings.NumberColor = 0x8000000F;  // a system colour code survives too
+    settings.UserLinkColor = Rgb(200, 9, 9);
+    settings.GuideColor = 0;
+    settings.ShowLines = 0;
+    settings.SchemeColors[13] = Rgb(180, 190, 200);
+    state.PuzFile = "/home/someone/my puzzles, new/set 1.txt";
+    ASSERT_EQ(SavecfgFile(settings, state), 0);
+
+    Settings readSettings;
+    PuzzleState readState;
+    readState.AppFolder = state.AppFolder;
+    ASSERT_EQ(ReadcfgFile(readSettings, readState), 0);
+    EXPECT_EQ(CfgValuesOf(readSettings, readState), CfgValuesOf(settings, state));
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST_F(CfgFixture, FailedSaveTellsTheUser) {
+    state.AppFolder = dir.file("no such folder") + "/";
+    EXPECT_EQ(SavecfgFile(settings, state), 1);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().message.endsWith("\r\ncould not be accessed, options not saved"));
+    EXPECT_TRUE(boxes.last().message.startsWith("Configuration file:\r\n"));
+    EXPECT_EQ(boxes.last().style, "vbok");
+}
+
+class UnreadableCfgTest : public CfgFixture, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(UnreadableCfgTest, IsReplacedByDefaults) {
+    writeFile(cfg(), GetParam());
+    state.PuzFile = "/keep/this.txt";
+    settings.NodeShape = 1;
+    EXPECT_EQ(ReadcfgFile(settings, state), 1);
+    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_EQ(readFile(cfg()), kDefaultsFile);
+    EXPECT_EQ(settings.NodeShape, 0);
+    EXPECT_EQ(state.PuzFile, "/keep/this.txt");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnreadableCfgTest,
+    ::testing::Values("",                                                       // empty
+                      "xp.col\r\n 1  1  250  12  1  2  3  4  1  0 \r\n",        // two lines
+                      "xp.col\r\n 1  1  250  12  1  2  3  4  1 \r\nx.txt\r\n",  // nine numbers
+                      "xp.col\r\n 1  one  250  12  1  2  3  4  1  0 \r\nx.txt\r\n",
+                      "xp.col\r\n 1  1  25x0  12  1  2  3  4  1  0 \r\nx.txt\r\n"));
+
+struct ParseRow {
+    const char* name;
+    std::vector<std::string> lines;
+    std::string scheme;
+    int cellSize;
+    std::string puzFile;
+};
+
+class CfgParseTest : public ::testing::TestWithParam<ParseRow> {};
+
+TEST_P(CfgParseTest, ReadsFieldsLikeTheWriter) {
+    CfgValues v;
+    ASSERT_TRUE(ParseCfgLines(GetParam().lines, v));
+    EXPECT_EQ(v.SchemeFile, GetParam().scheme);
+    EXPECT_EQ(v.CellSize, GetParam().cellSize);
+    EXPECT_EQ(v.PuzFile, GetParam().puzFile);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, CfgParseTest,
+    ::testing::Values(ParseRow{"CommaEndsSchemeName",
+                               {"my,scheme.col", " 1  0  250  12  1  2  3  4  1  0 ", "a.txt"},
+                               "my",
+                               250,
+                               "a.txt"},
+                      ParseRow{"QuotedSchemeName",
+                               {"  \"my,scheme.col\"  ", " 1 0 250 12 1 2 3 4 1 0", "a.txt"},
+                               "my,scheme.col",
+                               250,
+                               "a.txt"},
+                      ParseRow{"BlanksAroundNameDropped",
+                               {"   xp.col   ", "1,0,300,12,1,2,3,4,1,0", "b"},
+                               "xp.col",
+                               300,
+                               "b"},
+                      ParseRow{"NumbersOverSeveralLines",
+                               {"xp.col", "1 0", "260.5 12 1 2", "3 4 1 0", "  path with blanks  "},
+                               "xp.col",
+                               260,
+                               "  path with blanks  "}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace
+}  // namespace ketta

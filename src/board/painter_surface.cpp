@@ -1,0 +1,179 @@
+#include "board/painter_surface.h"
+
+#include <QString>
+#include <algorithm>
+#include <cmath>
+
+#include "widgets/twips.h"
+
+namespace ketta {
+
+PainterSurface::PainterSurface(double twipsPerDevicePixel)
+    : twipsPerDevicePixel_(twipsPerDevicePixel > 0.0 ? twipsPerDevicePixel : 15.0) {
+    PainterSurface::fontChanged();
+}
+
+PainterSurface::~PainterSurface() = default;
+
+int PainterSurface::pixel(double twips) const {
+    return static_cast<int>(std::lround(twips / twipsPerDevicePixel_));
+}
+
+QPainter* PainterSurface::painter() {
+    if (!painter_) {
+        painter_ = std::make_unique<QPainter>();
+        if (!painter_->begin(device())) {
+            painter_.reset();
+            return nullptr;
+        }
+        penSet_ = brushSet_ = fontSet_ = false;
+    }
+    return painter_.get();
+}
+
+void PainterSurface::endPainting() {
+    if (painter_) painter_->end();
+    painter_.reset();
+}
+
+void PainterSurface::usePen(Colour colour) {
+    if (penSet_ && penColour_ == colour && penPixels_ == penWidth()) return;
+    QPen pen(toQColor(colour));
+    pen.setWidth(penWidth());
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter_->setPen(pen);
+    penSet_ = true;
+    penColour_ = colour;
+    penPixels_ = penWidth();
+}
+
+void PainterSurface::useBrush(bool filled, Colour colour) {
+    if (brushSet_ && brushFilled_ == filled && (!filled || brushColour_ == colour)) return;
+    painter_->setBrush(filled ? QBrush(toQColor(colour)) : QBrush(Qt::NoBrush));
+    brushSet_ = true;
+    brushFilled_ = filled;
+    brushColour_ = colour;
+}
+
+void PainterSurface::line(double x1, double y1, double x2, double y2, Colour colour) {
+    if (!painter()) return;
+    usePen(colour);
+    painter_->setRenderHint(QPainter::Antialiasing, false);
+    painter_->drawLine(pixel(x1), pixel(y1), pixel(x2), pixel(y2));
+    changed();
+}
+
+void PainterSurface::box(double x1, double y1, double x2, double y2, Colour colour) {
+    if (!painter()) return;
+    const int left = pixel(std::min(x1, x2));
+    const int top = pixel(std::min(y1, y2));
+    const int w = pixel(std::max(x1, x2)) - left;
+    const int h = pixel(std::max(y1, y2)) - top;
+    if (fillStyle() == FillStyle::Solid)
+        painter_->fillRect(QRect(left, top, w + 1, h + 1), toQColor(fillColor()));
+    usePen(colour);
+    useBrush(false, 0);
+    painter_->setRenderHint(QPainter::Antialiasing, false);
+    painter_->drawRect(QRect(left, top, w, h));
+    changed();
+}
+
+void PainterSurface::filledBox(double x1, double y1, double x2, double y2, Colour colour) {
+    if (!painter()) return;
+    const int left = pixel(std::min(x1, x2));
+    const int top = pixel(std::min(y1, y2));
+    const int right = pixel(std::max(x1, x2));
+    const int bottom = pixel(std::max(y1, y2));
+    painter_->fillRect(QRect(left, top, right - left + 1, bottom - top + 1), toQColor(colour));
+    changed();
+}
+
+void PainterSurface::circle(double x, double y, double radius, Colour colour) {
+    if (!painter()) return;
+    usePen(colour);
+    useBrush(fillStyle() == FillStyle::Solid, fillColor());
+    painter_->setRenderHint(QPainter::Antialiasing, true);
+    // Centred on the pixel that a line through (x, y) would cover.
+    const QPointF centre(pixel(x) + 0.5, pixel(y) + 0.5);
+    const double r = radius / twipsPerDevicePixel_;
+    painter_->drawEllipse(centre, r, r);
+    changed();
+}
+
+void PainterSurface::fontChanged() {
+    const SurfaceFont& f = font();
+    qfont_ = QFont(QString::fromStdString(f.name));
+    qfont_.setPointSizeF(f.size > 0.0 ? f.size : 1.0);
+    qfont_.setBold(f.bold);
+    fontSet_ = false;
+    metrics_.reset();
+}
+
+const QFontMetricsF& PainterSurface::metrics() {
+    if (!metrics_) {
+        metrics_ = std::make_unique<QFontMetricsF>(qfont_, device());
+    }
+    return *metrics_;
+}
+
+double PainterSurface::textWidth(const std::string& text) {
+    return metrics().horizontalAdvance(QString::fromStdString(text)) * twipsPerDevicePixel_;
+}
+
+double PainterSurface::textHeight(const std::string& /*text*/) {
+    return metrics().height() * twipsPerDevicePixel_;
+}
+
+void PainterSurface::drawText(double x, double y, const std::string& text) {
+    const double ascent = metrics().ascent();
+    if (!painter()) return;
+    if (!fontSet_) {
+        painter_->setFont(qfont_);
+        fontSet_ = true;
+    }
+    usePen(foreColor());
+    painter_->drawText(QPointF(x / twipsPerDevicePixel_, y / twipsPerDevicePixel_ + ascent),
+                       QString::fromStdString(text));
+    changed();
+}
+
+ImageSurface::ImageSurface(double tpp) : PainterSurface(tpp > 0.0 ? tpp : ketta::twipsPerPixel()) {
+    setSize(0.0, 0.0);
+}
+
+void ImageSurface::setSize(double width, double height) {
+    endPainting();
+    width_ = width;
+    height_ = height;
+    // A surface never shrinks below one pixel, so painting on it always works.
+    const int w = std::max(1, pixel(width));
+    const int h = std::max(1, pixel(height));
+    if (image_.width() != w || image_.height() != h) {
+        image_ = QImage(w, h, QImage::Format_RGB32);
+        // Points become pixels at the same rate as on the screen.
+        const int dotsPerMeter =
+            static_cast<int>(std::lround(1440.0 / twipsPerDevicePixel() / 0.0254));
+        image_.setDotsPerMeterX(dotsPerMeter);
+        image_.setDotsPerMeterY(dotsPerMeter);
+        fontChanged();
+        clearSurface();
+    }
+}
+
+const QImage& ImageSurface::image() {
+    endPainting();
+    return image_;
+}
+
+void ImageSurface::changed() {
+    if (onChange_) onChange_();
+}
+
+void ImageSurface::clearSurface() {
+    endPainting();
+    image_.fill(toQColor(backColor()));
+    changed();
+}
+
+}  // namespace ketta

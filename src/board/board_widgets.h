@@ -9,7 +9,7 @@
 #include <QWidget>
 
 #include "board/board_overlays.h"
-#include "board/painter_surface.h"
+#include "board/image_surface.h"
 #include "settings/settings.h"
 
 namespace ketta {

@@ -94,10 +94,9 @@ void PainterSurface::circle(double x, double y, double radius, Colour colour) {
     usePen(colour);
     useBrush(fillStyle() == FillStyle::Solid, fillColor());
     painter_->setRenderHint(QPainter::Antialiasing, true);
-    // Centred on the pixel that a line through (x, y) would cover.
-    const QPointF centre(pixel(x) + 0.5, pixel(y) + 0.5);
+    // Centred on the pixel that a line through (x, y) covers.
     const double r = radius / twipsPerDevicePixel_;
-    painter_->drawEllipse(centre, r, r);
+    painter_->drawEllipse(QPointF(pixel(x) + 0.5, pixel(y) + 0.5), r, r);
     changed();
 }
 
@@ -108,21 +107,28 @@ void PainterSurface::fontChanged() {
     qfont_.setBold(f.bold);
     fontSet_ = false;
     metrics_.reset();
+    widths_.clear();
+    lineHeight_ = -1.0;
 }
 
 const QFontMetricsF& PainterSurface::metrics() {
-    if (!metrics_) {
-        metrics_ = std::make_unique<QFontMetricsF>(qfont_, device());
-    }
+    if (!metrics_) metrics_ = std::make_unique<QFontMetricsF>(qfont_, device());
     return *metrics_;
 }
 
 double PainterSurface::textWidth(const std::string& text) {
-    return metrics().horizontalAdvance(QString::fromStdString(text)) * twipsPerDevicePixel_;
+    auto it = widths_.find(text);
+    if (it != widths_.end()) return it->second;
+    if (widths_.size() > 256) widths_.clear();
+    const double w =
+        metrics().horizontalAdvance(QString::fromStdString(text)) * twipsPerDevicePixel_;
+    widths_.emplace(text, w);
+    return w;
 }
 
 double PainterSurface::textHeight(const std::string& /*text*/) {
-    return metrics().height() * twipsPerDevicePixel_;
+    if (lineHeight_ < 0.0) lineHeight_ = metrics().height() * twipsPerDevicePixel_;
+    return lineHeight_;
 }
 
 void PainterSurface::drawText(double x, double y, const std::string& text) {
@@ -135,44 +141,6 @@ void PainterSurface::drawText(double x, double y, const std::string& text) {
     usePen(foreColor());
     painter_->drawText(QPointF(x / twipsPerDevicePixel_, y / twipsPerDevicePixel_ + ascent),
                        QString::fromStdString(text));
-    changed();
-}
-
-ImageSurface::ImageSurface(double tpp) : PainterSurface(tpp > 0.0 ? tpp : ketta::twipsPerPixel()) {
-    setSize(0.0, 0.0);
-}
-
-void ImageSurface::setSize(double width, double height) {
-    endPainting();
-    width_ = width;
-    height_ = height;
-    // A surface never shrinks below one pixel, so painting on it always works.
-    const int w = std::max(1, pixel(width));
-    const int h = std::max(1, pixel(height));
-    if (image_.width() != w || image_.height() != h) {
-        image_ = QImage(w, h, QImage::Format_RGB32);
-        // Points become pixels at the same rate as on the screen.
-        const int dotsPerMeter =
-            static_cast<int>(std::lround(1440.0 / twipsPerDevicePixel() / 0.0254));
-        image_.setDotsPerMeterX(dotsPerMeter);
-        image_.setDotsPerMeterY(dotsPerMeter);
-        fontChanged();
-        clearSurface();
-    }
-}
-
-const QImage& ImageSurface::image() {
-    endPainting();
-    return image_;
-}
-
-void ImageSurface::changed() {
-    if (onChange_) onChange_();
-}
-
-void ImageSurface::clearSurface() {
-    endPainting();
-    image_.fill(toQColor(backColor()));
     changed();
 }
 

@@ -1,14 +1,13 @@
-// Drawing surfaces painted with Qt: PainterSurface draws on any paint device
-// (an image, a printer) and converts twips to the device's pixels;
-// ImageSurface keeps its drawing in an image that stays until the next clear,
-// as the board picture and the hidden clipboard picture need.
+// A drawing surface painted with Qt on any paint device (an image, a printer,
+// a PDF file): twips become the device's pixels, pen widths are device
+// pixels, and everything is drawn as vectors through a painter that stays
+// open between primitives.
 #pragma once
 
 #include <QFont>
 #include <QFontMetricsF>
-#include <QImage>
 #include <QPainter>
-#include <functional>
+#include <map>
 #include <memory>
 
 #include "board/surface.h"
@@ -28,6 +27,7 @@ class PainterSurface : public Surface {
 
     // Finishes the painting in progress so the device can be shown, copied,
     // resized or (for a printer) closed; the next primitive starts a new one.
+    // A subclass owning its device calls it in its destructor.
     void endPainting();
     double twipsPerDevicePixel() const { return twipsPerDevicePixel_; }
 
@@ -38,14 +38,15 @@ class PainterSurface : public Surface {
     virtual void changed() {}
     void drawText(double x, double y, const std::string& text) override;
     void fontChanged() override;
-    // Device pixel of a length or coordinate in twips.
+    // Device pixel of a coordinate or length in twips.
     int pixel(double twips) const;
+    const QFont& qfont() const { return qfont_; }
+    const QFontMetricsF& metrics();
 
   private:
     QPainter* painter();
     void usePen(Colour colour);
     void useBrush(bool filled, Colour colour);
-    const QFontMetricsF& metrics();
 
     double twipsPerDevicePixel_;
     std::unique_ptr<QPainter> painter_;
@@ -59,32 +60,8 @@ class PainterSurface : public Surface {
     bool fontSet_ = false;
     QFont qfont_;
     std::unique_ptr<QFontMetricsF> metrics_;
-};
-
-class ImageSurface : public PainterSurface {
-  public:
-    // twipsPerPixel 0 takes the screen's.
-    explicit ImageSurface(double twipsPerPixel = 0.0);
-
-    void setSize(double width, double height) override;
-    double width() const override { return width_; }
-    double height() const override { return height_; }
-
-    // The drawing so far; finishes the painting in progress.
-    const QImage& image();
-    // Told after every change of the image, so a widget can schedule a repaint.
-    void setChangeHandler(std::function<void()> handler) { onChange_ = std::move(handler); }
-
-  protected:
-    QPaintDevice* device() override { return &image_; }
-    void changed() override;
-    void clearSurface() override;
-
-  private:
-    double width_ = 0.0;
-    double height_ = 0.0;
-    QImage image_;
-    std::function<void()> onChange_;
+    std::map<std::string, double> widths_;  // of texts in the current font, twips
+    double lineHeight_ = -1.0;              // twips; below 0 until measured
 };
 
 }  // namespace ketta

@@ -74,4 +74,11 @@ void RecordingSurface::drawText(double x, double y, const std::string& text) {
     ops_.push_back(op);
 }
 
+std::vector<DrawOp> RecordingSurface::opsOfKind(DrawOp::Kind kind) const {
+    std::vector<DrawOp> out;
+    for (const DrawOp& op : ops_)
+        if (op.kind == kind) out.push_back(op);
+    return out;
+}
+
 }  // namespace ketta

@@ -1,0 +1,86 @@
+#include "board/board_view.h"
+
+namespace ketta {
+
+namespace {
+constexpr int BackgroundSlot = 2;
+}
+
+BoardView::BoardView(PuzzleState& state, Settings& settings, QWidget* parentWidget)
+    : QObject(parentWidget), state_(state), settings_(settings) {
+    frame_ = new BoardFrame(parentWidget);
+    picture_ = new BoardPicture(frame_);
+    // The picture fills solid from the start; its fill colour is the background.
+    ImageSurface& s = surface();
+    s.setFillStyle(FillStyle::Solid);
+    s.setPenWidth(geometry_.BaseDrawWidth);
+    applyBackground();
+    s.setFillColor(s.backColor());
+    ApplyBoardFont(s, geometry_);
+}
+
+void BoardView::applyBackground() {
+    const Colour colour = settings_.SchemeColors[BackgroundSlot];
+    frame_->setBackground(colour);
+    surface().setBackColor(colour);
+}
+
+void BoardView::applyGeometry() {
+    picture_->setBoardSize(geometry_.PictureWidth, geometry_.PictureHeight);
+    picture_->moveTo(geometry_.PictureLeft, geometry_.PictureTop);
+    picture_->marker()->setSide(geometry_.MarkerSize);
+    ApplyBoardFont(surface(), geometry_);
+    surface().setPenWidth(geometry_.BaseDrawWidth);
+}
+
+void BoardView::LayoutBoard() {
+    ketta::LayoutBoard(state_, settings_, geometry_);
+    applyGeometry();
+}
+
+void BoardView::FitBoardToPuzzle() {
+    settings_.CellSize = FittedCellSize(state_.PuzRows, state_.PuzCols);
+    settings_.FitCellSize = settings_.CellSize;
+    LayoutBoard();
+}
+
+void BoardView::NewEmptyGrid() {
+    ketta::NewEmptyGrid(state_, settings_, geometry_);
+    applyGeometry();
+}
+
+void BoardView::RedrawBoard(int flag) {
+    // The scheme may have changed since the last redraw.
+    applyBackground();
+    painter().RedrawBoard(flag);
+}
+
+void BoardView::clearBoard() {
+    applyBackground();
+    surface().clear();
+}
+
+void BoardView::showMarker(int k) {
+    if (!state_.validCell(k)) return;
+    picture_->showMarker(geometry_.CellX[k] - geometry_.HalfCell,
+                         geometry_.CellY[k] - geometry_.HalfCell);
+}
+
+void BoardView::zoom(int index) {
+    settings_.CellSize = ZoomedCellSize(index, settings_);
+    LayoutBoard();
+    RedrawBoard(ShowPlayerLinks);
+}
+
+void BoardView::viewSolutionPressed() {
+    const int showLines = settings_.ShowLines;
+    settings_.ShowLines = 1;
+    RedrawBoard(ShowSolution);
+    settings_.ShowLines = showLines;
+}
+
+void BoardView::viewSolutionReleased() {
+    RedrawBoard(ShowPlayerLinks);
+}
+
+}  // namespace ketta

@@ -1,0 +1,71 @@
+// The board as the main window uses it: the frame and the picture, the
+// geometry, and the commands that lay the board out, draw it, zoom it, show
+// the solution while a button is held and point the marker at a cell. It
+// works on the puzzle state and the settings it was given, which stay owned
+// by the main window.
+#pragma once
+
+#include <QObject>
+
+#include "board/board_drawing.h"
+#include "board/board_geometry.h"
+#include "board/board_widgets.h"
+#include "puzzle/puzzle_state.h"
+#include "settings/settings.h"
+
+namespace ketta {
+
+class BoardView : public QObject {
+    Q_OBJECT
+  public:
+    // Creates the frame (Picture5) as a child of parentWidget and the picture
+    // (Picture1) inside it; the caller places the frame.
+    BoardView(PuzzleState& state, Settings& settings, QWidget* parentWidget);
+
+    BoardFrame* frame() const { return frame_; }
+    BoardPicture* picture() const { return picture_; }
+    ImageSurface& surface() { return picture_->surface(); }
+    BoardGeometry& geometry() { return geometry_; }
+    const BoardGeometry& geometry() const { return geometry_; }
+    // Draws on the board picture; for single changes between redraws.
+    BoardPainter painter() { return BoardPainter(surface(), state_, settings_, geometry_); }
+
+    // Recomputes the geometry from CellSize and the puzzle's size, then sizes
+    // and places the picture, the marker and the font. Draws nothing.
+    void LayoutBoard();
+    // What a puzzle reader does once the new puzzle is in the state: fit the
+    // cell size to it, remember it for Reset zoom, lay out.
+    void FitBoardToPuzzle();
+    // An empty grid of the state's size for the puzzle creators.
+    void NewEmptyGrid();
+    // Clears the picture and draws the whole board (flag 0 the player's
+    // links, 1 the stored solution).
+    void RedrawBoard(int flag);
+    // Only the background, for creators that fill the board afterwards.
+    void clearBoard();
+    // Takes the background of the frame and the picture from the scheme.
+    void applyBackground();
+    // Points the marker at cell k for a second.
+    void showMarker(int k);
+
+  public slots:
+    // The zoom button group: 0 out, 1 in, 2 reset; lays out and redraws.
+    void zoom(int index);
+    void zoomOut() { zoom(ZoomOutIndex); }
+    void zoomIn() { zoom(ZoomInIndex); }
+    void resetZoom() { zoom(ZoomResetIndex); }
+    // The "View solution" button: the solution while the mouse button is held.
+    void viewSolutionPressed();
+    void viewSolutionReleased();
+
+  private:
+    void applyGeometry();
+
+    PuzzleState& state_;
+    Settings& settings_;
+    BoardGeometry geometry_;
+    BoardFrame* frame_;
+    BoardPicture* picture_;
+};
+
+}  // namespace ketta

@@ -7,6 +7,7 @@
 
 #include "app/picture_button.h"
 #include "app/toolbar_icons.h"
+#include "board/link_play.h"
 #include "settings/cfg_file.h"
 #include "widgets/file_dialog.h"
 #include "widgets/product.h"
@@ -72,6 +73,14 @@ void Form1::buildControls() {
     UndoList = new QListWidget(central);
     UndoList->setObjectName("UndoList");
     UndoList->hide();
+
+    play_ = new LinkPlay(state_, settings_, *board_, UndoList);
+    connect(board_->picture(), &BoardPicture::mousePressed, this, [this] {
+        if (!solutionShown_) return;
+        solutionShown_ = false;
+        board_->RedrawBoard(ShowPlayerLinks);
+    });
+    connect(cmdundo, &PictureButton::releasedWith, this, [this] { play_->Undo(); });
 
     command2 = new QPushButton("SetColors", central);
     command2->setObjectName("command2");
@@ -159,8 +168,7 @@ void Form1::buildToolbar(QWidget* central) {
     connect(cmdviewcol, &PictureButton::lifted, board_, &BoardView::viewSolutionReleased);
     connect(cmdcancel, &PictureButton::releasedWith, this, &Form1::cancelCommand);
     // Commands that later work brings; present so the toolbar is complete.
-    for (PictureButton* later : {cmdsave, cmdedit, cmdnew1, cmdverify, cmdundo})
-        later->setEnabled(false);
+    for (PictureButton* later : {cmdsave, cmdedit, cmdnew1}) later->setEnabled(false);
 }
 
 void Form1::buildSidePanel(QWidget* central) {
@@ -199,7 +207,9 @@ QAction* Form1::addMenuAction(QMenu* menu, const QString& name, const QString& c
 }
 
 // Every menu ends in a "Cancel" item that only closes the menu.
-void Form1::addCancelItem(QMenu* menu) { menu->addAction("Cancel"); }
+void Form1::addCancelItem(QMenu* menu) {
+    menu->addAction("Cancel");
+}
 
 void Form1::buildMenus() {
     QMenuBar* bar = menuBar();
@@ -248,7 +258,8 @@ void Form1::buildMenus() {
 
     QMenu* solve = bar->addMenu("Solve");
     addMenuAction(solve, "mnuautosol", "AutoSolve", false);
-    addMenuAction(solve, "mnuviewsol", "View Solution", true);
+    connect(addMenuAction(solve, "mnuviewsol", "View Solution", true), &QAction::triggered, this,
+            &Form1::viewSolutionCommand);
     solve->addSeparator();
     addCancelItem(solve);
 
@@ -271,11 +282,17 @@ void Form1::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void Form1::letEventsRun() { QCoreApplication::processEvents(); }
+void Form1::letEventsRun() {
+    QCoreApplication::processEvents();
+}
 
-void Form1::redrawBoard() { board_->RedrawBoard(ShowPlayerLinks); }
+void Form1::redrawBoard() {
+    board_->RedrawBoard(ShowPlayerLinks);
+}
 
-void Form1::newEmptyGrid() { board_->NewEmptyGrid(); }
+void Form1::newEmptyGrid() {
+    board_->NewEmptyGrid();
+}
 
 void Form1::setBusyPointer(bool busy) {
     if (busy) {
@@ -285,6 +302,8 @@ void Form1::setBusyPointer(bool busy) {
     }
 }
 
-void Form1::setStatus(const QString& text) { pb->setText(text); }
+void Form1::setStatus(const QString& text) {
+    pb->setText(text);
+}
 
 }  // namespace ketta

@@ -21,11 +21,12 @@
 namespace ketta {
 
 class FNDialog;
+class LinkPlay;
 class PictureButton;
 
 class Form1 : public QMainWindow, public JobHooks {
     Q_OBJECT
-public:
+  public:
     // appFolder is the program's folder, ending in a separator.
     explicit Form1(const std::string& appFolder, QWidget* parent = nullptr);
     ~Form1() override;
@@ -36,6 +37,7 @@ public:
     PuzzleState& state() { return state_; }
     Settings& settings() { return settings_; }
     BoardView& board() { return *board_; }
+    LinkPlay& play() { return *play_; }
     Random& random() { return random_; }
 
     // Loads puzzle n of the file and shows it (number box, labels, board).
@@ -55,23 +57,23 @@ public:
     void newEmptyGrid() override;
     void setBusyPointer(bool busy) override;
 
-public slots:
+  public slots:
     void arrowReleased(int index, int button);
     void puzzleNumberEntered();
     void loadPuzzleFile();
     void exitCommand();
     void cancelCommand();
+    void viewSolutionCommand();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void buildControls();
     void buildToolbar(QWidget* central);
     void buildSidePanel(QWidget* central);
     void buildMenus();
-    QAction* addMenuAction(QMenu* menu, const QString& name, const QString& caption,
-                           bool enabled);
+    QAction* addMenuAction(QMenu* menu, const QString& name, const QString& caption, bool enabled);
     void addCancelItem(QMenu* menu);
     void showPuzzleInfo();
     bool refuseWhileBusy();
@@ -81,6 +83,10 @@ private:
     Settings settings_;
     Random random_;
     BoardView* board_ = nullptr;
+    LinkPlay* play_ = nullptr;
+    // The "View Solution" menu item shows the solution until the next press on
+    // the board or the next redraw.
+    bool solutionShown_ = false;
 
     // Controls under their program names.
     QLineEdit* PuzNumNow = nullptr;

@@ -13,12 +13,15 @@
 #include "settings/colour_scheme.h"
 #include "widgets/file_dialog.h"
 #include "widgets/msgbox.h"
+#include "widgets/product.h"
 
 namespace ketta {
 
 namespace {
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
+QString qs(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 bool fileHasContent(const std::string& path) {
     std::error_code ec;
@@ -34,7 +37,8 @@ void Form1::startUp() {
     board_->geometry().BoardX0 = 125;
     board_->geometry().BoardY0 = 125;
     board_->geometry().BaseDrawWidth = 1;
-    settings_.SchemeListFile = state_.AppFolder + "all.col";
+    AttachMsgboxSettings(&settings_);
+    settings_.SchemeListFile = state_.AppFolder + SchemeListName;
     LoadSchemeList(settings_);
     ReadcfgFile(settings_, state_);
     int status = 0;
@@ -138,6 +142,14 @@ void Form1::cancelCommand() {
     } else {
         setStatus("");
     }
+}
+
+void Form1::viewSolutionCommand() {
+    const int showLines = settings_.ShowLines;
+    settings_.ShowLines = 1;
+    board_->RedrawBoard(ShowSolution);
+    settings_.ShowLines = showLines;
+    solutionShown_ = true;
 }
 
 void Form1::reloadScheme() {

@@ -26,8 +26,8 @@ void paintButton(QWidget* button, Colour colour) {
 
 // Text stays readable on dark schemes.
 Colour textColourOn(Colour background) {
-    const int luminance = (RedOf(background) * 299 + GreenOf(background) * 587 +
-                           BlueOf(background) * 114) / 1000;
+    const int luminance =
+        (RedOf(background) * 299 + GreenOf(background) * 587 + BlueOf(background) * 114) / 1000;
     return luminance < 110 ? Rgb(235, 235, 235) : DefDarkColor;
 }
 
@@ -35,25 +35,25 @@ Colour textColourOn(Colour background) {
 
 void Form1::ApplyScheme() {
     ApplySchemeValues(settings_);
-    const auto& slots = settings_.SchemeColors;
-    const Colour background = slots[2];
+    const auto& colours = settings_.SchemeColors;
+    const Colour background = colours[2];
 
-    std::vector<QWidget*> buttons = {cmdcancel, cmdundo,   cmdnew1,   cmdload,   cmdsave,
-                                     cmdviewcol, cmdverify, cmdedit,   arrows[0], arrows[1],
+    std::vector<QWidget*> buttons = {cmdcancel,  cmdundo,    cmdnew1,    cmdload,   cmdsave,
+                                     cmdviewcol, cmdverify,  cmdedit,    arrows[0], arrows[1],
                                      arrows[2],  cmdzoom[0], cmdzoom[1], cmdzoom[2]};
-    for (QWidget* button : buttons) paintButton(button, slots[settings_.SchemeButtonSlot]);
+    for (QWidget* button : buttons) paintButton(button, colours[settings_.SchemeButtonSlot]);
     paintBackground(Puzfile, background);
 
     QString upper = QString::fromStdString(settings_.SchemeFile).toUpper();
     if (!upper.contains("DEFAULT")) {
-        paintBackground(menuBar(), slots[3]);
+        paintBackground(menuBar(), colours[3]);
     } else {
         menuBar()->setPalette(QPalette());
         menuBar()->setAutoFillBackground(false);
     }
 
-    for (QWidget* widget : std::vector<QWidget*>{GridSize, PuzNumNow, PuzNumber, Label2,
-                                                 centralWidget(), pb})
+    for (QWidget* widget :
+         std::vector<QWidget*>{GridSize, PuzNumNow, PuzNumber, Label2, centralWidget(), pb})
         paintBackground(widget, background);
     paintBackground(this, background);
     board_->applyBackground();

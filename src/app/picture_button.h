@@ -9,11 +9,11 @@ namespace ketta {
 
 class PictureButton : public QPushButton {
     Q_OBJECT
-public:
+  public:
     PictureButton(const QString& objectName, const QIcon& icon, const QString& toolTip,
                   QWidget* parent);
 
-signals:
+  signals:
     // A mouse button went down over the button.
     void pressedWith(int button);
     // A mouse button was released over the button.
@@ -21,7 +21,7 @@ signals:
     // A mouse button was released, over the button or not.
     void lifted(int button);
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 };

@@ -62,8 +62,8 @@ const std::map<QString, Painter>& painters() {
              p.drawRoundedRect(QRectF(3.5, 3.5, 17, 17), 4, 4);
              p.setPen(Qt::NoPen);
              p.setBrush(kAccent);
-             for (QPointF dot : {QPointF(8, 8), QPointF(12, 12), QPointF(16, 16), QPointF(16, 8),
-                                 QPointF(8, 16)})
+             for (QPointF dot :
+                  {QPointF(8, 8), QPointF(12, 12), QPointF(16, 16), QPointF(16, 8), QPointF(8, 16)})
                  p.drawEllipse(dot, 1.7, 1.7);
          }},
         {"load",
@@ -87,8 +87,8 @@ const std::map<QString, Painter>& painters() {
          [](QPainter& p) {
              p.setPen(QPen(kInk, 1.4, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
              p.setBrush(kAccent);
-             QPolygonF body({QPointF(4, 4), QPointF(17, 4), QPointF(20, 7), QPointF(20, 20),
-                             QPointF(4, 20)});
+             QPolygonF body(
+                 {QPointF(4, 4), QPointF(17, 4), QPointF(20, 7), QPointF(20, 20), QPointF(4, 20)});
              p.drawPolygon(body);
              p.setBrush(kPaper);
              p.drawRect(QRectF(7, 4, 9, 6));
@@ -98,8 +98,8 @@ const std::map<QString, Painter>& painters() {
          [](QPainter& p) {
              p.setPen(QPen(kInk, 1.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
              p.setBrush(QColor(240, 200, 90));
-             QPolygonF pencil({QPointF(15, 4), QPointF(20, 9), QPointF(9, 20), QPointF(4, 20),
-                               QPointF(4, 15)});
+             QPolygonF pencil(
+                 {QPointF(15, 4), QPointF(20, 9), QPointF(9, 20), QPointF(4, 20), QPointF(4, 15)});
              p.drawPolygon(pencil);
              p.setBrush(kInk);
              p.drawPolygon(QPolygonF({QPointF(4, 20), QPointF(4, 17), QPointF(7, 20)}));

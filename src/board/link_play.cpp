@@ -19,8 +19,7 @@ QString UndoEntryText(int a, int b, int count) {
                                   PaddedNumText(count));
 }
 
-LinkPlay::LinkPlay(PuzzleState& state, Settings& settings, BoardView& board,
-                   QListWidget* undoList)
+LinkPlay::LinkPlay(PuzzleState& state, Settings& settings, BoardView& board, QListWidget* undoList)
     : QObject(&board), state_(state), settings_(settings), board_(board), undoList_(undoList) {
     BoardPicture* picture = board.picture();
     connect(picture, &BoardPicture::mousePressed, this, &LinkPlay::pressed);
@@ -134,7 +133,9 @@ void LinkPlay::released(const BoardMouseEvent& event) {
     board_.picture()->update();
 }
 
-void LinkPlay::frameReleased(const BoardMouseEvent&) { clearPointerAndAnchor(-1); }
+void LinkPlay::frameReleased(const BoardMouseEvent&) {
+    clearPointerAndAnchor(-1);
+}
 
 // Paints the background over both lines a double link would take, then the
 // thin guide line that shows where a link may go.

@@ -27,7 +27,7 @@ QString UndoEntryText(int a, int b, int count);
 
 class LinkPlay : public QObject {
     Q_OBJECT
-public:
+  public:
     // undoList is the main window's hidden list of undo entries, newest first.
     LinkPlay(PuzzleState& state, Settings& settings, BoardView& board, QListWidget* undoList);
 
@@ -39,14 +39,14 @@ public:
     // Puts the newest entry's count back and redraws the board.
     void Undo();
 
-public slots:
+  public slots:
     void pressed(const ketta::BoardMouseEvent& event);
     void moved(const ketta::BoardMouseEvent& event);
     void released(const ketta::BoardMouseEvent& event);
     void clicked();
     void frameReleased(const ketta::BoardMouseEvent& event);
 
-private:
+  private:
     bool isNode(int row, int col) const;
     int cellNumber(int row, int col) const;
     void dropAnchor();

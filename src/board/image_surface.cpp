@@ -86,16 +86,14 @@ void ImageSurface::blend(const Stamp& stamp, int x, int y) {
     const int left = x - stamp.originX;
     const int top = y - stamp.originY;
     const int w = image_.width(), h = image_.height();
-    if (left >= w || top >= h || left + stamp.image.width() <= 0 || top + stamp.image.height() <= 0)
-        return;
+    if (left >= w || top >= h || left + stamp.width <= 0 || top + stamp.height <= 0) return;
     endPainting();
     uchar* bits = image_.bits();
     const qsizetype stride = image_.bytesPerLine();
     auto at = [&](int px, int py) { return reinterpret_cast<QRgb*>(bits + py * stride) + px; };
-    const bool inside =
-        left >= 0 && top >= 0 && left + stamp.image.width() <= w && top + stamp.image.height() <= h;
+    const bool inside = left >= 0 && top >= 0 && left + stamp.width <= w && top + stamp.height <= h;
     for (const Stamp::Run& run : stamp.runs) {
-        const auto* src = reinterpret_cast<const QRgb*>(stamp.image.constScanLine(run.y)) + run.x;
+        const QRgb* src = stamp.pixels.data() + run.y * stamp.width + run.x;
         const int py = top + run.y;
         int from = left + run.x, to = from + run.length;
         if (!inside) {

@@ -15,10 +15,6 @@ PainterSurface::PainterSurface(double twipsPerDevicePixel)
 
 PainterSurface::~PainterSurface() = default;
 
-int PainterSurface::pixel(double twips) const {
-    return static_cast<int>(std::lround(twips / twipsPerDevicePixel_));
-}
-
 QPainter* PainterSurface::painter() {
     if (!painter_) {
         painter_ = std::make_unique<QPainter>();

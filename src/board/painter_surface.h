@@ -39,7 +39,12 @@ class PainterSurface : public Surface {
     void drawText(double x, double y, const std::string& text) override;
     void fontChanged() override;
     // Device pixel of a coordinate or length in twips.
-    int pixel(double twips) const;
+    // Halves round up; inline because a board redraw converts thousands.
+    int pixel(double twips) const {
+        const double v = twips / twipsPerDevicePixel_ + 0.5;
+        const int i = static_cast<int>(v);
+        return i > v ? i - 1 : i;
+    }
     const QFont& qfont() const { return qfont_; }
     const QFontMetricsF& metrics();
 

@@ -36,7 +36,13 @@ Stamp makeStamp(QImage image, int originX, int originY) {
             ++x;
         }
     }
-    stamp.image = std::move(image);
+    stamp.width = image.width();
+    stamp.height = image.height();
+    stamp.pixels.reserve(static_cast<size_t>(stamp.width) * stamp.height);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        stamp.pixels.insert(stamp.pixels.end(), row, row + image.width());
+    }
     stamp.originX = originX;
     stamp.originY = originY;
     return stamp;

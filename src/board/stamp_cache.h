@@ -26,7 +26,9 @@ struct Stamp {
         int y, x;
         QRgb value;  // premultiplied, alpha below 255
     };
-    QImage image;  // premultiplied ARGB
+    int width = 0;
+    int height = 0;
+    std::vector<QRgb> pixels;  // premultiplied ARGB, row by row
     std::vector<Run> runs;
     std::vector<Edge> edges;
     int originX = 0;  // the stamp's pixel that lands on the target position

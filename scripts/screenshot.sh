@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the program under Xvfb with a fresh program folder, waits for its
 # window, saves a PNG of the screen and stops what it started.
-# Usage: scripts/screenshot.sh [FILE.png] [PUZZLE_FILE [N]]
+# Usage: [SHOT_SCHEME=name.col] scripts/screenshot.sh [FILE.png] [PUZZLE_FILE [N]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=$(realpath -m "${1:-screenshot.png}")
@@ -14,8 +14,8 @@ app=$(mktemp -d)
 cp -r build/bin/. "$app/"
 if [ -n "$puzzles" ]; then
   cp "$puzzles" "$app/shot.txt"
-  printf 'xp.col\r\n %s  0  250  12  1315860  16777215  128  12632256  1  0 \r\n%s\r\n' \
-    "$number" "$app/shot.txt" > "$app/ketta.cfg"
+  printf '%s\r\n %s  0  250  12  1315860  16777215  128  12632256  1  0 \r\n%s\r\n' \
+    "${SHOT_SCHEME:-xp.col}" "$number" "$app/shot.txt" > "$app/ketta.cfg"
 fi
 
 display=:$((90 + RANDOM % 100))

@@ -1,0 +1,90 @@
+// Start-up of the main window: the configuration, the fall-back puzzle file
+// and what the labels show after a load.
+#include "form1_fixture.h"
+#include "widgets/msgbox.h"
+
+namespace ketta {
+namespace {
+
+using testing::FivePuzzles;
+using testing::Form1Test;
+using testing::readFile;
+
+using Form1StartupTest = Form1Test;
+
+TEST_F(Form1StartupTest, WithoutConfigurationTellsOnceWritesDefaultsAndShowsPuzzles1) {
+    writePuzzles("puzzles.txt", FivePuzzles());
+    start();
+
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().message,
+              QString::fromStdString("Configuration file:\r\n" + file("ketta.cfg") +
+                                     "\r\ncould not be accessed, new file will be created"));
+    EXPECT_EQ(boxes.last().style, "vbok");
+    EXPECT_EQ(readFile(file("ketta.cfg")),
+              "xp.col\r\n 1  0  250  12  1315860  16777215  128  12632256  1  0 \r\n"
+              "puzzles.txt\r\n");
+
+    EXPECT_EQ(state().PuzFile, file("puzzles.txt"));
+    EXPECT_EQ(state().PuzNum, 1);
+    EXPECT_EQ(text("PuzNumNow"), "1");
+    EXPECT_EQ(text("PuzNumber"), " of 5");
+    EXPECT_EQ(text("GridSize"), "7x7");
+}
+
+TEST_F(Form1StartupTest, ConfigurationNamesTheFileAndPuzzleShown) {
+    writePuzzles("five.txt", FivePuzzles());
+    writePuzzles("puzzles.txt", {testing::PlainPuzzle(10, 10)});
+    writeCfg(file("five.txt"), 3);
+    start();
+
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_EQ(state().PuzFile, file("five.txt"));
+    EXPECT_EQ(text("PuzNumNow"), "3");
+    EXPECT_EQ(text("PuzNumber"), " of 5");
+    EXPECT_EQ(text("Puzfile"), "five.txt");
+    EXPECT_EQ(child("Puzfile")->toolTip(), QString::fromStdString(file("five.txt")));
+    EXPECT_EQ(text("GridSize"), "7x9");
+    // The cell size is fitted to the puzzle, not the one the file stored.
+    EXPECT_EQ(w().settings().FitCellSize, 625);
+    EXPECT_EQ(w().settings().CellSize, 625);
+}
+
+TEST_F(Form1StartupTest, DeletedOrEmptyFileFallsBackToPuzzle1OfPuzzlesTxt) {
+    writePuzzles("puzzles.txt", FivePuzzles());
+    writePuzzles("empty.txt", {});
+    for (const std::string& named : {file("gone.txt"), file("empty.txt")}) {
+        SCOPED_TRACE(named);
+        writeCfg(named, 4);
+        start();
+        EXPECT_EQ(boxes.count(), 0);
+        EXPECT_EQ(state().PuzFile, file("puzzles.txt"));
+        EXPECT_EQ(state().PuzNum, 1);
+        EXPECT_EQ(text("PuzNumNow"), "1");
+        EXPECT_EQ(text("Puzfile"), "puzzles.txt");
+    }
+}
+
+TEST_F(Form1StartupTest, UnreadablePuzzleLeavesAnEmptyBoardAndStartsAnyway) {
+    writePuzzles("bad.txt", {" 7, 7, 0;D"});
+    writeCfg(file("bad.txt"), 1);
+    start();
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_TRUE(w().isVisible());
+    EXPECT_EQ(state().PuzRows, 0);
+    EXPECT_EQ(text("GridSize"), "");
+}
+
+// The message box falls back on the main window's button colour; once the
+// window is gone it must not reach into the window's settings any more.
+TEST_F(Form1StartupTest, MessageBoxForgetsTheSettingsOfAClosedWindow) {
+    writePuzzles("puzzles.txt", FivePuzzles());
+    writeCfg(file("puzzles.txt"), 1);
+    start();
+    window.reset();
+    ResetMsgboxLook();
+    EXPECT_FALSE(CurrentMsgboxLook().button.has_value());
+}
+
+}  // namespace
+}  // namespace ketta

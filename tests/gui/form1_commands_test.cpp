@@ -41,6 +41,16 @@ TEST_F(Form1ExitTest, YesSavesTheConfigurationAndCloses) {
                   file("set.txt") + "\r\n");
 }
 
+TEST_F(Form1ExitTest, YesClosesTheOtherWindowsFirst) {
+    startWith(FivePuzzles(), 3);
+    QWidget other(&w(), Qt::Window);
+    other.show();
+    boxes.queue(6);
+    w().menuAction("mnuexit")->trigger();
+    EXPECT_FALSE(other.isVisible());
+    EXPECT_FALSE(w().isVisible());
+}
+
 TEST_F(Form1ExitTest, CloseBoxClosesWithoutAskingOrSaving) {
     startWith(FivePuzzles(), 3);
     typeNumber("4");
@@ -114,6 +124,7 @@ TEST_F(Form1Test, SetColorsReloadsTheSchemeAndRedraws) {
 
     EXPECT_EQ(background(), Rgb(10, 20, 30));
     EXPECT_EQ(colourAt(10, 10), Rgb(10, 20, 30));
+    EXPECT_EQ(w().board().frame()->background(), Rgb(10, 20, 30));
     EXPECT_EQ(onLink(2, 2, 6), w().settings().UserLinkColor);
     EXPECT_EQ(boxes.count(), 0);
 }

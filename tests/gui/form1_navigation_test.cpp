@@ -61,6 +61,23 @@ TEST_F(Form1Test, ReleaseOutsideTheArrowDoesNothing) {
     EXPECT_EQ(state().PuzNum, 3);
 }
 
+TEST_F(Form1Test, ArrowsCountThePuzzlesAgain) {
+    startWith(FivePuzzles(), 5);
+    std::vector<std::string> lines = FivePuzzles();
+    lines.push_back(PlainPuzzle(10, 10));
+    writePuzzles("set.txt", lines);  // grown behind the window's back
+    pushButton("arrows_2");
+    EXPECT_EQ(state().PuzNum, 6);
+    EXPECT_EQ(text("PuzNumber"), " of 6");
+
+    lines.resize(2);
+    writePuzzles("set.txt", lines);
+    pushButton("arrows_2");  // 7 is beyond the two: back to the first
+    EXPECT_EQ(state().PuzNum, 1);
+    EXPECT_EQ(state().PuzCount, 2);
+    EXPECT_EQ(boxes.count(), 0);
+}
+
 TEST_F(Form1Test, RandomPickStaysWithinTheFile) {
     startWith(FivePuzzles(), 3);
     w().random().reseed(11);

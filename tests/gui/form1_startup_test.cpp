@@ -65,6 +65,18 @@ TEST_F(Form1StartupTest, DeletedOrEmptyFileFallsBackToPuzzle1OfPuzzlesTxt) {
     }
 }
 
+TEST_F(Form1StartupTest, MissingSchemeFileIsToldAndStartUpGoesOn) {
+    std::filesystem::remove(file("all.col"));
+    writePuzzles("five.txt", FivePuzzles());
+    writeCfg(file("five.txt"), 2);
+    start();
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().message, "Color Scheme: xp.col not found");
+    EXPECT_EQ(boxes.last().style, "vbcritical+vbok");
+    EXPECT_EQ(text("PuzNumNow"), "2");
+    EXPECT_EQ(text("GridSize"), "7x8");
+}
+
 TEST_F(Form1StartupTest, UnreadablePuzzleLeavesAnEmptyBoardAndStartsAnyway) {
     writePuzzles("bad.txt", {" 7, 7, 0;D"});
     writeCfg(file("bad.txt"), 1);
@@ -73,6 +85,18 @@ TEST_F(Form1StartupTest, UnreadablePuzzleLeavesAnEmptyBoardAndStartsAnyway) {
     EXPECT_TRUE(w().isVisible());
     EXPECT_EQ(state().PuzRows, 0);
     EXPECT_EQ(text("GridSize"), "");
+
+    // Every board button works on the empty board.
+    for (const char* button : {"cmdzoom_0", "cmdzoom_1", "cmdzoom_2", "cmdundo", "cmdviewcol"})
+        pushButton(button);
+    EXPECT_EQ(w().settings().CellSize, 300);  // nothing was fitted: the layout's own default
+    const QPointF middle = QRectF(picture()->rect()).center();
+    moveOver(picture(), middle);
+    press(picture(), middle);
+    release(picture(), middle, Qt::LeftButton, Qt::ShiftModifier);
+    release(picture(), middle, Qt::RightButton);
+    EXPECT_EQ(state().AnchorRow, 0);
+    EXPECT_EQ(boxes.count(), 0);
 }
 
 // The message box falls back on the main window's button colour; once the

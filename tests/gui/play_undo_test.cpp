@@ -1,5 +1,6 @@
 // Taking moves back with the Undo button, and the View solution button that
-// shows the stored solution while a mouse button is held on it.
+// shows the stored solution while a mouse button is held on it (and the menu
+// item that shows it until the board is pressed).
 #include "form1_fixture.h"
 
 namespace ketta {
@@ -114,6 +115,20 @@ TEST_F(ViewSolutionTest, SolutionShowsWhileTheButtonIsHeld) {
         EXPECT_EQ(userLinks(2, 2, 2, 5), 1);
     }
     EXPECT_EQ(undoEntries().size(), 1);
+}
+
+// The menu item keeps the solution on the board until the next press on it.
+TEST_F(ViewSolutionTest, MenuShowsTheSolutionUntilThePictureIsPressed) {
+    link(2, 2, 2, 5);
+    w().menuAction("mnuviewsol")->trigger();
+    EXPECT_EQ(onSecondLine(2, 2, 5), guideColour());
+    EXPECT_EQ(onColumnLink(), guideColour());
+    EXPECT_EQ(w().settings().ShowLines, 0);
+
+    clickCell(5, 2);
+    EXPECT_EQ(onLink(2, 2, 5), userColour());
+    EXPECT_EQ(onColumnLink(), background());
+    EXPECT_EQ(state().AnchorRow, 5);  // the click itself still counts
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 // Start-up of the main window: the configuration, the fall-back puzzle file
 // and what the labels show after a load.
+#include <QMenu>
+#include <QMenuBar>
+
 #include "form1_fixture.h"
 #include "widgets/msgbox.h"
 
@@ -97,6 +100,66 @@ TEST_F(Form1StartupTest, UnreadablePuzzleLeavesAnEmptyBoardAndStartsAnyway) {
     release(picture(), middle, Qt::RightButton);
     EXPECT_EQ(state().AnchorRow, 0);
     EXPECT_EQ(boxes.count(), 0);
+}
+
+// A menu as one line: captions in order, "-" for a separator, a submenu's
+// items in brackets after its title.
+QString describe(const QMenu* menu) {
+    QStringList items;
+    for (const QAction* action : menu->actions()) {
+        if (action->isSeparator())
+            items << "-";
+        else if (action->menu())
+            items << action->text() + "(" + describe(action->menu()) + ")";
+        else
+            items << action->text();
+    }
+    return items.join(", ");
+}
+
+TEST_F(Form1StartupTest, MenusToolbarAndBoardFrameAsTheUserSeesThem) {
+    writePuzzles("puzzles.txt", FivePuzzles());
+    start();
+    QStringList menus;
+    for (const QAction* action : w().menuBar()->actions())
+        menus << action->text() + ": " + describe(action->menu());
+    EXPECT_EQ(menus, QStringList(
+                         {"Ketta: Load Puzzle File, Options(Set, Save, -, Cancel), -, Help, About, "
+                          "-, Exit, -, Cancel",
+                          "Puzzle: Create(Single Puzzle, Miltiple Puzzles, -, Cancel), Reset, "
+                          "Delete, -, Import, Paste, -, Save, Export, Copy to Clipboard(Puzzle, "
+                          "Solution, -, Cancel), -, Cancel",
+                          "Solve: AutoSolve, View Solution, -, Cancel",
+                          "Print: Current Puzzle, Current Solution, -, Puzzles from File, -, "
+                          "Cancel"}));
+    EXPECT_EQ(w().menuAction("mnupaste")->shortcut(), QKeySequence("Ctrl+V"));
+
+    const std::pair<const char*, const char*> tips[] = {
+        {"arrows_0", "Previous puzzle, right-click for first puzzle"},
+        {"arrows_1", "Random puzzle"},
+        {"arrows_2", "Next puzzle, right-click for last puzzle"},
+        {"cmdload", "Load a puzzle file"},
+        {"cmdsave", "Save current puzzle"},
+        {"cmdedit", "Edit/Import a puzzle"},
+        {"cmdnew1", "Create a new puzzle"},
+        {"cmdverify", "Check if your solution is correct"},
+        {"cmdviewcol", "View solution"},
+        {"cmdzoom_0", "Zoom out"},
+        {"cmdzoom_1", "Zoom in"},
+        {"cmdzoom_2", "Reset zoom"},
+        {"cmdundo", "Undo"},
+        {"cmdcancel", "Cancel"}};
+    for (const auto& [name, tip] : tips) EXPECT_EQ(child(name)->toolTip(), tip) << name;
+    EXPECT_EQ(child("GridSize")->property("tooltipText").toString(),
+              "Set grid size (7x7 to 25x25)|Rightclick to set random size");
+    auto* command2 = child<QPushButton>("command2");
+    EXPECT_EQ(command2->text(), "SetColors");
+    EXPECT_TRUE(command2->isHidden());
+    EXPECT_TRUE(child("UndoList")->isHidden());
+    // The frame: 6870 twips square, 48 from the left and 432 from the top of
+    // the client area.
+    EXPECT_EQ(frame()->parentWidget(), w().centralWidget());
+    EXPECT_EQ(frame()->geometry(), QRect(3, 29, 458, 458));
 }
 
 // The message box falls back on the main window's button colour; once the

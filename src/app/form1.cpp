@@ -10,6 +10,7 @@
 #include "board/link_play.h"
 #include "settings/cfg_file.h"
 #include "widgets/file_dialog.h"
+#include "widgets/msgbox.h"
 #include "widgets/product.h"
 #include "widgets/twips.h"
 
@@ -49,7 +50,10 @@ Form1::Form1(const std::string& appFolder, QWidget* parent) : QMainWindow(parent
     buildMenus();
 }
 
-Form1::~Form1() = default;
+Form1::~Form1() {
+    // The message box outlives the window; it must not keep our settings.
+    AttachMsgboxSettings(nullptr);
+}
 
 void Form1::buildControls() {
     auto* central = new QWidget(this);

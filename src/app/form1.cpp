@@ -282,8 +282,10 @@ QAction* Form1::menuAction(const QString& name) const {
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
-    // The close box ends the program at once, without saving the options.
+    // The close box ends the program at once, without saving the options,
+    // whatever other window is open.
     event->accept();
+    QCoreApplication::quit();
 }
 
 void Form1::letEventsRun() {

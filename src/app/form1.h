@@ -109,7 +109,6 @@ class Form1 : public QMainWindow, public JobHooks {
     PictureButton* cmdundo = nullptr;
     PictureButton* cmdcancel = nullptr;
     std::map<QString, QAction*> actions_;
-    bool exiting_ = false;
 };
 
 }  // namespace ketta

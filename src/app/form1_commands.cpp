@@ -97,6 +97,8 @@ void Form1::arrowReleased(int index, int button) {
 }
 
 void Form1::puzzleNumberEntered() {
+    // Loading a puzzle while a job works on the state would corrupt its work.
+    if (refuseWhileBusy()) return;
     const int n = LenientInt(PuzNumNow->text().toStdString());
     if (n < 1 || n > state_.PuzCount) return;
     const int old = state_.PuzNum;

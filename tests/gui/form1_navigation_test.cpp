@@ -161,7 +161,9 @@ TEST_F(Form1Test, TypedNumberBeyondAShrunkFileTellsAndStays) {
     EXPECT_EQ(text("PuzNumber"), " of 3");
 }
 
-TEST_F(Form1Test, WhileAJobRunsArrowsAndLoadRefuseButTypingWorks) {
+// Typing a number refuses too: loading a puzzle under a running solve would
+// pull the puzzle from under the solver.
+TEST_F(Form1Test, WhileAJobRunsArrowsLoadAndTypingRefuse) {
     startWith(FivePuzzles(), 3);
     FileDialogSeam dialogs({QString::fromStdString(file("set.txt"))});
     state().JobBusy = FlagOn;
@@ -181,6 +183,13 @@ TEST_F(Form1Test, WhileAJobRunsArrowsAndLoadRefuseButTypingWorks) {
     EXPECT_EQ(boxes.last().message, "Cancel Autosolve first");
     EXPECT_EQ(dialogs.count(), 0);
 
+    boxes.clear();
+    typeNumber("5");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().message, "Cancel Autosolve first");
+    EXPECT_EQ(state().PuzNum, 3);
+
+    state().JobBusy = FlagOff;
     boxes.clear();
     typeNumber("5");
     EXPECT_EQ(boxes.count(), 0);

@@ -2,20 +2,9 @@
 
 #include <QMouseEvent>
 
-namespace ketta {
+#include "widgets/input_codes.h"
 
-int mouseButtonCode(Qt::MouseButton button) {
-    switch (button) {
-        case Qt::LeftButton:
-            return 1;
-        case Qt::RightButton:
-            return 2;
-        case Qt::MiddleButton:
-            return 4;
-        default:
-            return 0;
-    }
-}
+namespace ketta {
 
 PictureButton::PictureButton(const QString& objectName, const QIcon& icon, const QString& toolTip,
                              QWidget* parent)
@@ -30,16 +19,16 @@ PictureButton::PictureButton(const QString& objectName, const QIcon& icon, const
 
 void PictureButton::mousePressEvent(QMouseEvent* event) {
     setDown(true);
-    emit pressedWith(mouseButtonCode(event->button()));
+    emit pressedWith(MouseButtonCode(event->button()));
     event->accept();
 }
 
 void PictureButton::mouseReleaseEvent(QMouseEvent* event) {
     setDown(false);
     event->accept();
-    emit lifted(mouseButtonCode(event->button()));
+    emit lifted(MouseButtonCode(event->button()));
     if (rect().contains(event->position().toPoint()))
-        emit releasedWith(mouseButtonCode(event->button()));
+        emit releasedWith(MouseButtonCode(event->button()));
 }
 
 }  // namespace ketta

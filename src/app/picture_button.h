@@ -26,6 +26,4 @@ class PictureButton : public QPushButton {
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
-int mouseButtonCode(Qt::MouseButton button);
-
 }  // namespace ketta

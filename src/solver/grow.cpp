@@ -28,6 +28,15 @@ struct RandomPick {
     }
 };
 
+void addNode(std::vector<int>& nodes, int cell) {
+    nodes.insert(std::lower_bound(nodes.begin(), nodes.end(), cell), cell);
+}
+
+void removeNode(std::vector<int>& nodes, int cell) {
+    const auto at = std::lower_bound(nodes.begin(), nodes.end(), cell);
+    if (at != nodes.end() && *at == cell) nodes.erase(at);
+}
+
 // A whole number from 1 to 50, the random part of a sort key.
 int keyDraw(Random& random) {
     return random.below(50) + 1;
@@ -107,12 +116,12 @@ void GrowStep(PuzzleState& state, GrowState& grow, Random& random, int& count, f
         if (fresh != 0) break;
         // g is exhausted: carry on from a random node that may still grow.
         state.MarkGrid(state.rowOf(g), state.colOf(g)) = 'X';
+        removeNode(grow.liveNodes, g);
         RandomPick restart;
-        for (int m = 1; m <= state.CellCount; ++m) {
-            const int row = state.rowOf(m), col = state.colOf(m);
-            if (state.MarkGrid(row, col) == 0 && state.NumGrid(row, col) >= 1)
+        for (int m : grow.liveNodes)
+            if (state.NumGrid(state.RowOf[m], state.ColOf[m]) >= 1 &&
+                state.MarkGrid(state.RowOf[m], state.ColOf[m]) == 0)
                 restart.offer(keyDraw(random) * 1000L + m, m);
-        }
         g = restart.cell;
         grow.GrowNode = g;
     }
@@ -122,6 +131,7 @@ void GrowStep(PuzzleState& state, GrowState& grow, Random& random, int& count, f
     grow.GenNumbers(state.rowOf(fresh), state.colOf(fresh)) += links;
     state.NumGrid(state.rowOf(fresh), state.colOf(fresh)) = 8;
     BlockNeighbours(state, fresh);
+    addNode(grow.liveNodes, fresh);
     ++count;
     if (count * 100.0 / state.CellCount >= target)
         count = -1;
@@ -143,6 +153,7 @@ void GrowTree(PuzzleState& state, GrowState& grow, Random& random, JobHooks& hoo
 
     const int start = random.below(state.PuzRows) + 1;
     grow.GrowNode = start;
+    grow.liveNodes.assign(1, start);
     state.NumGrid(state.rowOf(start), state.colOf(start)) = 8;
     BlockNeighbours(state, start);
 

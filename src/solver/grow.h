@@ -9,6 +9,8 @@
 // link crosses and 'X' on a node that can no longer grow.
 #pragma once
 
+#include <vector>
+
 #include "puzzle/grid.h"
 #include "puzzle/job_hooks.h"
 #include "puzzle/puzzle_state.h"
@@ -24,6 +26,9 @@ struct GrowState {
     IntGrid GenNumbers{0};
     // The node the next growth starts from; 0 when no node can grow.
     int GrowNode = 0;
+    // Every node not yet marked exhausted, in ascending cell order, so that a
+    // restart need not look at every cell.
+    std::vector<int> liveNodes;
 };
 
 // Nodes among the four diagonal neighbours of the cell.

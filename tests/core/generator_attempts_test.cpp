@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "generator_fixtures.h"
 #include "puzzle/job_hooks.h"
 #include "solver/generator.h"
 
@@ -11,13 +12,8 @@ namespace {
 
 using Rows = std::vector<std::string>;
 
-PuzzleState sized(int rows, int cols) {
-    PuzzleState state;
-    state.PuzRows = rows;
-    state.PuzCols = cols;
-    PrepareEmptyGrid(state);
-    return state;
-}
+using testing::RecordingHooks;
+using testing::sizedPuzzle;
 
 // OrigGrid from a picture: '.' empty (-1), a digit a node.
 void loadOrig(PuzzleState& state, const Rows& rows) {
@@ -52,7 +48,7 @@ class FillEmptyBordersTest : public ::testing::TestWithParam<BorderCase> {};
 TEST_P(FillEmptyBordersTest, MovesOneLineOntoEachEmptyBorder) {
     const BorderCase& tc = GetParam();
     PuzzleState state =
-        sized(static_cast<int>(tc.before.size()), static_cast<int>(tc.before[0].size()));
+        sizedPuzzle(static_cast<int>(tc.before.size()), static_cast<int>(tc.before[0].size()));
     loadOrig(state, tc.before);
     state.NumGrid(2, 2) = 7;
     FillEmptyBorders(state);
@@ -112,29 +108,14 @@ struct ScriptedSolver {
     }
 };
 
-struct CountingHooks : JobHooks {
-    int events = 0;
-    int cancelAtEvent = 0;  // 0: never
-    int busyPointers = 0;
-    int emptyGrids = 0;
-    PuzzleState* state = nullptr;
-
-    void letEventsRun() override {
-        if (++events == cancelAtEvent) state->CancelRequested = FlagOn;
-    }
-    void newEmptyGrid() override { ++emptyGrids; }
-    void setBusyPointer(bool busy) override { busyPointers += busy ? 1 : 0; }
-};
-
 class CreateAttemptsTest : public ::testing::Test {
   protected:
-    PuzzleState state = sized(15, 7);
+    PuzzleState state = sizedPuzzle(15, 7);
     Random random{42};
-    CountingHooks hooks;
+    RecordingHooks hooks{state};
     ScriptedSolver solver;
     CreateStats stats;
 
-    void SetUp() override { hooks.state = &state; }
     int create() { return CreatePuzzle(state, random, hooks, solver.function(), &stats); }
 };
 
@@ -195,7 +176,7 @@ TEST(CreatePuzzleNumbersTest, SolverGetsGrownNumbersWithBordersFilled) {
     const int sizes[][2] = {{7, 7}, {7, 11}, {11, 7}, {16, 16}, {25, 25}};
     for (const auto& size : sizes) {
         for (std::uint64_t seed = 1; seed <= 25; ++seed) {
-            PuzzleState state = sized(size[0], size[1]);
+            PuzzleState state = sizedPuzzle(size[0], size[1]);
             Random random(seed);
             JobHooks hooks;
             ScriptedSolver solver;

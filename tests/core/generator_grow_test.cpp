@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "generator_fixtures.h"
 #include "puzzle/job_hooks.h"
 #include "solver/generator.h"
 #include "solver/grow.h"
@@ -13,10 +14,7 @@ namespace ketta {
 namespace {
 
 PuzzleState emptyGrid(int rows, int cols) {
-    PuzzleState state;
-    state.PuzRows = rows;
-    state.PuzCols = cols;
-    PrepareEmptyGrid(state);
+    PuzzleState state = testing::sizedPuzzle(rows, cols);
     for (int r = 1; r <= rows; ++r)
         for (int c = 1; c <= cols; ++c) state.NumGrid(r, c) = -1;
     return state;
@@ -157,11 +155,8 @@ TEST(GrowTreeTest, StartsInTheFirstCellNumbersAndRepeatsWithTheSeed) {
 }
 
 TEST(GrowTreeTest, LetsEventsRunAfterEveryStep) {
-    struct CountingHooks : JobHooks {
-        int events = 0;
-        void letEventsRun() override { ++events; }
-    } hooks;
     PuzzleState state = emptyGrid(9, 9);
+    testing::RecordingHooks hooks(state);
     GrowState grow;
     Random random(3);
     GrowTree(state, grow, random, hooks);

@@ -15,6 +15,11 @@ const Command kCommands[] = {
     {"count", "count FILE                 number of puzzles (lines) in FILE", ketta::cli::cmdCount},
     {"read", "read FILE N                puzzle N of FILE as a collection line",
      ketta::cli::cmdRead},
+    {"solve",
+     "solve FILE [FROM [TO]] [--out OUT]  solve puzzles FROM..TO (TO: last, all when none)",
+     ketta::cli::cmdSolve},
+    {"check", "check FILE                 check the solution stored in every line",
+     ketta::cli::cmdCheck},
 };
 
 int usage(std::ostream& out) {

@@ -1,0 +1,162 @@
+#include "solver/link_placement.h"
+
+#include <algorithm>
+
+#include "solver/pair_list.h"
+
+namespace ketta {
+
+namespace {
+
+// A link along the scan would cross a placed link somewhere between the node
+// and its neighbour: a row scan stops at "v", a column scan at "h".
+bool crossed(const PuzzleState& state, const SolverNode& from, const SolverNode& to, int d) {
+    if (d == DirLeft || d == DirRight) {
+        const int lo = std::min(from.col, to.col), hi = std::max(from.col, to.col);
+        for (int c = lo + 1; c < hi; ++c)
+            if (state.MarkGrid(from.row, c) == 'v') return true;
+    } else {
+        const int lo = std::min(from.row, to.row), hi = std::max(from.row, to.row);
+        for (int r = lo + 1; r < hi; ++r)
+            if (state.MarkGrid(r, from.col) == 'h') return true;
+    }
+    return false;
+}
+
+void refreshNode(PuzzleState& state, SolverState& solver, int index) {
+    const SolverNode& node = solver.nodes[index];
+    CandList& list = state.CandGrid(node.row, node.col);
+    list.clear();
+    std::uint8_t twos = 0;
+    const int remaining = state.NumGrid(node.row, node.col);
+    if (remaining >= 1) {
+        for (int d = 0; d < 4; ++d) {
+            if (node.nbr[d] < 0) continue;
+            const SolverNode& other = solver.nodes[node.nbr[d]];
+            if (crossed(state, node, other, d)) continue;
+            if (state.NumGrid(other.row, other.col) <= 0) continue;
+            const int entry = node.pairEntry[d];
+            const int capacity = entry < 0 ? 0 : state.SolLinks[entry].kind;
+            if (capacity == 0) continue;
+            if (remaining >= 2 && capacity == 2) twos |= static_cast<std::uint8_t>(1 << list.count);
+            list.push(other.cell);
+        }
+    }
+    solver.twoOptions[index] = twos;
+}
+
+void markCells(PuzzleState& state, SolverState& solver, int a, int b) {
+    const int ra = state.rowOf(a), ca = state.colOf(a);
+    const int rb = state.rowOf(b), cb = state.colOf(b);
+    if (ra == 0 || rb == 0) return;
+    auto mark = [&](int r, int c, char letter) {
+        const int cell = state.CellNum(r, c);
+        if (cell == a || cell == b || state.MarkGrid(r, c) == letter) return;
+        state.MarkGrid(r, c) = letter;
+        MarkAroundDirty(solver, cell);
+    };
+    if (ra == rb)
+        for (int c = std::min(ca, cb); c <= std::max(ca, cb); ++c) mark(ra, c, 'h');
+    if (ca == cb)
+        for (int r = std::min(ra, rb); r <= std::max(ra, rb); ++r) mark(r, ca, 'v');
+}
+
+// One end of a placement: its count drops, its linked neighbours grow.
+void linkEnd(PuzzleState& state, SolverState& solver, int cell, int other, int n) {
+    const int r = state.rowOf(cell), c = state.colOf(cell);
+    if (r == 0) {
+        solver.deadPosition = true;
+        return;
+    }
+    state.NumGrid(r, c) -= n;
+    if (state.NumGrid(r, c) < 0) solver.deadPosition = true;
+    state.LinkedNbrs[cell].add(other);
+    if (solver.nodeOfCell[cell] < 0) solver.strayPlacement = true;
+    // Its neighbours list it for as long as it needs link ends.
+    if (state.NumGrid(r, c) <= 0)
+        MarkAroundDirty(solver, cell);
+    else
+        MarkCellDirty(solver, cell);
+}
+
+OpenNodeEntry entryOf(const PuzzleState& state, const SolverState& solver, int index) {
+    const SolverNode& node = solver.nodes[index];
+    const CandList& list = state.CandGrid(node.row, node.col);
+    OpenNodeEntry entry;
+    entry.remaining = state.NumGrid(node.row, node.col);
+    entry.candidates = list.count;
+    entry.row = node.row;
+    entry.col = node.col;
+    entry.cell = node.cell;
+    for (int i = 0; i < list.count; ++i) {
+        entry.options.push_back({list[i], 1});
+        if (solver.twoOptions[index] & (1 << i)) entry.options.push_back({list[i], 2});
+    }
+    return entry;
+}
+
+}  // namespace
+
+void RecomputeCandidates(PuzzleState& state, SolverState& solver) {
+    solver.allDirty = true;
+    RefreshCandidates(state, solver);
+}
+
+void RefreshCandidates(PuzzleState& state, SolverState& solver) {
+    if (solver.allDirty) {
+        for (int i = 0; i < static_cast<int>(solver.nodes.size()); ++i)
+            refreshNode(state, solver, i);
+        solver.allDirty = false;
+        for (int node : solver.dirtyNodes) solver.dirtyFlag[node] = 0;
+    } else {
+        for (int node : solver.dirtyNodes) {
+            refreshNode(state, solver, node);
+            solver.dirtyFlag[node] = 0;
+        }
+    }
+    solver.dirtyNodes.clear();
+}
+
+void PlaceLinks(PuzzleState& state, SolverState& solver, const std::string& label, int a, int b,
+                int n) {
+    if (solver.trace) solver.trace(label, a, b, n);
+    linkEnd(state, solver, a, b, n);
+    linkEnd(state, solver, b, a, n);
+    markCells(state, solver, a, b);
+    RefreshCandidates(state, solver);
+    ++solver.SolveProgress;
+    if (!UsePairCapacity(state, solver, a, b, n)) solver.deadPosition = true;
+}
+
+std::vector<OpenNodeEntry> OpenNodeList(const PuzzleState& state, const SolverState& solver) {
+    std::vector<OpenNodeEntry> list;
+    for (int i = 0; i < static_cast<int>(solver.nodes.size()); ++i) {
+        const SolverNode& node = solver.nodes[i];
+        if (state.NumGrid(node.row, node.col) > 0) list.push_back(entryOf(state, solver, i));
+    }
+    std::sort(list.begin(), list.end());
+    return list;
+}
+
+bool OpenNodeHead(const PuzzleState& state, const SolverState& solver, OpenNodeEntry& head) {
+    int best = -1;
+    int bestRemaining = 0, bestCandidates = 0;
+    // Nodes are visited row by row, so the first of equal keys is the topmost, leftmost.
+    for (int i = 0; i < static_cast<int>(solver.nodes.size()); ++i) {
+        const SolverNode& node = solver.nodes[i];
+        const int remaining = state.NumGrid(node.row, node.col);
+        if (remaining <= 0) continue;
+        const int candidates = state.CandGrid(node.row, node.col).count;
+        if (best < 0 || remaining < bestRemaining ||
+            (remaining == bestRemaining && candidates < bestCandidates)) {
+            best = i;
+            bestRemaining = remaining;
+            bestCandidates = candidates;
+        }
+    }
+    if (best < 0) return false;
+    head = entryOf(state, solver, best);
+    return true;
+}
+
+}  // namespace ketta

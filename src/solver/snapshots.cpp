@@ -1,0 +1,58 @@
+#include "solver/snapshots.h"
+
+#include <algorithm>
+
+namespace ketta {
+
+void PushSnapshot(const PuzzleState& state, SolverState& solver) {
+    if (solver.SnapDepth < 0) return;
+    if (static_cast<int>(solver.SnapStack.size()) <= solver.SnapDepth)
+        solver.SnapStack.resize(solver.SnapDepth + 1);
+    Snapshot& snap = solver.SnapStack[solver.SnapDepth];
+    snap.numbers = state.NumGrid;
+    snap.marks = state.MarkGrid;
+    snap.kinds.resize(state.SolLinks.size());
+    for (size_t i = 0; i < state.SolLinks.size(); ++i)
+        snap.kinds[i] = static_cast<std::uint8_t>(state.SolLinks[i].kind);
+    const size_t count = solver.nodes.size();
+    snap.linked.resize(count);
+    for (size_t i = 0; i < count; ++i) snap.linked[i] = state.LinkedNbrs[solver.nodes[i].cell];
+    // Lists still waiting for a recomputation would come back out of date.
+    snap.candidatesKept = !solver.allDirty && solver.dirtyNodes.empty();
+    if (snap.candidatesKept) {
+        snap.candidates.resize(count);
+        for (size_t i = 0; i < count; ++i)
+            snap.candidates[i] = state.CandGrid(solver.nodes[i].row, solver.nodes[i].col);
+        snap.twoOptions = solver.twoOptions;
+    }
+}
+
+void RestoreSnapshot(PuzzleState& state, SolverState& solver, const Snapshot& snapshot) {
+    state.NumGrid = snapshot.numbers;
+    state.MarkGrid = snapshot.marks;
+    const size_t kinds = std::min(state.SolLinks.size(), snapshot.kinds.size());
+    for (size_t i = 0; i < kinds; ++i) state.SolLinks[i].kind = snapshot.kinds[i];
+    // Only indexed nodes are ever linked while the position is alive; links a
+    // dead position left on other cells go away.
+    if (solver.strayPlacement) {
+        for (auto& list : state.LinkedNbrs) list.clear();
+        solver.strayPlacement = false;
+    }
+    const size_t count = solver.nodes.size();
+    const bool sameNodes = snapshot.linked.size() == count;
+    for (size_t i = 0; i < count && sameNodes; ++i)
+        state.LinkedNbrs[solver.nodes[i].cell] = snapshot.linked[i];
+    solver.deadPosition = false;
+    for (int node : solver.dirtyNodes) solver.dirtyFlag[node] = 0;
+    solver.dirtyNodes.clear();
+    if (snapshot.candidatesKept && sameNodes) {
+        for (size_t i = 0; i < count; ++i)
+            state.CandGrid(solver.nodes[i].row, solver.nodes[i].col) = snapshot.candidates[i];
+        solver.twoOptions = snapshot.twoOptions;
+        solver.allDirty = false;
+    } else {
+        solver.allDirty = true;
+    }
+}
+
+}  // namespace ketta

@@ -1,0 +1,193 @@
+#include "solver/solution_check.h"
+
+#include <algorithm>
+#include <array>
+
+#include "puzzle/num_text.h"
+
+namespace ketta {
+
+namespace {
+
+bool isNode(const PuzzleState& state, const IntGrid& numbers, int cell) {
+    return state.validCell(cell) && numbers(state.RowOf[cell], state.ColOf[cell]) > 0;
+}
+
+SolutionCheck fault(SolutionFault kind, int cell, int other = 0) {
+    SolutionCheck check;
+    check.fault = kind;
+    check.cell = cell;
+    check.other = other;
+    return check;
+}
+
+// The cells strictly between the two ends of a link in one row or column.
+template <typename Visit>
+bool forCellsBetween(const PuzzleState& state, int a, int b, Visit visit) {
+    const int ra = state.RowOf[a], ca = state.ColOf[a], rb = state.RowOf[b], cb = state.ColOf[b];
+    if (ra == rb) {
+        for (int c = std::min(ca, cb) + 1; c < std::max(ca, cb); ++c)
+            if (!visit(state.CellNum(ra, c))) return false;
+    } else {
+        for (int r = std::min(ra, rb) + 1; r < std::max(ra, rb); ++r)
+            if (!visit(state.CellNum(r, ca))) return false;
+    }
+    return true;
+}
+
+SolutionCheck checkGeometry(const PuzzleState& state, const IntGrid& numbers,
+                            const std::vector<CheckLink>& links) {
+    for (const CheckLink& link : links) {
+        if (link.count == 0) continue;
+        if (link.count < 0 || link.count > 2)
+            return fault(SolutionFault::BadLinkCount, link.a, link.b);
+        if (!isNode(state, numbers, link.a)) return fault(SolutionFault::EndNotNode, link.a);
+        if (!isNode(state, numbers, link.b)) return fault(SolutionFault::EndNotNode, link.b);
+        const bool sameRow = state.RowOf[link.a] == state.RowOf[link.b];
+        const bool sameCol = state.ColOf[link.a] == state.ColOf[link.b];
+        if (link.a == link.b || (!sameRow && !sameCol))
+            return fault(SolutionFault::NotInLine, link.a, link.b);
+        int passed = 0;
+        forCellsBetween(state, link.a, link.b, [&](int cell) {
+            if (isNode(state, numbers, cell)) passed = cell;
+            return passed == 0;
+        });
+        if (passed != 0) return fault(SolutionFault::OverNode, passed, link.a);
+    }
+    return {};
+}
+
+}  // namespace
+
+SolutionCheck CheckSolution(const PuzzleState& state, const IntGrid& numbers,
+                            const std::vector<CheckLink>& links) {
+    SolutionCheck check = checkGeometry(state, numbers, links);
+    if (!check.valid()) return check;
+
+    // One total per pair of ends, smaller cell number first.
+    std::vector<CheckLink> pairs;
+    for (const CheckLink& link : links)
+        if (link.count != 0)
+            pairs.push_back({std::min(link.a, link.b), std::max(link.a, link.b), link.count});
+    std::stable_sort(pairs.begin(), pairs.end(), [](const CheckLink& x, const CheckLink& y) {
+        return x.a != y.a ? x.a < y.a : x.b < y.b;
+    });
+    std::vector<CheckLink> merged;
+    for (const CheckLink& link : pairs) {
+        if (!merged.empty() && merged.back().a == link.a && merged.back().b == link.b)
+            merged.back().count += link.count;
+        else
+            merged.push_back(link);
+        if (merged.back().count > 2) return fault(SolutionFault::BadLinkCount, link.a, link.b);
+    }
+
+    std::vector<int> owner(state.CellCount + 1, -1);
+    for (int i = 0; i < static_cast<int>(merged.size()); ++i) {
+        int shared = 0;
+        forCellsBetween(state, merged[i].a, merged[i].b, [&](int cell) {
+            if (owner[cell] >= 0) shared = cell;
+            owner[cell] = i;
+            return shared == 0;
+        });
+        if (shared != 0) return fault(SolutionFault::Crossing, shared);
+    }
+
+    // Counts, and groups joined by links (each cell points towards its group's root).
+    std::vector<int> ends(state.CellCount + 1, 0);
+    std::vector<int> root(state.CellCount + 1);
+    for (int k = 0; k <= state.CellCount; ++k) root[k] = k;
+    auto find = [&root](int k) {
+        while (root[k] != k) k = root[k] = root[root[k]];
+        return k;
+    };
+    for (const CheckLink& link : merged) {
+        ends[link.a] += link.count;
+        ends[link.b] += link.count;
+        root[find(link.a)] = find(link.b);
+    }
+    int first = 0;
+    for (int k = 1; k <= state.CellCount; ++k) {
+        if (!isNode(state, numbers, k)) continue;
+        if (first == 0) first = k;
+        const int need = numbers(state.RowOf[k], state.ColOf[k]);
+        if (ends[k] != need) {
+            check = fault(SolutionFault::WrongCount, k);
+            check.have = ends[k];
+            check.need = need;
+            return check;
+        }
+    }
+    for (int k = first + 1; first != 0 && k <= state.CellCount; ++k)
+        if (isNode(state, numbers, k) && find(k) != find(first))
+            return fault(SolutionFault::NotConnected, k, first);
+    return {};
+}
+
+std::string DescribeFault(const PuzzleState& state, const SolutionCheck& check) {
+    auto at = [&state](int cell) {
+        if (!state.validCell(cell)) return "cell " + NumText(cell) + " outside the puzzle";
+        return "row " + NumText(state.RowOf[cell]) + ", column " + NumText(state.ColOf[cell]);
+    };
+    switch (check.fault) {
+        case SolutionFault::None:
+            return "valid";
+        case SolutionFault::BadLinkCount:
+            return "more than two links between " + at(check.cell) + " and " + at(check.other);
+        case SolutionFault::EndNotNode:
+            return "a link ends at " + at(check.cell) + ", which is not a node";
+        case SolutionFault::NotInLine:
+            return "the link between " + at(check.cell) + " and " + at(check.other) +
+                   " is not along a row or column";
+        case SolutionFault::OverNode:
+            return "the link from " + at(check.other) + " passes over the node at " +
+                   at(check.cell);
+        case SolutionFault::Crossing:
+            return "links cross at " + at(check.cell);
+        case SolutionFault::WrongCount:
+            return "node at " + at(check.cell) + " has " + NumText(check.have) +
+                   " link ends, needs " + NumText(check.need);
+        case SolutionFault::NotConnected:
+            return "not connected: node at " + at(check.cell) + " is not joined to node at " +
+                   at(check.other);
+    }
+    return "unknown fault";
+}
+
+std::vector<CheckLink> LinksOf(const std::vector<LinkEntry>& entries) {
+    std::vector<CheckLink> links;
+    for (const LinkEntry& entry : entries) {
+        if (entry.kind == KindSingle) links.push_back({entry.a, entry.b, 1});
+        if (entry.kind == KindDouble) links.push_back({entry.a, entry.b, 2});
+    }
+    return links;
+}
+
+std::vector<CheckLink> LinksOf(const PuzzleState& state, const LinkTable& userLinks) {
+    std::vector<CheckLink> links;
+    for (int a = 1; a <= state.CellCount; ++a)
+        for (int b = a + 1; b <= state.CellCount; ++b)
+            if (userLinks(a, b) != 0) links.push_back({a, b, userLinks(a, b)});
+    return links;
+}
+
+void CheckSolutionCounts(const PuzzleState& state, int& bad) {
+    std::array<int, MaxCells + 1> count{};
+    auto add = [&count](int cell, int n) {
+        if (cell >= 0 && cell <= MaxCells) count[cell] += n;
+    };
+    for (const LinkEntry& entry : state.SolLinks) {
+        const int n = entry.kind == KindDouble ? 2 : entry.kind == KindSingle ? 1 : 0;
+        add(entry.a, n);
+        add(entry.b, n);
+    }
+    for (int k = 1; k <= state.CellCount; ++k) {
+        const int number = state.NumGrid(state.RowOf[k], state.ColOf[k]);
+        if (number > 0 && number != count[k]) {
+            bad = 1;
+            return;
+        }
+    }
+    bad = 0;
+}
+
+}  // namespace ketta

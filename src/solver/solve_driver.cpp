@@ -1,0 +1,201 @@
+#include "solver/solve_driver.h"
+
+#include "puzzle/num_text.h"
+#include "solver/deduction_rules.h"
+#include "solver/feasibility.h"
+#include "solver/link_placement.h"
+#include "solver/pair_list.h"
+#include "solver/snapshots.h"
+#include "solver/solution_check.h"
+
+namespace ketta {
+
+namespace {
+
+int openNodeCount(const PuzzleState& state) {
+    int count = 0;
+    for (int r = 1; r <= state.PuzRows; ++r)
+        for (int c = 1; c <= state.PuzCols; ++c)
+            if (state.NumGrid(r, c) > 0) ++count;
+    return count;
+}
+
+bool cancelled(const PuzzleState& state) {
+    return state.CancelRequested == FlagOn;
+}
+
+std::string searchLabel(const SolverState& solver, int me, int neighbour) {
+    if (!solver.trace) return {};
+    return "connected" + PaddedNumText(me) + " with" + PaddedNumText(neighbour);
+}
+
+// What a trial left behind.
+enum class Outcome { Alive, Dead, Solved, Cancelled };
+
+// Runs the rules after a trial placement until they place nothing, and judges
+// the position. head receives the new head of the open-node list when alive.
+// The trial has passed the feasibility check, and the rules only place links
+// that every solution has, so no group can be closed off on the way.
+Outcome propagate(PuzzleState& state, SolverState& solver, int& failed, OpenNodeEntry& head,
+                  JobHooks& hooks) {
+    for (;;) {
+        hooks.letEventsRun();
+        if (cancelled(state)) return Outcome::Cancelled;
+        solver.SolveProgress = 0;
+        DeductionPass(state, solver);
+        if (solver.deadPosition) {
+            failed = 1;
+            return Outcome::Dead;
+        }
+        if (solver.SolveProgress != 0) continue;
+        failed = 0;
+        hooks.letEventsRun();
+        if (!OpenNodeHead(state, solver, head)) {
+            if (SolutionIsValid(state, solver)) {
+                failed = 0;
+                return Outcome::Solved;
+            }
+            failed = 1;
+            return Outcome::Dead;
+        }
+        // An open node without candidates can never be completed.
+        return head.candidates != 0 ? Outcome::Alive : Outcome::Dead;
+    }
+}
+
+}  // namespace
+
+bool SolutionIsValid(const PuzzleState& state, const SolverState& solver) {
+    return CheckSolution(state, solver.startNumbers, LinksOf(state.SolLinks)).valid();
+}
+
+void SearchSolution(PuzzleState& state, SolverState& solver, int& failed, JobHooks& hooks) {
+    failed = 0;
+    solver.decisions.clear();
+    FeasibilityCheck feasibility;
+    feasibility.prepare(state, solver);
+    // Keeps the counts of the work done whichever way the search ends.
+    struct KeepStats {
+        SolverState& solver;
+        const FeasibilityCheck& check;
+        ~KeepStats() { solver.feasibilityStats = check.stats(); }
+    } keepStats{solver, feasibility};
+    if (solver.deadPosition || !feasibility.solvable(state)) {
+        failed = 1;
+        return;
+    }
+    OpenNodeEntry entry;
+    bool takeHead = true;
+    for (;;) {
+        if (takeHead) {
+            hooks.letEventsRun();
+            if (!OpenNodeHead(state, solver, entry)) {
+                failed = 1;
+                return;
+            }
+        }
+        if (cancelled(state)) {
+            failed = 1;
+            return;
+        }
+        Outcome outcome = Outcome::Dead;
+        if (!entry.options.empty()) {
+            const NodeOption first = entry.options.front();
+            if (entry.options.size() > 1) {
+                ++solver.SnapDepth;
+                PushSnapshot(state, solver);
+                feasibility.remember(solver.SnapDepth);
+                DecisionEntry decision{solver.SnapDepth, entry, first};
+                decision.entry.options.erase(decision.entry.options.begin());
+                solver.decisions.push_back(std::move(decision));
+            }
+            const int me = entry.cell;
+            PlaceLinks(state, solver, searchLabel(solver, me, first.cell), me, first.cell,
+                       first.count);
+            // A trial that cannot be completed is given up before the rules
+            // spend any work on it.
+            if (solver.deadPosition || !feasibility.solvable(state))
+                failed = 1;
+            else
+                outcome = propagate(state, solver, failed, entry, hooks);
+        }
+        if (outcome == Outcome::Cancelled) {
+            failed = 1;
+            return;
+        }
+        if (outcome == Outcome::Solved) return;
+        if (outcome == Outcome::Alive) {
+            takeHead = true;
+            continue;
+        }
+        // Back up to the newest decision point.
+        if (solver.decisions.empty()) return;
+        DecisionEntry decision = std::move(solver.decisions.back());
+        solver.decisions.pop_back();
+        solver.SnapDepth = decision.depth;
+        RestoreSnapshot(state, solver, solver.SnapStack[solver.SnapDepth]);
+        feasibility.restore(solver.SnapDepth);
+        // Everything below the option tried there has failed, so no solution
+        // of this position has its links.
+        feasibility.exclude(state, decision.entry.cell, decision.tried.cell, decision.tried.count);
+        entry = std::move(decision.entry);
+        takeHead = false;
+    }
+}
+
+void SolvePuzzle(PuzzleState& state, SolverState& solver, int& limit, int& failed,
+                 JobHooks& hooks) {
+    for (int r = 1; r <= state.PuzRows; ++r)
+        for (int c = 1; c <= state.PuzCols; ++c) state.MarkGrid(r, c) = 0;
+    for (auto& list : state.LinkedNbrs) list.clear();
+    solver.startNumbers.fill(-1);
+    for (int r = 1; r <= state.PuzRows; ++r)
+        for (int c = 1; c <= state.PuzCols; ++c) solver.startNumbers(r, c) = state.NumGrid(r, c);
+    solver.deadPosition = false;
+    BuildPairList(state, solver, FlagOff);
+    RecomputeCandidates(state, solver);
+
+    do {
+        hooks.letEventsRun();
+        if (cancelled(state)) {
+            failed = 1;
+            return;
+        }
+        solver.SolveProgress = 0;
+        DeductionPass(state, solver);
+    } while (solver.SolveProgress != 0 && !solver.deadPosition);
+
+    solver.SnapDepth = 0;
+    const int open = solver.deadPosition ? 0 : openNodeCount(state);
+    // The rules are forced deductions, so a dead or invalid end of theirs
+    // means the puzzle has no solution; the search checks its own end.
+    if (open == 0 && (solver.deadPosition || !SolutionIsValid(state, solver))) {
+        hooks.setBusyPointer(false);
+        failed = 1;
+        return;
+    }
+    if (open > 0) {
+        if (open > limit && limit > 0) {
+            failed = 1;
+            return;
+        }
+        int result = 0;
+        SearchSolution(state, solver, result, hooks);
+        if (result != 0 || openNodeCount(state) > 0) {
+            hooks.setBusyPointer(false);
+            failed = 1;
+            return;
+        }
+    }
+    for (int r = 1; r <= state.PuzRows; ++r) {
+        for (int c = 1; c <= state.PuzCols; ++c) {
+            state.NumGrid(r, c) = -1;
+            if (state.OrigGrid(r, c) > 0) state.NumGrid(r, c) = state.OrigGrid(r, c);
+        }
+    }
+    hooks.redrawBoard();
+    failed = 0;
+    hooks.setBusyPointer(false);
+}
+
+}  // namespace ketta

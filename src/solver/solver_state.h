@@ -1,0 +1,155 @@
+// The solver's own working data: the progress counter, the snapshot and
+// decision stacks of the search, and the index structures that make candidate
+// recomputation and pair lookups cheap. The puzzle data the solver changes
+// (remaining counts, pair capacities, crossing marks, candidate lists, linked
+// neighbours) stays in PuzzleState, where the board and the writer read it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "puzzle/grid.h"
+#include "puzzle/puzzle_state.h"
+
+namespace ketta {
+
+// Scan directions, in the order every candidate list follows.
+constexpr int DirLeft = 0;
+constexpr int DirRight = 1;
+constexpr int DirUp = 2;
+constexpr int DirDown = 3;
+
+// One option of an open node: place `count` links (1 or 2) to `cell`.
+struct NodeOption {
+    int cell = 0;
+    int count = 1;
+    bool operator==(const NodeOption& o) const { return cell == o.cell && count == o.count; }
+};
+
+// An open node with its options. Entries order by remaining count, then
+// candidate count, then row, then column, as their text forms would sort.
+struct OpenNodeEntry {
+    int remaining = 0;
+    int candidates = 0;
+    int row = 0;
+    int col = 0;
+    int cell = 0;
+    std::vector<NodeOption> options;
+
+    // "2 02 003 005 045 043*1 043*2 047*1"; without options the text ends in
+    // the blank after the cell number.
+    std::string text() const;
+    bool operator<(const OpenNodeEntry& o) const;
+};
+
+// A decision point that still has untried options; depth names its snapshot.
+struct DecisionEntry {
+    int depth = 0;
+    OpenNodeEntry entry;       // options: the ones not tried yet
+    NodeOption tried;          // the option being tried below this entry
+    std::string text() const;  // the depth in three digits, then the entry
+};
+
+// The working state at a decision point. The candidate lists are kept too
+// when they were up to date, which spares rebuilding them all after a restore.
+struct Snapshot {
+    IntGrid numbers;                    // NumGrid
+    MarginGrid<char> marks;             // MarkGrid
+    std::vector<std::uint8_t> kinds;    // SolLinks kinds, entry by entry
+    std::vector<NeighbourList> linked;  // LinkedNbrs of each indexed node
+    std::vector<CandList> candidates;   // CandGrid of each indexed node
+    std::vector<std::uint8_t> twoOptions;
+    bool candidatesKept = false;
+};
+
+// A cell that stops a scan (a node, or a cell holding 0 when the pair list was
+// built), with its fixed surroundings.
+struct SolverNode {
+    int cell = 0;
+    int row = 0;
+    int col = 0;
+    std::array<int, 4> nbr{{-1, -1, -1, -1}};        // nearest stopper per direction (node index)
+    std::array<int, 4> pairEntry{{-1, -1, -1, -1}};  // first pair entry with it, or -1
+};
+
+// Where each pair of cells has its first entry in SolLinks. Built from the
+// list in order, so the first entry naming a pair in either order wins.
+class PairIndex {
+  public:
+    void rebuild(const std::vector<LinkEntry>& links);
+    // Index (0-based) into SolLinks of the first entry naming a and b, or -1.
+    int find(const std::vector<LinkEntry>& links, int a, int b) const;
+
+  private:
+    struct Slot {
+        std::array<int, 4> partner{};
+        std::array<int, 4> entry{};
+        int count = 0;
+    };
+    std::array<Slot, MaxCells + 1> slots_{};
+    bool complete_ = true;  // false: some pair did not fit, lookups walk the list
+};
+
+// How much work the search's feasibility check did.
+struct FeasibilityStats {
+    long calls = 0;        // questions that needed work
+    long witnessHits = 0;  // questions the last solution found answered
+    long solvable = 0;     // calls that found a solution
+    long unsolvable = 0;   // calls that proved there is none
+    long unsure = 0;       // calls that gave up undecided
+    long nodes = 0;        // positions of its own search
+};
+
+// Called with every placement (rule label, ends, count); for tracing and tests.
+using PlacementTrace = std::function<void(const std::string& label, int a, int b, int n)>;
+
+struct SolverState {
+    SolverState() { nodeOfCell.fill(-1); }
+
+    // Placements in the current deduction pass.
+    int SolveProgress = 0;
+    // Index of the newest snapshot; 0 when none. SnapStack[0] is unused.
+    int SnapDepth = 0;
+    std::vector<Snapshot> SnapStack;
+    // Decision points with untried options, newest last.
+    std::vector<DecisionEntry> decisions;
+
+    // Set by a placement that drives a remaining count below 0 or goes past a
+    // pair's capacity: the position cannot be completed.
+    bool deadPosition = false;
+
+    PlacementTrace trace;
+    FeasibilityStats feasibilityStats;
+
+    // Index structures, rebuilt by BuildPairList.
+    std::vector<SolverNode> nodes;                // row by row
+    std::array<int, MaxCells + 1> nodeOfCell{};   // node index, -1 for other cells
+    std::vector<std::array<int, 4>> cellStopper;  // per cell: nearest stopper per direction
+    std::vector<std::uint8_t> twoOptions;         // per node: bit i = candidate i offers "*2"
+    PairIndex pairs;
+    IntGrid startNumbers{-1};  // the numbers when the solve began
+
+    // Candidate lists to rebuild at the next recomputation.
+    std::vector<int> dirtyNodes;
+    std::vector<std::uint8_t> dirtyFlag;
+    bool allDirty = true;
+    // A placement touched a cell that is not an indexed node.
+    bool strayPlacement = false;
+
+    // Scratch space of FindClosedGroup.
+    std::vector<int> groupOf;
+    std::vector<std::uint8_t> groupHasCandidate;
+    std::vector<int> groupQueue;
+};
+
+// The candidate list of this node (or of the node at this cell) depends on
+// something that changed; the next recomputation rebuilds it.
+void MarkNodeDirty(SolverState& solver, int node);
+void MarkCellDirty(SolverState& solver, int cell);
+// Marks the node at this cell and its four nearest stoppers.
+void MarkAroundDirty(SolverState& solver, int cell);
+
+}  // namespace ketta

@@ -11,6 +11,7 @@ using Args = std::vector<std::string>;
 
 int cmdCount(const Args& args);
 int cmdRead(const Args& args);
+int cmdCreate(const Args& args);
 
 // Parses a whole decimal number; false for anything else.
 bool parseInt(const std::string& text, long long& out);

@@ -13,7 +13,12 @@ struct Command {
 
 const Command kCommands[] = {
     {"count", "count FILE                 number of puzzles (lines) in FILE", ketta::cli::cmdCount},
-    {"read", "read FILE N                puzzle N of FILE as a collection line", ketta::cli::cmdRead},
+    {"read", "read FILE N                puzzle N of FILE as a collection line",
+     ketta::cli::cmdRead},
+    {"create",
+     "create ROWSxCOLS [--count N] [--out OUT] [--seed S]\n"
+     "                             new puzzles with solutions as collection lines",
+     ketta::cli::cmdCreate},
 };
 
 int usage(std::ostream& out) {
@@ -30,7 +35,8 @@ int main(int argc, char** argv) {
         usage(std::cerr);
         return 2;
     }
-    if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) return usage(std::cout);
+    if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)
+        return usage(std::cout);
     ketta::cli::Args args(argv + 2, argv + argc);
     for (const auto& command : kCommands)
         if (std::strcmp(argv[1], command.name) == 0) return command.run(args);

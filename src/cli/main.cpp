@@ -20,6 +20,10 @@ const Command kCommands[] = {
      ketta::cli::cmdSolve},
     {"check", "check FILE                 check the solution stored in every line",
      ketta::cli::cmdCheck},
+    {"create",
+     "create ROWSxCOLS [--count N] [--out OUT] [--seed S]\n"
+     "                             new puzzles with solutions as collection lines",
+     ketta::cli::cmdCreate},
 };
 
 int usage(std::ostream& out) {

@@ -2,6 +2,7 @@
 
 #include "puzzle/num_text.h"
 #include "solver/grow.h"
+#include "solver/solve_driver.h"
 
 namespace ketta {
 
@@ -110,6 +111,16 @@ int CreatePuzzle(PuzzleState& state, Random& random, JobHooks& hooks, const Puzz
                 if (state.OrigGrid(r, c) > 0) state.OrigGrid(r, c) = -1;
         return 0;
     }
+}
+
+int CreatePuzzle(PuzzleState& state, Random& random, JobHooks& hooks, CreateStats* stats) {
+    SolverState solver;  // its buffers serve every attempt
+    const PuzzleSolver solve = [&solver](PuzzleState& puzzle, JobHooks& jobHooks, int limit) {
+        int failed = 0;
+        SolvePuzzle(puzzle, solver, limit, failed, jobHooks);
+        return failed;
+    };
+    return CreatePuzzle(state, random, hooks, solve, stats);
 }
 
 }  // namespace ketta

@@ -47,4 +47,7 @@ int UnresolvedLimit(int cellCount);
 int CreatePuzzle(PuzzleState& state, Random& random, JobHooks& hooks, const PuzzleSolver& solve,
                  CreateStats* stats = nullptr);
 
+// The same with the program's solver.
+int CreatePuzzle(PuzzleState& state, Random& random, JobHooks& hooks, CreateStats* stats = nullptr);
+
 }  // namespace ketta

@@ -1,0 +1,120 @@
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <iostream>
+
+#include "cli/cli_commands.h"
+#include "puzzle/job_hooks.h"
+#include "puzzle/num_text.h"
+#include "puzzle/puzzle_writer.h"
+#include "puzzle/random.h"
+#include "solver/generator.h"
+
+namespace ketta::cli {
+
+namespace {
+
+constexpr const char* kCreateUsage =
+    "usage: kettavolo-cli create ROWSxCOLS [--count N] [--out OUT] [--seed S]\n";
+
+// The size the way the program's size box reads it: "9x12", "9 x 12", or one
+// number for a square; each side the leading number of its part. False when
+// a side is outside 7..25.
+bool parseSize(std::string text, int& rows, int& cols) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+    const size_t x = text.find('x');
+    if (x == std::string::npos) {
+        rows = cols = LenientInt(text);
+    } else {
+        rows = LenientInt(text.substr(0, x));
+        cols = LenientInt(text.substr(x + 1));
+    }
+    auto fits = [](int side) { return side >= 7 && side <= MaxRows; };
+    return fits(rows) && fits(cols);
+}
+
+bool parseSeed(const std::string& text, std::uint64_t& seed) {
+    if (text.empty() || text.size() > 20) return false;
+    if (!std::all_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
+        return false;
+    try {
+        seed = std::stoull(text);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int cmdCreate(const Args& args) {
+    std::string sizeText, out;
+    long long count = 1;
+    std::uint64_t seed = 0;
+    bool seeded = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (arg == "--count" && hasValue) {
+            if (!parseInt(args[++i], count) || count < 1 || count > 1000000) {
+                std::cerr << kCreateUsage;
+                return 2;
+            }
+        } else if (arg == "--out" && hasValue) {
+            out = args[++i];
+        } else if (arg == "--seed" && hasValue) {
+            if (!parseSeed(args[++i], seed)) {
+                std::cerr << kCreateUsage;
+                return 2;
+            }
+            seeded = true;
+        } else if (sizeText.empty() && arg.rfind("--", 0) != 0) {
+            sizeText = arg;
+        } else {
+            std::cerr << kCreateUsage;
+            return 2;
+        }
+    }
+    if (sizeText.empty()) {
+        std::cerr << kCreateUsage;
+        return 2;
+    }
+    PuzzleState state;
+    if (!parseSize(sizeText, state.PuzRows, state.PuzCols)) {
+        std::cerr << "Puzzle size must be 7 to " << PaddedNumText(MaxRows) << "\n";
+        return 2;
+    }
+    if (!seeded) {
+        seed = Random::clockSeed();
+        std::cerr << "seed " << seed << "\n";
+    }
+
+    Random random(seed);
+    JobHooks hooks;
+    const auto started = std::chrono::steady_clock::now();
+    long long created = 0;
+    for (long long i = 1; i <= count; ++i) {
+        const int failed = CreatePuzzle(state, random, hooks);
+        state.JobBusy = FlagOff;
+        if (failed != 0) {
+            std::cerr << "puzzle " << i << " of " << count << ": Could not create new puzzle\n";
+            continue;
+        }
+        if (out.empty()) {
+            std::cout << FormatPuzzleLine(state) << "\r\n";
+        } else if (!WritePuzzle(state, out, 1)) {
+            std::cerr << "cannot write " << out << "\n";
+            break;
+        }
+        ++created;
+    }
+    std::cout.flush();
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                        std::chrono::steady_clock::now() - started)
+                        .count();
+    std::cerr << "created " << created << " of " << count << " puzzles in " << ms << " ms\n";
+    return created == count ? 0 : 1;
+}
+
+}  // namespace ketta::cli

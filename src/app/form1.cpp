@@ -9,6 +9,7 @@
 #include "app/toolbar_icons.h"
 #include "board/link_play.h"
 #include "settings/cfg_file.h"
+#include "solver/solver_state.h"
 #include "widgets/file_dialog.h"
 #include "widgets/msgbox.h"
 #include "widgets/product.h"
@@ -41,7 +42,8 @@ void setTip(QWidget* widget, const QString& text) {
 
 }  // namespace
 
-Form1::Form1(const std::string& appFolder, QWidget* parent) : QMainWindow(parent) {
+Form1::Form1(const std::string& appFolder, QWidget* parent)
+    : QMainWindow(parent), solver_(std::make_unique<SolverState>()) {
     setObjectName("Form1");
     setWindowTitle(ProductName);
     state_.AppFolder = appFolder;
@@ -85,6 +87,7 @@ void Form1::buildControls() {
         board_->RedrawBoard(ShowPlayerLinks);
     });
     connect(cmdundo, &PictureButton::releasedWith, this, [this] { play_->Undo(); });
+    connect(cmdverify, &PictureButton::releasedWith, this, &Form1::verifyCommand);
 
     command2 = new QPushButton("SetColors", central);
     command2->setObjectName("command2");
@@ -261,7 +264,8 @@ void Form1::buildMenus() {
     addCancelItem(puzzle);
 
     QMenu* solve = bar->addMenu("Solve");
-    addMenuAction(solve, "mnuautosol", "AutoSolve", false);
+    connect(addMenuAction(solve, "mnuautosol", "AutoSolve", true), &QAction::triggered, this,
+            &Form1::autoSolve);
     connect(addMenuAction(solve, "mnuviewsol", "View Solution", true), &QAction::triggered, this,
             &Form1::viewSolutionCommand);
     solve->addSeparator();

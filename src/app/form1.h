@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <array>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "board/board_view.h"
@@ -22,6 +23,7 @@ namespace ketta {
 
 class FNDialog;
 class LinkPlay;
+struct SolverState;
 class PictureButton;
 
 class Form1 : public QMainWindow, public JobHooks {
@@ -64,6 +66,8 @@ class Form1 : public QMainWindow, public JobHooks {
     void exitCommand();
     void cancelCommand();
     void viewSolutionCommand();
+    void autoSolve();
+    void verifyCommand();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -84,6 +88,7 @@ class Form1 : public QMainWindow, public JobHooks {
     Random random_;
     BoardView* board_ = nullptr;
     LinkPlay* play_ = nullptr;
+    std::unique_ptr<SolverState> solver_;
     // The "View Solution" menu item shows the solution until the next press on
     // the board or the next redraw.
     bool solutionShown_ = false;

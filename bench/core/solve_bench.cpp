@@ -1,0 +1,90 @@
+// Time to solve one puzzle from its numbers, as automatic solving does (limit
+// 0), over sets of puzzles: each repetition solves the next puzzle of the set,
+// so the median reported is the median over the puzzles of the set.
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "puzzle/job_hooks.h"
+#include "puzzle/puzzle_reader.h"
+#include "puzzle/text_file.h"
+#include "solver/solve_driver.h"
+#include "solver/solver_state.h"
+
+namespace {
+
+using namespace ketta;
+
+// The puzzles of a file, parsed once; at most `limit` lines.
+const std::vector<ParsedPuzzle>& puzzleSet(const std::string& path, size_t limit) {
+    static std::map<std::string, std::vector<ParsedPuzzle>> sets;
+    auto found = sets.find(path);
+    if (found != sets.end()) return found->second;
+    std::vector<std::string> lines;
+    ReadLines(path, lines);
+    std::vector<ParsedPuzzle> puzzles;
+    for (const std::string& line : lines) {
+        if (puzzles.size() == limit) break;
+        ParsedPuzzle parsed;
+        std::string reason;
+        if (ParsePuzzleLine(line, parsed, reason)) puzzles.push_back(parsed);
+    }
+    return sets.emplace(path, std::move(puzzles)).first->second;
+}
+
+void solveSet(benchmark::State& bench, const std::string& path, size_t limit) {
+    const std::vector<ParsedPuzzle>& puzzles = puzzleSet(path, limit);
+    static std::map<std::string, size_t> next;
+    PuzzleState state;
+    SolverState solver;
+    JobHooks hooks;
+    int unsolved = 0;
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        const ParsedPuzzle& puzzle = puzzles[next[path]++ % puzzles.size()];
+        ApplyParsedPuzzle(state, puzzle);
+        state.SolLinks.clear();
+        bench.ResumeTiming();
+        int solveLimit = 0, failed = 0;
+        SolvePuzzle(state, solver, solveLimit, failed, hooks);
+        unsolved += failed;
+    }
+    bench.counters["unsolved"] = unsolved;
+}
+
+const std::string kData = KETTA_TESTDATA;
+
+void BM_Solve7x7(benchmark::State& s) {
+    solveSet(s, kData + "/ordinary-07x07.txt", 1000);
+}
+void BM_Solve15x15(benchmark::State& s) {
+    solveSet(s, kData + "/ordinary-15x15.txt", 1000);
+}
+void BM_Solve25x25(benchmark::State& s) {
+    solveSet(s, kData + "/ordinary-25x25.txt", 1000);
+}
+void BM_SolveShipped(benchmark::State& s) {
+    solveSet(s, std::string(KETTA_SOURCE_DIR) + "/data/puzzles.txt", 1000);
+}
+void BM_SolveCoelho16(benchmark::State& s) {
+    solveSet(s, kData + "/coelho-16x16-100.txt", 1000);
+}
+// The first 50 of the 24 x 24 set: a few later instances take seconds.
+void BM_SolveCoelho24(benchmark::State& s) {
+    solveSet(s, kData + "/coelho-24x24-200.txt", 50);
+}
+
+#define SET_BENCHMARK(name, count)                                                        \
+    BENCHMARK(name)->Iterations(1)->Repetitions(count)->ReportAggregatesOnly(true)->Unit( \
+        benchmark::kMillisecond)
+
+SET_BENCHMARK(BM_Solve7x7, 40);
+SET_BENCHMARK(BM_Solve15x15, 40);
+SET_BENCHMARK(BM_Solve25x25, 40);
+SET_BENCHMARK(BM_SolveShipped, 200);
+SET_BENCHMARK(BM_SolveCoelho16, 360);
+SET_BENCHMARK(BM_SolveCoelho24, 50);
+
+}  // namespace

@@ -45,8 +45,9 @@ const char* const kUnsolvable = " 1, 3, 0;D;1.2,\r\n";
 TEST_F(SolverCliTest, SolveWritesSolutionsAndSummary) {
     const auto run = runCli("solve " + file(std::string(kSolvable) + kSolvable));
     EXPECT_EQ(run.exitCode, 0) << run.err;
+    // The header counts the solver's pair entries, twins included.
     EXPECT_EQ(linesOf(run.out),
-              (std::vector<std::string>{" 3, 3, 2;D;2=3,..|,..1,", " 3, 3, 2;D;2=3,..|,..1,"}));
+              (std::vector<std::string>{" 3, 3, 4;D;2=3,..|,..1,", " 3, 3, 4;D;2=3,..|,..1,"}));
     const auto err = linesOf(run.err);
     ASSERT_FALSE(err.empty());
     EXPECT_EQ(err.back().rfind("solved 2 of 2 puzzles in ", 0), 0u) << err.back();

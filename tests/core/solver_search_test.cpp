@@ -18,6 +18,13 @@ using testing::CountingHooks;
 using testing::puzzleFromLine;
 using testing::startSolve;
 
+// Line n of a collection below the source folder.
+std::string sourceLine(const std::string& path, int n) {
+    std::vector<std::string> lines;
+    EXPECT_TRUE(ReadLines(std::string(KETTA_SOURCE_DIR) + "/" + path, lines)) << path;
+    return n <= static_cast<int>(lines.size()) ? lines[n - 1] : std::string();
+}
+
 std::string dataLine(const std::string& file, int n) {
     std::vector<std::string> lines;
     EXPECT_TRUE(ReadLines(std::string(KETTA_TESTDATA) + "/" + file, lines)) << file;
@@ -115,16 +122,16 @@ int openAfterRules(const std::string& line) {
 }
 
 TEST(SolvePuzzleTest, UnresolvedLimit) {
-    const std::string line = dataLine("ordinary-07x07.txt", 3);
+    const std::string line = sourceLine("data/puzzles.txt", 61);
     const int open = openAfterRules(line);
-    ASSERT_EQ(open, 10);
+    ASSERT_EQ(open, 11);
     struct Row {
         int limit;
         int failed;
         bool searched;
     };
-    for (const Row& row : {Row{open - 1, 1, false}, Row{open, 0, true}, Row{open + 1, 0, true},
-                           Row{0, 0, true}, Row{-1, 0, true}}) {
+    for (const Row& row : {Row{10, 1, false}, Row{11, 0, true}, Row{12, 0, true}, Row{0, 0, true},
+                           Row{-1, 0, true}}) {
         SCOPED_TRACE(row.limit);
         PuzzleState state = puzzleFromLine(line);
         SolverState solver;

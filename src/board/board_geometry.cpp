@@ -42,10 +42,7 @@ void LayoutBoard(const PuzzleState& state, Settings& settings, BoardGeometry& g)
 }
 
 void NewEmptyGrid(PuzzleState& state, Settings& settings, BoardGeometry& geometry) {
-    state.NumGrid.fillBoard(0);
-    state.OrigGrid.fillBoard(0);
-    NumberCells(state);
-    for (int k = 1; k <= MaxCells; ++k) state.LinkedNbrs[k].clear();
+    PrepareEmptyGrid(state);
     settings.CellSize = FittedCellSize(state.PuzRows, state.PuzCols);
     LayoutBoard(state, settings, geometry);
 }

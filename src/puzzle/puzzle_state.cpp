@@ -89,4 +89,11 @@ void NumberCells(PuzzleState& state) {
     }
 }
 
+void PrepareEmptyGrid(PuzzleState& state) {
+    state.NumGrid.fillBoard(0);
+    state.OrigGrid.fillBoard(0);
+    NumberCells(state);
+    for (auto& list : state.LinkedNbrs) list.clear();
+}
+
 }  // namespace ketta

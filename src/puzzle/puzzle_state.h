@@ -134,4 +134,9 @@ struct PuzzleState {
 // cells outside the puzzle get cell number 0 and every mark is cleared.
 void NumberCells(PuzzleState& state);
 
+// The state part of preparing a new, empty grid of PuzRows x PuzCols: every
+// number 0 on the whole 25 x 25 board, the cells numbered, marks and linked
+// neighbours cleared. The board fits and lays itself out on top of it.
+void PrepareEmptyGrid(PuzzleState& state);
+
 }  // namespace ketta

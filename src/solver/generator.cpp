@@ -46,13 +46,6 @@ void numbersFromOrigGrid(PuzzleState& state) {
 
 }  // namespace
 
-void PrepareEmptyGrid(PuzzleState& state) {
-    state.NumGrid.fillBoard(0);
-    state.OrigGrid.fillBoard(0);
-    NumberCells(state);
-    for (auto& list : state.LinkedNbrs) list.clear();
-}
-
 void FillEmptyBorders(PuzzleState& state) {
     const int lastRow = state.PuzRows, lastCol = state.PuzCols;
     if (!columnHasNode(state, 1)) moveColumn(state, 2, 1);

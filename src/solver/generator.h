@@ -26,10 +26,6 @@ struct CreateStats {
     int rejected = 0;  // grown trees the solver turned down
 };
 
-// The state part of preparing a new, empty grid of PuzRows x PuzCols: every
-// number 0 on the whole 25 x 25 board, the cells numbered, marks and linked
-// neighbours cleared. The board's own part is the JobHooks::newEmptyGrid hook.
-void PrepareEmptyGrid(PuzzleState& state);
 
 // Pulls nodes onto empty outer lines of OrigGrid, in the order first column,
 // last column, first row, last row: an outer line without a node takes over

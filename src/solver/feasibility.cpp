@@ -146,7 +146,8 @@ bool FeasibilityCheck::solvable(const PuzzleState& state) {
     }
     (result > 0 ? stats_.solvable : stats_.unsolvable)++;
     static long last = 0;
-    if (getenv("KV")) fprintf(stderr, "call %d nodes %ld #%ld\n", result, stats_.nodes - last, stats_.calls);
+    if (getenv("KV"))
+        fprintf(stderr, "call %d nodes %ld #%ld\n", result, stats_.nodes - last, stats_.calls);
     last = stats_.nodes;
     return result > 0;
 }

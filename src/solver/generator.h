@@ -26,7 +26,6 @@ struct CreateStats {
     int rejected = 0;  // grown trees the solver turned down
 };
 
-
 // Pulls nodes onto empty outer lines of OrigGrid, in the order first column,
 // last column, first row, last row: an outer line without a node takes over
 // the line beside it, which is left empty. Only one line moves per border.

@@ -71,9 +71,8 @@ void BM_SolveShipped(benchmark::State& s) {
 void BM_SolveCoelho16(benchmark::State& s) {
     solveSet(s, kData + "/coelho-16x16-100.txt", 1000);
 }
-// The first 50 of the 24 x 24 set: a few later instances take seconds.
 void BM_SolveCoelho24(benchmark::State& s) {
-    solveSet(s, kData + "/coelho-24x24-200.txt", 50);
+    solveSet(s, kData + "/coelho-24x24-200.txt", 1000);
 }
 
 #define SET_BENCHMARK(name, count)                                                        \
@@ -85,6 +84,6 @@ SET_BENCHMARK(BM_Solve15x15, 40);
 SET_BENCHMARK(BM_Solve25x25, 40);
 SET_BENCHMARK(BM_SolveShipped, 200);
 SET_BENCHMARK(BM_SolveCoelho16, 360);
-SET_BENCHMARK(BM_SolveCoelho24, 50);
+SET_BENCHMARK(BM_SolveCoelho24, 360);
 
 }  // namespace

@@ -1,17 +1,19 @@
 // Whether a position of the search can still be completed to a valid
 // solution. The search asks before it explores a trial: a position that
-// cannot be completed is given up at once, one that can is explored exactly as
-// before, so the options are still tried in their order and the solution found
-// is the same; only hopeless branches are cut short.
+// cannot be completed is given up at once, one that can is explored as
+// before, with the options still tried in their order.
 //
-// The answer comes from a small exact solver of its own that never touches
-// the puzzle state: every pair has a range of possible link counts, narrowed
-// by each node's number, by crossings, and by the need to join all nodes into
-// one group (a pair whose removal would split the possible links must be
-// used; a link that would close off a finished group is impossible). When
-// narrowing stalls it splits a range and tries both halves. The last solution
-// found is kept: while it still holds every placed link, the answer is yes
-// without any work.
+// When every trial below an option has failed, the search tells the check,
+// which then leaves that option's links out of the answers for the other
+// options of the same decision point: they are explored as the rest of the
+// position, not as a second look at the same links.
+//
+// The answers come from two exact judges of its own that never touch the
+// puzzle state: a quick one (BoundsCheck) that settles most questions within
+// a small budget, and a thorough one (LinkSat), started only when the quick
+// one gives up, that keeps what it learns for the whole search. The last
+// solution found is kept too: while it still holds every placed link, the
+// answer is yes without any work.
 #pragma once
 
 #include <array>
@@ -19,7 +21,11 @@
 #include <utility>
 #include <vector>
 
+#include "puzzle/job_hooks.h"
 #include "puzzle/puzzle_state.h"
+#include "solver/bounds_check.h"
+#include "solver/link_sat.h"
+#include "solver/pair_graph.h"
 #include "solver/solver_state.h"
 
 namespace ketta {
@@ -27,11 +33,13 @@ namespace ketta {
 class FeasibilityCheck {
   public:
     // Takes the nodes and pairs that BuildPairList indexed and the numbers the
-    // solve began with, and the position in the state.
-    void prepare(const PuzzleState& state, const SolverState& solver);
+    // solve began with. Long questions let the hooks' events run and end
+    // undecided when the user cancels.
+    void prepare(const PuzzleState& state, const SolverState& solver, JobHooks& hooks);
 
-    // Whether some valid solution keeps every link placed in the state. The
-    // position must extend the one of the last call or of the last restore.
+    // Whether some valid solution keeps every link placed in the state (and
+    // leaves out the links of the options that failed). Yes also when the
+    // question was cancelled, so that the search meets the cancel itself.
     bool solvable(const PuzzleState& state);
 
     // The search has taken a snapshot at this depth, and has gone back to the
@@ -39,100 +47,33 @@ class FeasibilityCheck {
     void remember(int depth);
     void restore(int depth);
 
-    // The position in the state, back at a decision point, cannot be
-    // completed with count more links between a and b: keeps that for the
-    // other options of the decision point.
+    // Every trial below placing count more links between the cells a and b, in
+    // the position of the state, has failed.
     void exclude(const PuzzleState& state, int a, int b, int count);
 
-    const FeasibilityStats& stats() const { return stats_; }
+    // A solution of the position of the first question, when it had one: the
+    // pairs as (cell, cell, links).
+    bool firstSolution(std::vector<std::array<int, 3>>& links) const;
+
+    FeasibilityStats stats() const;
 
   private:
-    struct Pair {
-        int u = 0;
-        int v = 0;
-        int entry = 0;
-    };
-    // Lists of numbers per owner, stored back to back.
-    struct Lists {
-        std::vector<int> start, items;
-        // Fills from (owner, item) rows, keeping their order within each owner.
-        void build(int owners, const std::vector<std::pair<int, int>>& rows);
-        const int* begin(int owner) const { return items.data() + start[owner]; }
-        const int* end(int owner) const { return items.data() + start[owner + 1]; }
-        int size(int owner) const { return start[owner + 1] - start[owner]; }
-    };
-    struct Range {
-        const int* first;
-        const int* last;
-        const int* begin() const { return first; }
-        const int* end() const { return last; }
-    };
-    Range pairsAt(int node) const { return {nodePairs_.begin(node), nodePairs_.end(node)}; }
-    // One step of the trail: a bound of a pair changed, or two groups merged.
-    enum class Step : std::uint8_t { Low, High, Merge };
-    struct Change {
-        int index;  // the pair, or for Merge the group root that was absorbed
-        Step step;
-        std::int8_t old;
-    };
+    void readPosition(const PuzzleState& state);
+    bool witnessHolds() const;
+    LinkSat::Answer askThorough();
 
-    bool witnessHolds(const PuzzleState& state) const;
-    bool follow(const PuzzleState& state);
-    bool raiseLow(int p, int value);
-    bool lowerHigh(int p, int value);
-    int groupOf(int node) const;
-    void merge(int a, int b);
-    void enqueue(int node);
-    void undo(size_t mark);
-    bool narrowNodes();
-    bool joinAll(bool& changed);
-    bool avoidClosedGroups(bool& changed);
-    bool narrow();
-    int search(int depth);
-    int probeDepth_ = 0;
-    bool probe();
-    int choosePair();
-    unsigned nextRandom() {
-        random_ ^= random_ << 13;
-        random_ ^= random_ >> 17;
-        random_ ^= random_ << 5;
-        return random_;
-    }
-    unsigned random_ = 2463534242u;
-    int other(int p, int node) const { return pairs_[p].u == node ? pairs_[p].v : pairs_[p].u; }
-
-    std::array<int, MaxCells + 1> nodeOf_{};  // node index of each cell, or -1
-    std::vector<int> need_;
-    std::vector<Pair> pairs_;
-    Lists nodePairs_;  // per node, its pairs
-    Lists crossing_;   // per pair, the pairs it crosses
-    // Possible link counts per pair, and their sums per node. The bottom of
-    // the trail narrows them to what the search's position implies; the
-    // search of this check works on top.
-    std::vector<std::int8_t> lo_, hi_;
-    std::vector<int> sumLo_, sumHi_;
-    // Groups joined by required links (union by size, no path compression, so
-    // that merges can be undone), with the link ends each group still needs.
-    std::vector<int> parent_, groupSize_, groupNeed_;
-    int groupCount_ = 0;
-    std::vector<Change> trail_;
+    BoundsCheck quick_;
+    LinkSat sat_;
+    bool satBuilt_ = false;
+    PairGraph graph_;
+    std::vector<LinkSat::Pair> cells_;  // per pair: the cells of its ends
+    std::vector<int> entries_;          // per pair: its first entry in SolLinks
+    std::vector<std::int8_t> least_, most_, witness_, first_;
+    std::vector<std::pair<int, std::int8_t>> exclusions_;  // pair, links at most
     std::vector<size_t> depthMarks_;
-    bool positionDead_ = false;
-    std::vector<int> queue_;
-    std::vector<std::uint8_t> queued_;
-    std::vector<long> failures_;  // per node: how often its count could not be met
-    std::vector<std::int8_t> witness_;
     bool hasWitness_ = false;
-    bool pairClosed_ = true;  // some pair lost its last possible link
-    bool linkAdded_ = true;   // some pair gained a required link
-    long budget_ = -1;        // positions left before the search starts over
+    bool asked_ = false;
     FeasibilityStats stats_;
-
-    // Scratch space of joinAll.
-    std::vector<int> edgeFrom_, edgeTo_, edgePair_, adjStart_, adjEdge_;
-    std::vector<int> order_, low_, parentPair_, next_, parts_, stack_, bridges_;
-    std::vector<unsigned> visited_;
-    unsigned visit_ = 0;
 };
 
 }  // namespace ketta

@@ -1,5 +1,7 @@
 #include "solver/solve_driver.h"
 
+#include <array>
+
 #include "puzzle/num_text.h"
 #include "solver/deduction_rules.h"
 #include "solver/feasibility.h"
@@ -63,6 +65,24 @@ Outcome propagate(PuzzleState& state, SolverState& solver, int& failed, OpenNode
     }
 }
 
+// Puts the links of a known solution on the position the search began with,
+// kept in SnapStack[0]. The search falls back on it when the rules' own
+// misplacements kept every branch from reaching a solution.
+bool placeKnownSolution(PuzzleState& state, SolverState& solver,
+                        const FeasibilityCheck& feasibility) {
+    std::vector<std::array<int, 3>> links;
+    if (state.CancelRequested == FlagOn || !feasibility.firstSolution(links)) return false;
+    solver.SnapDepth = 0;
+    RestoreSnapshot(state, solver, solver.SnapStack[0]);
+    for (const auto& [a, b, count] : links) {
+        const int entry = solver.pairs.find(state.SolLinks, a, b);
+        if (entry < 0) return false;
+        const int more = count - (2 - state.SolLinks[entry].kind);
+        if (more > 0) PlaceLinks(state, solver, searchLabel(solver, a, b), a, b, more);
+    }
+    return !solver.deadPosition && openNodeCount(state) == 0 && SolutionIsValid(state, solver);
+}
+
 }  // namespace
 
 bool SolutionIsValid(const PuzzleState& state, const SolverState& solver) {
@@ -73,7 +93,7 @@ void SearchSolution(PuzzleState& state, SolverState& solver, int& failed, JobHoo
     failed = 0;
     solver.decisions.clear();
     FeasibilityCheck feasibility;
-    feasibility.prepare(state, solver);
+    feasibility.prepare(state, solver, hooks);
     // Keeps the counts of the work done whichever way the search ends.
     struct KeepStats {
         SolverState& solver;
@@ -84,6 +104,7 @@ void SearchSolution(PuzzleState& state, SolverState& solver, int& failed, JobHoo
         failed = 1;
         return;
     }
+    PushSnapshot(state, solver);  // at depth 0, for placeKnownSolution
     OpenNodeEntry entry;
     bool takeHead = true;
     for (;;) {
@@ -129,7 +150,10 @@ void SearchSolution(PuzzleState& state, SolverState& solver, int& failed, JobHoo
             continue;
         }
         // Back up to the newest decision point.
-        if (solver.decisions.empty()) return;
+        if (solver.decisions.empty()) {
+            if (placeKnownSolution(state, solver, feasibility)) failed = 0;
+            return;
+        }
         DecisionEntry decision = std::move(solver.decisions.back());
         solver.decisions.pop_back();
         solver.SnapDepth = decision.depth;

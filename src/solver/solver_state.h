@@ -100,7 +100,10 @@ struct FeasibilityStats {
     long solvable = 0;     // calls that found a solution
     long unsolvable = 0;   // calls that proved there is none
     long unsure = 0;       // calls that gave up undecided
-    long nodes = 0;        // positions of its own search
+    long thorough = 0;     // calls the quick judge handed on
+    long conflicts = 0;    // contradictions its own search met and learnt from
+    long decisions = 0;    // guesses of its own search
+    long walks = 0;        // checks that the possible links still join all nodes
 };
 
 // Called with every placement (rule label, ends, count); for tracing and tests.
@@ -111,7 +114,8 @@ struct SolverState {
 
     // Placements in the current deduction pass.
     int SolveProgress = 0;
-    // Index of the newest snapshot; 0 when none. SnapStack[0] is unused.
+    // Index of the newest snapshot; 0 when none. SnapStack[0] holds the
+    // position the search began with.
     int SnapDepth = 0;
     std::vector<Snapshot> SnapStack;
     // Decision points with untried options, newest last.

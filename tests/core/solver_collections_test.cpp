@@ -16,7 +16,8 @@ namespace {
 struct CollectionCase {
     const char* name;
     const char* path;  // below the source folder
-    int lines;         // how many of its lines to solve; 0 all
+    int first = 1;     // the lines to solve, from 1
+    int last = 0;      // 0: to the end
 };
 
 class CollectionTest : public ::testing::TestWithParam<CollectionCase> {};
@@ -26,8 +27,9 @@ TEST_P(CollectionTest, EveryPuzzleSolvesToAValidSolution) {
     std::vector<std::string> lines;
     ASSERT_TRUE(ReadLines(std::string(KETTA_SOURCE_DIR) + "/" + tc.path, lines));
     ASSERT_FALSE(lines.empty());
-    const int count = tc.lines ? std::min<int>(tc.lines, lines.size()) : lines.size();
-    for (int n = 1; n <= count; ++n) {
+    const int last = tc.last ? std::min<int>(tc.last, lines.size()) : lines.size();
+    ASSERT_LE(tc.first, last);
+    for (int n = tc.first; n <= last; ++n) {
         SCOPED_TRACE("puzzle " + std::to_string(n));
         PuzzleState state = testing::puzzleFromLine(lines[n - 1]);
         const IntGrid numbers = state.OrigGrid;
@@ -48,16 +50,18 @@ TEST_P(CollectionTest, EveryPuzzleSolvesToAValidSolution) {
     }
 }
 
-// Some 24x24 puzzles further down that file take the search very long; the
-// first fifty do not.
+// The dense 24x24 file in quarters, so that they can run side by side.
 INSTANTIATE_TEST_SUITE_P(
     Files, CollectionTest,
-    ::testing::Values(CollectionCase{"Coelho16", "tests/data/coelho-16x16-100.txt", 0},
-                      CollectionCase{"Coelho24First50", "tests/data/coelho-24x24-200.txt", 50},
-                      CollectionCase{"Ordinary7", "tests/data/ordinary-07x07.txt", 0},
-                      CollectionCase{"Ordinary15", "tests/data/ordinary-15x15.txt", 0},
-                      CollectionCase{"Ordinary25", "tests/data/ordinary-25x25.txt", 0},
-                      CollectionCase{"ProgramPuzzles", "data/puzzles.txt", 0}),
+    ::testing::Values(CollectionCase{"Coelho16", "tests/data/coelho-16x16-100.txt"},
+                      CollectionCase{"Coelho24Part1", "tests/data/coelho-24x24-200.txt", 1, 90},
+                      CollectionCase{"Coelho24Part2", "tests/data/coelho-24x24-200.txt", 91, 180},
+                      CollectionCase{"Coelho24Part3", "tests/data/coelho-24x24-200.txt", 181, 270},
+                      CollectionCase{"Coelho24Part4", "tests/data/coelho-24x24-200.txt", 271, 360},
+                      CollectionCase{"Ordinary7", "tests/data/ordinary-07x07.txt"},
+                      CollectionCase{"Ordinary15", "tests/data/ordinary-15x15.txt"},
+                      CollectionCase{"Ordinary25", "tests/data/ordinary-25x25.txt"},
+                      CollectionCase{"ProgramPuzzles", "data/puzzles.txt"}),
     testing::RowName());
 
 }  // namespace

@@ -1,0 +1,379 @@
+#include "solver/bounds_check.h"
+
+#include <algorithm>
+
+namespace ketta {
+
+void BoundsCheck::Lists::build(int owners, const std::vector<std::pair<int, int>>& rows) {
+    start.assign(owners + 2, 0);
+    for (const auto& row : rows) ++start[row.first + 2];
+    for (int i = 2; i < owners + 2; ++i) start[i] += start[i - 1];
+    items.resize(rows.size());
+    for (const auto& row : rows) items[start[row.first + 1]++] = row.second;
+}
+
+void BoundsCheck::prepare(const PuzzleState& state, const SolverState& solver,
+                          const PairGraph& graph) {
+    const int count = static_cast<int>(graph.need.size());
+    nodeOf_ = solver.nodeOfCell;
+    need_ = graph.need;
+    pairs_.clear();
+    std::vector<std::pair<int, int>> rows;
+    for (const PairGraph::Pair& pair : graph.pairs) {
+        const int index = static_cast<int>(pairs_.size());
+        rows.push_back({pair.u, index});
+        rows.push_back({pair.v, index});
+        pairs_.push_back({pair.u, pair.v, pair.entry});
+    }
+    nodePairs_.build(count, rows);
+    rows.clear();
+    for (const auto& [across, down] : graph.crossings) {
+        rows.push_back({across, down});
+        rows.push_back({down, across});
+    }
+    crossing_.build(static_cast<int>(pairs_.size()), rows);
+    lo_.assign(pairs_.size(), 0);
+    hi_.assign(pairs_.size(), 2);
+    sumLo_.assign(count, 0);
+    sumHi_.assign(count, 0);
+    parent_.resize(count);
+    groupSize_.assign(count, 1);
+    groupNeed_ = need_;
+    groupCount_ = count;
+    for (int i = 0; i < count; ++i) {
+        parent_[i] = i;
+        sumHi_[i] = 2 * nodePairs_.size(i);
+    }
+    trail_.clear();
+    depthMarks_.clear();
+    queue_.clear();
+    queued_.assign(count, 0);
+    for (int i = 0; i < count; ++i) enqueue(i);
+    failures_.assign(count, 0);
+    positionDead_ = false;
+    pairClosed_ = linkAdded_ = true;
+    nodes_ = 0;
+    follow(state);
+}
+
+BoundsCheck::Answer BoundsCheck::solvable(const PuzzleState& state, long budget) {
+    if (!follow(state)) return Answer::Unsolvable;
+    budget_ = budget;
+    const int result = search(0);
+    if (result < 0) return Answer::Unknown;
+    return result > 0 ? Answer::Solvable : Answer::Unsolvable;
+}
+
+void BoundsCheck::remember(int depth) {
+    // The bottom of the trail stands for an earlier position of this branch,
+    // which is all that going back to this depth needs.
+    if (depth < 0) return;
+    if (static_cast<int>(depthMarks_.size()) <= depth) depthMarks_.resize(depth + 1);
+    depthMarks_[depth] = trail_.size();
+}
+
+void BoundsCheck::restore(int depth) {
+    if (depth < 0 || depth >= static_cast<int>(depthMarks_.size())) return;
+    undo(depthMarks_[depth]);
+    positionDead_ = false;
+}
+
+void BoundsCheck::exclude(const PuzzleState& state, int a, int b, int count) {
+    if (!follow(state) || a < 0 || a > MaxCells || b < 0 || b > MaxCells) return;
+    const int u = nodeOf_[a], v = nodeOf_[b];
+    if (u < 0 || v < 0) return;
+    for (int p : pairsAt(u)) {
+        if (other(p, u) != v) continue;
+        const int placed = 2 - state.SolLinks[pairs_[p].entry].kind;
+        if (!lowerHigh(p, placed + count - 1) || !narrow()) positionDead_ = true;
+        return;
+    }
+}
+
+// Brings the bottom of the trail up to the links placed in the state.
+bool BoundsCheck::follow(const PuzzleState& state) {
+    if (positionDead_) return false;
+    bool alive = true;
+    for (int p = 0; p < static_cast<int>(pairs_.size()) && alive; ++p)
+        alive = raiseLow(p, 2 - state.SolLinks[pairs_[p].entry].kind);
+    alive = alive && narrow();
+    if (!alive) positionDead_ = true;
+    return alive;
+}
+
+int BoundsCheck::groupOf(int node) const {
+    while (parent_[node] != node) node = parent_[node];
+    return node;
+}
+
+void BoundsCheck::merge(int a, int b) {
+    a = groupOf(a);
+    b = groupOf(b);
+    if (a == b) return;
+    if (groupSize_[a] < groupSize_[b]) std::swap(a, b);
+    parent_[b] = a;
+    --groupCount_;
+    groupSize_[a] += groupSize_[b];
+    groupNeed_[a] += groupNeed_[b];
+    trail_.push_back({b, Step::Merge, 0});
+}
+
+bool BoundsCheck::raiseLow(int p, int value) {
+    if (value <= lo_[p]) return true;
+    if (value > hi_[p]) return false;
+    const std::int8_t old = lo_[p];
+    const int u = pairs_[p].u, v = pairs_[p].v, added = value - old;
+    trail_.push_back({p, Step::Low, old});
+    lo_[p] = static_cast<std::int8_t>(value);
+    sumLo_[u] += added;
+    sumLo_[v] += added;
+    groupNeed_[groupOf(u)] -= added;
+    groupNeed_[groupOf(v)] -= added;
+    linkAdded_ = true;
+    enqueue(u);
+    enqueue(v);
+    if (old != 0) return true;
+    merge(u, v);
+    for (const int* q = crossing_.begin(p); q != crossing_.end(p); ++q)
+        if (!lowerHigh(*q, 0)) return false;
+    return true;
+}
+
+bool BoundsCheck::lowerHigh(int p, int value) {
+    if (value >= hi_[p]) return true;
+    if (value < lo_[p]) return false;
+    const int u = pairs_[p].u, v = pairs_[p].v, removed = hi_[p] - value;
+    trail_.push_back({p, Step::High, hi_[p]});
+    hi_[p] = static_cast<std::int8_t>(value);
+    sumHi_[u] -= removed;
+    sumHi_[v] -= removed;
+    if (value == 0) pairClosed_ = true;
+    enqueue(u);
+    enqueue(v);
+    return true;
+}
+
+void BoundsCheck::enqueue(int node) {
+    if (queued_[node]) return;
+    queued_[node] = 1;
+    queue_.push_back(node);
+}
+
+void BoundsCheck::undo(size_t mark) {
+    while (trail_.size() > mark) {
+        const Change change = trail_.back();
+        trail_.pop_back();
+        if (change.step == Step::Merge) {
+            const int b = change.index, a = parent_[b];
+            groupSize_[a] -= groupSize_[b];
+            groupNeed_[a] -= groupNeed_[b];
+            parent_[b] = b;
+            ++groupCount_;
+            continue;
+        }
+        const int p = change.index, u = pairs_[p].u, v = pairs_[p].v;
+        if (change.step == Step::Low) {
+            const int added = lo_[p] - change.old;
+            sumLo_[u] -= added;
+            sumLo_[v] -= added;
+            groupNeed_[groupOf(u)] += added;
+            groupNeed_[groupOf(v)] += added;
+            lo_[p] = change.old;
+        } else {
+            const int removed = change.old - hi_[p];
+            sumHi_[u] += removed;
+            sumHi_[v] += removed;
+            hi_[p] = change.old;
+        }
+    }
+    for (int node : queue_) queued_[node] = 0;
+    queue_.clear();
+    pairClosed_ = linkAdded_ = true;
+}
+
+// Each node's links must add up to its number: every pair gets at least what
+// the others cannot give and at most what the others leave.
+bool BoundsCheck::narrowNodes() {
+    while (!queue_.empty()) {
+        const int n = queue_.back();
+        queue_.pop_back();
+        queued_[n] = 0;
+        if (sumLo_[n] > need_[n] || sumHi_[n] < need_[n]) {
+            ++failures_[n];
+            return false;
+        }
+        for (int p : pairsAt(n)) {
+            if (!raiseLow(p, need_[n] - (sumHi_[n] - hi_[p]))) return false;
+            if (!lowerHigh(p, need_[n] - (sumLo_[n] - lo_[p]))) return false;
+        }
+    }
+    return true;
+}
+
+// The possible links must join all nodes, and a pair whose loss would split
+// them must be used. The groups joined by required links are taken as single
+// points; bridges between them are found by one depth-first walk.
+bool BoundsCheck::joinAll(bool& changed) {
+    const int count = static_cast<int>(need_.size());
+    // Open pairs between different groups, as edges of the group graph.
+    edgeFrom_.clear();
+    edgeTo_.clear();
+    edgePair_.clear();
+    adjStart_.assign(count + 1, 0);
+    for (int p = 0; p < static_cast<int>(pairs_.size()); ++p) {
+        if (lo_[p] != 0 || hi_[p] == 0) continue;
+        const int a = groupOf(pairs_[p].u), b = groupOf(pairs_[p].v);
+        if (a == b) continue;
+        edgeFrom_.push_back(a);
+        edgeTo_.push_back(b);
+        edgePair_.push_back(p);
+        ++adjStart_[a + 1];
+        ++adjStart_[b + 1];
+    }
+    for (int i = 1; i <= count; ++i) adjStart_[i] += adjStart_[i - 1];
+    adjEdge_.resize(2 * edgePair_.size());
+    next_.assign(adjStart_.begin(), adjStart_.end() - 1);
+    for (int e = 0; e < static_cast<int>(edgePair_.size()); ++e) {
+        adjEdge_[next_[edgeFrom_[e]]++] = e;
+        adjEdge_[next_[edgeTo_[e]]++] = e;
+    }
+
+    ++visit_;
+    if (visited_.size() != static_cast<size_t>(count)) visited_.assign(count, 0);
+    const int start = groupOf(0);
+    order_.resize(count);
+    low_.resize(count);
+    parentPair_.resize(count);
+    next_.resize(count);
+    parts_.resize(count);
+    bridges_.clear();
+    int counter = 0;
+    auto discover = [&](int g, int viaEdge) {
+        visited_[g] = visit_;
+        order_[g] = low_[g] = counter++;
+        parentPair_[g] = viaEdge;
+        parts_[g] = viaEdge < 0 ? 0 : 1;
+        next_[g] = adjStart_[g];
+        stack_.push_back(g);
+    };
+    stack_.clear();
+    discover(start, -1);
+    while (!stack_.empty()) {
+        const int g = stack_.back();
+        if (next_[g] < adjStart_[g + 1]) {
+            const int e = adjEdge_[next_[g]++];
+            if (e == parentPair_[g]) continue;
+            const int h = edgeFrom_[e] == g ? edgeTo_[e] : edgeFrom_[e];
+            if (visited_[h] != visit_)
+                discover(h, e);
+            else
+                low_[g] = std::min(low_[g], order_[h]);
+            continue;
+        }
+        stack_.pop_back();
+        const int e = parentPair_[g];
+        if (e < 0) continue;
+        const int up = edgeFrom_[e] == g ? edgeTo_[e] : edgeFrom_[e];
+        low_[up] = std::min(low_[up], low_[g]);
+        if (low_[g] >= order_[up]) ++parts_[up];
+        if (low_[g] > order_[up]) bridges_.push_back(edgePair_[e]);
+    }
+    if (counter < groupCount_) return false;
+    // A group whose loss would split the rest into k parts needs a link into
+    // each of them, and so at least k link ends.
+    for (int g = 0; g < count; ++g)
+        if (visited_[g] == visit_ && parts_[g] > groupNeed_[g]) return false;
+    for (int p : bridges_) {
+        if (!raiseLow(p, 1)) return false;
+        changed = true;
+    }
+    return true;
+}
+
+// A pair must not take the links that would leave a group, joined by the
+// links required so far, with every node finished while other nodes remain.
+bool BoundsCheck::avoidClosedGroups(bool& changed) {
+    const int count = static_cast<int>(need_.size());
+    for (int p = 0; p < static_cast<int>(pairs_.size()); ++p) {
+        const int extra = hi_[p] - lo_[p];
+        const int u = pairs_[p].u, v = pairs_[p].v;
+        if (extra == 0 || need_[u] - sumLo_[u] != extra || need_[v] - sumLo_[v] != extra) continue;
+        const int gu = groupOf(u), gv = groupOf(v);
+        const bool apart = gu != gv;
+        const int left = groupNeed_[gu] + (apart ? groupNeed_[gv] : 0) - 2 * extra;
+        const int size = groupSize_[gu] + (apart ? groupSize_[gv] : 0);
+        if (left != 0 || size == count) continue;
+        if (!lowerHigh(p, hi_[p] - 1)) return false;
+        changed = true;
+    }
+    return true;
+}
+
+bool BoundsCheck::narrow() {
+    if (need_.size() <= 1) return narrowNodes();
+    for (;;) {
+        if (!narrowNodes()) return false;
+        bool changed = false;
+        if (linkAdded_) {
+            linkAdded_ = false;
+            if (!avoidClosedGroups(changed)) return false;
+            if (changed) continue;
+        }
+        if (pairClosed_) {
+            pairClosed_ = false;
+            if (!joinAll(changed)) return false;
+        }
+        if (!changed) return true;
+    }
+}
+
+// An open pair at the node that has the fewest open pairs for the failures
+// seen there, so the search keeps to where the trouble is.
+int BoundsCheck::choosePair() {
+    int best = -1;
+    double bestScore = 0;
+    for (int n = 0; n < static_cast<int>(need_.size()); ++n) {
+        int open = 0, first = -1;
+        for (int p : pairsAt(n)) {
+            if (lo_[p] == hi_[p]) continue;
+            if (first < 0) first = p;
+            ++open;
+        }
+        if (open == 0) continue;
+        const double score = open / (failures_[n] + 1.0);
+        if (best < 0 || score < bestScore) {
+            best = first;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+int BoundsCheck::search(int depth) {
+    ++nodes_;
+    if (budget_-- == 0) return -1;
+    const size_t mark = trail_.size();
+    if (!narrow()) {
+        undo(mark);
+        return 0;
+    }
+    const int p = choosePair();
+    if (p < 0) {
+        witness_ = lo_;
+        undo(mark);
+        return 1;
+    }
+    const size_t split = trail_.size();
+    const int low = lo_[p];
+    int result = raiseLow(p, low + 1) ? search(depth + 1) : 0;
+    if (result != 0) {
+        undo(mark);
+        return result;
+    }
+    undo(split);
+    result = lowerHigh(p, low) ? search(depth + 1) : 0;
+    undo(mark);
+    return result;
+}
+
+}  // namespace ketta

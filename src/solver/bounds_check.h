@@ -1,0 +1,126 @@
+// A quick first judge of whether a position of the search can still be
+// completed, for the feasibility check. Every pair has a range of possible
+// link counts, narrowed by each node's number, by crossings, and by the need
+// to join all nodes into one group (a pair whose removal would split the
+// possible links must be used; a link that would close off a finished group
+// is impossible). When narrowing stalls it splits a range and tries both
+// halves, within a budget of positions; most questions are settled long
+// before that, the rest go to the slower, thorough judge.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "puzzle/puzzle_state.h"
+#include "solver/pair_graph.h"
+#include "solver/solver_state.h"
+
+namespace ketta {
+
+class BoundsCheck {
+  public:
+    // Takes the graph of the pairs and the position in the state.
+    void prepare(const PuzzleState& state, const SolverState& solver, const PairGraph& graph);
+
+    enum class Answer { Solvable, Unsolvable, Unknown };
+
+    // Whether some valid solution keeps every link placed in the state,
+    // looking at no more than budget positions. The position must extend the
+    // one of the last call or of the last restore.
+    Answer solvable(const PuzzleState& state, long budget);
+
+    // The search has taken a snapshot at this depth, and has gone back to the
+    // snapshot of this depth.
+    void remember(int depth);
+    void restore(int depth);
+
+    // The position in the state, back at a decision point, cannot be
+    // completed with count more links between a and b: keeps that for the
+    // other options of the decision point.
+    void exclude(const PuzzleState& state, int a, int b, int count);
+
+    // After Solvable: the links of the solution found, per pair of the graph.
+    const std::vector<std::int8_t>& witness() const { return witness_; }
+    long nodes() const { return nodes_; }  // positions looked at so far
+
+  private:
+    struct Pair {
+        int u = 0;
+        int v = 0;
+        int entry = 0;
+    };
+    // Lists of numbers per owner, stored back to back.
+    struct Lists {
+        std::vector<int> start, items;
+        // Fills from (owner, item) rows, keeping their order within each owner.
+        void build(int owners, const std::vector<std::pair<int, int>>& rows);
+        const int* begin(int owner) const { return items.data() + start[owner]; }
+        const int* end(int owner) const { return items.data() + start[owner + 1]; }
+        int size(int owner) const { return start[owner + 1] - start[owner]; }
+    };
+    struct Range {
+        const int* first;
+        const int* last;
+        const int* begin() const { return first; }
+        const int* end() const { return last; }
+    };
+    Range pairsAt(int node) const { return {nodePairs_.begin(node), nodePairs_.end(node)}; }
+    // One step of the trail: a bound of a pair changed, or two groups merged.
+    enum class Step : std::uint8_t { Low, High, Merge };
+    struct Change {
+        int index;  // the pair, or for Merge the group root that was absorbed
+        Step step;
+        std::int8_t old;
+    };
+
+    bool follow(const PuzzleState& state);
+    bool raiseLow(int p, int value);
+    bool lowerHigh(int p, int value);
+    int groupOf(int node) const;
+    void merge(int a, int b);
+    void enqueue(int node);
+    void undo(size_t mark);
+    bool narrowNodes();
+    bool joinAll(bool& changed);
+    bool avoidClosedGroups(bool& changed);
+    bool narrow();
+    int search(int depth);
+    int choosePair();
+    int other(int p, int node) const { return pairs_[p].u == node ? pairs_[p].v : pairs_[p].u; }
+
+    std::array<int, MaxCells + 1> nodeOf_{};  // node index of each cell, or -1
+    std::vector<int> need_;
+    std::vector<Pair> pairs_;
+    Lists nodePairs_;  // per node, its pairs
+    Lists crossing_;   // per pair, the pairs it crosses
+    // Possible link counts per pair, and their sums per node. The bottom of
+    // the trail narrows them to what the search's position implies; the
+    // search of this check works on top.
+    std::vector<std::int8_t> lo_, hi_;
+    std::vector<int> sumLo_, sumHi_;
+    // Groups joined by required links (union by size, no path compression, so
+    // that merges can be undone), with the link ends each group still needs.
+    std::vector<int> parent_, groupSize_, groupNeed_;
+    int groupCount_ = 0;
+    std::vector<Change> trail_;
+    std::vector<size_t> depthMarks_;
+    bool positionDead_ = false;
+    std::vector<int> queue_;
+    std::vector<std::uint8_t> queued_;
+    std::vector<long> failures_;  // per node: how often its count could not be met
+    std::vector<std::int8_t> witness_;
+    bool pairClosed_ = true;  // some pair lost its last possible link
+    bool linkAdded_ = true;   // some pair gained a required link
+    long budget_ = -1;        // positions left before the search starts over
+    long nodes_ = 0;
+
+    // Scratch space of joinAll.
+    std::vector<int> edgeFrom_, edgeTo_, edgePair_, adjStart_, adjEdge_;
+    std::vector<int> order_, low_, parentPair_, next_, parts_, stack_, bridges_;
+    std::vector<unsigned> visited_;
+    unsigned visit_ = 0;
+};
+
+}  // namespace ketta

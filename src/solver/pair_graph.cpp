@@ -1,0 +1,48 @@
+#include "solver/pair_graph.h"
+
+#include <algorithm>
+
+namespace ketta {
+
+PairGraph BuildPairGraph(const PuzzleState& state, const SolverState& solver) {
+    PairGraph graph;
+    const int count = static_cast<int>(solver.nodes.size());
+    graph.need.assign(count, 0);
+    std::vector<int> pairOfEntry(state.SolLinks.size(), -1);
+    for (int i = 0; i < count; ++i) {
+        const SolverNode& node = solver.nodes[i];
+        graph.need[i] = std::max(0, solver.startNumbers(node.row, node.col));
+        for (int d : {DirRight, DirDown}) {
+            if (node.nbr[d] < 0 || node.pairEntry[d] < 0) continue;
+            pairOfEntry[node.pairEntry[d]] = static_cast<int>(graph.pairs.size());
+            graph.pairs.push_back({i, node.nbr[d], node.pairEntry[d]});
+        }
+    }
+    // A row pair and a column pair cross where both pass the same empty cell.
+    auto pairThrough = [&](int stopper, int d) {
+        if (stopper < 0) return -1;
+        const int entry = solver.nodes[stopper].pairEntry[d];
+        return entry < 0 ? -1 : pairOfEntry[entry];
+    };
+    for (int cell = 1; cell <= state.CellCount; ++cell) {
+        if (solver.nodeOfCell[cell] >= 0) continue;
+        const int across = pairThrough(solver.cellStopper[cell][DirLeft], DirRight);
+        const int down = pairThrough(solver.cellStopper[cell][DirUp], DirDown);
+        if (across >= 0 && down >= 0) graph.crossings.push_back({across, down});
+    }
+    // The pairs to the left and above are listed with the neighbour there.
+    graph.candidateOrder.assign(count, {});
+    for (int i = 0; i < count; ++i)
+        for (int d : {DirLeft, DirRight, DirUp, DirDown}) {
+            const int other = solver.nodes[i].nbr[d];
+            if (other < 0) continue;
+            const int owner = d == DirLeft || d == DirUp ? other : i;
+            const int ownDirection = d == DirLeft ? DirRight : d == DirUp ? DirDown : d;
+            const int entry = solver.nodes[owner].pairEntry[ownDirection];
+            if (entry >= 0 && pairOfEntry[entry] >= 0)
+                graph.candidateOrder[i].push_back(pairOfEntry[entry]);
+        }
+    return graph;
+}
+
+}  // namespace ketta

@@ -1,0 +1,29 @@
+// The pairs of facing nodes that BuildPairList indexed, as a plain graph:
+// what the judges of the feasibility check work on, apart from the puzzle
+// state. Nodes are numbered as in SolverState::nodes.
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "puzzle/puzzle_state.h"
+#include "solver/solver_state.h"
+
+namespace ketta {
+
+struct PairGraph {
+    struct Pair {
+        int u = 0;      // node index
+        int v = 0;      // node index
+        int entry = 0;  // its first entry in SolLinks
+    };
+    std::vector<int> need;  // per node: its number when the solve began
+    // Node by node, each node's pairs to the right and down.
+    std::vector<Pair> pairs;
+    std::vector<std::pair<int, int>> crossings;    // pairs that pass one empty cell
+    std::vector<std::vector<int>> candidateOrder;  // per node: its pairs, left, right, up, down
+};
+
+PairGraph BuildPairGraph(const PuzzleState& state, const SolverState& solver);
+
+}  // namespace ketta

@@ -1,0 +1,165 @@
+// The solver against judges that share none of its reasoning: random grown
+// puzzles, side-by-side nodes included, must come out solved, and on small
+// grids the solver must fail exactly when trying every link count on every
+// pair finds no solution.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "puzzle/puzzle_writer.h"
+#include "puzzle/random.h"
+#include "solver/pair_list.h"
+#include "solver/solution_check.h"
+#include "solver/solve_driver.h"
+#include "solver_grown_puzzles.h"
+
+namespace ketta {
+namespace {
+
+// The puzzle's numbers as a collection line, to replay a failing case.
+std::string lineOf(const PuzzleState& puzzle) {
+    PuzzleState numbersOnly = puzzle;
+    numbersOnly.NumGrid = puzzle.OrigGrid;
+    numbersOnly.SolLinks.clear();
+    return FormatPuzzleLine(numbersOnly);
+}
+
+// Tries every count 0..2 on every pair of the pair list, cutting a branch as
+// soon as a node has too many ends or its last pair leaves it short; true
+// when some choice is a valid solution.
+bool solvableByEnumeration(const PuzzleState& puzzle) {
+    PuzzleState listed = puzzle;
+    BuildPairList(listed, FlagOff);
+    std::vector<CheckLink> pairs;
+    for (const LinkEntry& e : listed.SolLinks)
+        if (e.a < e.b) pairs.push_back({e.a, e.b, 0});
+    auto number = [&](int cell) { return puzzle.NumGrid(puzzle.RowOf[cell], puzzle.ColOf[cell]); };
+    std::vector<int> ends(puzzle.CellCount + 1, 0), lastPair(puzzle.CellCount + 1, -1);
+    for (size_t i = 0; i < pairs.size(); ++i)
+        lastPair[pairs[i].a] = lastPair[pairs[i].b] = static_cast<int>(i);
+    auto finishedShort = [&](int cell, size_t i) {
+        return lastPair[cell] == static_cast<int>(i) && ends[cell] != number(cell);
+    };
+    std::function<bool(size_t)> tryFrom = [&](size_t i) {
+        if (i == pairs.size()) return CheckSolution(puzzle, puzzle.NumGrid, pairs).valid();
+        CheckLink& link = pairs[i];
+        for (int count = 0; count <= 2; ++count) {
+            if (ends[link.a] + count > number(link.a) || ends[link.b] + count > number(link.b))
+                break;
+            link.count = count;
+            ends[link.a] += count;
+            ends[link.b] += count;
+            const bool found =
+                !finishedShort(link.a, i) && !finishedShort(link.b, i) && tryFrom(i + 1);
+            ends[link.a] -= count;
+            ends[link.b] -= count;
+            link.count = 0;
+            if (found) return true;
+        }
+        return false;
+    };
+    return tryFrom(0);
+}
+
+struct SolveResult {
+    int failed = 1;
+    SolutionCheck check;       // of the solution, against the original numbers
+    bool numbersBack = false;  // NumGrid holds the original numbers again
+};
+
+SolveResult solve(PuzzleState& state) {
+    const IntGrid numbers = state.OrigGrid;
+    SolverState solver;
+    JobHooks hooks;
+    int limit = 0;
+    SolveResult result;
+    SolvePuzzle(state, solver, limit, result.failed, hooks);
+    if (result.failed == 0) {
+        result.check = CheckSolution(state, numbers, LinksOf(state.SolLinks));
+        result.numbersBack = state.NumGrid == numbers;
+    }
+    return result;
+}
+
+// Moves the number of a random node other than `except` by delta, within
+// 1..8; returns its cell, or 0 when the number would leave that range.
+int nudgeNumber(PuzzleState& state, Random& random, int delta, int except = 0) {
+    std::vector<int> nodes;
+    for (int cell = 1; cell <= state.CellCount; ++cell)
+        if (cell != except && state.NumGrid(state.RowOf[cell], state.ColOf[cell]) > 0)
+            nodes.push_back(cell);
+    if (nodes.empty()) return 0;
+    const int cell = nodes[random.below(static_cast<int>(nodes.size()))];
+    int& number = state.NumGrid(state.RowOf[cell], state.ColOf[cell]);
+    if (number + delta < 1 || number + delta > 8) return 0;
+    number += delta;
+    state.OrigGrid(state.RowOf[cell], state.ColOf[cell]) = number;
+    return cell;
+}
+
+TEST(SolverEnumerationTest, FailsExactlyWhenNoSolutionExists) {
+    Random random(2024);
+    int solvable = 0, oddUnsolvable = 0, evenUnsolvable = 0;
+    for (int round = 0; round < 1200; ++round) {
+        const int rows = 2 + random.below(3), cols = 2 + random.below(4);
+        testing::GrownPuzzle grown = testing::growPuzzle(rows, cols, rows * cols / 2, true, random);
+        PuzzleState& state = grown.state;
+        // Every second puzzle gets a number nudged, every fourth also a second
+        // one the other way: an odd total of link ends is no solution, but the
+        // even ones must be told apart by the links themselves.
+        int nudges = 0;
+        if (round % 2 == 1) {
+            const int delta = random.below(2) ? 1 : -1;
+            const int first = nudgeNumber(state, random, delta);
+            nudges = first ? 1 : 0;
+            if (first && round % 4 == 3 && nudgeNumber(state, random, -delta, first)) nudges = 2;
+        }
+        const std::string line = lineOf(state);
+        const bool expected = solvableByEnumeration(state);
+        // Cross-checks of the enumeration itself.
+        if (nudges == 0) {
+            ASSERT_TRUE(expected) << "the grown tree solves " << line;
+        }
+        if (nudges == 1) {
+            ASSERT_FALSE(expected) << "an odd total of link ends cannot be met: " << line;
+        }
+        if (expected)
+            ++solvable;
+        else
+            ++(nudges == 1 ? oddUnsolvable : evenUnsolvable);
+        const SolveResult result = solve(state);
+        ASSERT_EQ(result.failed == 0, expected) << line;
+        if (result.failed == 0) {
+            EXPECT_TRUE(result.check.valid()) << line << ": " << DescribeFault(state, result.check);
+            EXPECT_TRUE(result.numbersBack) << line;
+        }
+    }
+    EXPECT_GT(solvable, 650);
+    EXPECT_GT(oddUnsolvable, 200);
+    EXPECT_GT(evenUnsolvable, 100);
+}
+
+// Side-by-side nodes cannot be linked in a collection line, so the solutions
+// are checked in memory.
+TEST(SolverEnumerationTest, GrownPuzzlesAreSolved) {
+    Random random(77);
+    for (int round = 0; round < 300; ++round) {
+        const int rows = 5 + random.below(16), cols = 5 + random.below(16);
+        const bool sideBySide = round % 2 == 0;
+        testing::GrownPuzzle grown =
+            testing::growPuzzle(rows, cols, rows * cols / 4, sideBySide, random);
+        PuzzleState& state = grown.state;
+        const std::string line = lineOf(state);
+        ASSERT_TRUE(CheckSolution(state, state.OrigGrid, grown.tree).valid()) << line;
+        const SolveResult result = solve(state);
+        ASSERT_EQ(result.failed, 0) << line;
+        EXPECT_TRUE(result.check.valid()) << line << ": " << DescribeFault(state, result.check);
+        EXPECT_TRUE(result.numbersBack) << line;
+    }
+}
+
+}  // namespace
+}  // namespace ketta

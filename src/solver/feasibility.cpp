@@ -6,14 +6,10 @@
 
 namespace ketta {
 
-namespace {
-// Positions the quick judge may look at before it hands a question on.
-constexpr long QuickBudget = 200;
-}  // namespace
-
 void FeasibilityCheck::prepare(const PuzzleState& state, const SolverState& solver,
                                JobHooks& hooks) {
     graph_ = BuildPairGraph(state, solver);
+    quickBudget_ = solver.quickJudgeBudget;
     entries_.clear();
     cells_.clear();
     for (const PairGraph::Pair& pair : graph_.pairs) {
@@ -60,7 +56,9 @@ bool FeasibilityCheck::solvable(const PuzzleState& state) {
     }
     ++stats_.calls;
     LinkSat::Answer answer = LinkSat::Answer::Unknown;
-    switch (quick_.solvable(state, QuickBudget)) {
+    const BoundsCheck::Answer quick =
+        quickBudget_ > 0 ? quick_.solvable(state, quickBudget_) : BoundsCheck::Answer::Unknown;
+    switch (quick) {
         case BoundsCheck::Answer::Solvable:
             witness_ = quick_.witness();
             answer = LinkSat::Answer::Solvable;

@@ -65,6 +65,7 @@ class FeasibilityCheck {
     BoundsCheck quick_;
     LinkSat sat_;
     bool satBuilt_ = false;
+    long quickBudget_ = 0;
     PairGraph graph_;
     std::vector<LinkSat::Pair> cells_;  // per pair: the cells of its ends
     std::vector<int> entries_;          // per pair: its first entry in SolLinks

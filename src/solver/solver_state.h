@@ -127,6 +127,10 @@ struct SolverState {
 
     PlacementTrace trace;
     FeasibilityStats feasibilityStats;
+    // Positions the feasibility check's quick judge may look at for one
+    // question before the thorough judge takes it over; 0 leaves every
+    // question to the thorough one (for tests and measurements).
+    long quickJudgeBudget = 200;
 
     // Index structures, rebuilt by BuildPairList.
     std::vector<SolverNode> nodes;                // row by row

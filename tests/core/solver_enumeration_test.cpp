@@ -70,9 +70,10 @@ struct SolveResult {
     bool numbersBack = false;  // NumGrid holds the original numbers again
 };
 
-SolveResult solve(PuzzleState& state) {
+SolveResult solve(PuzzleState& state, long quickJudgeBudget) {
     const IntGrid numbers = state.OrigGrid;
     SolverState solver;
+    solver.quickJudgeBudget = quickJudgeBudget;
     JobHooks hooks;
     int limit = 0;
     SolveResult result;
@@ -100,7 +101,11 @@ int nudgeNumber(PuzzleState& state, Random& random, int delta, int except = 0) {
     return cell;
 }
 
-TEST(SolverEnumerationTest, FailsExactlyWhenNoSolutionExists) {
+// Run with both judges of the feasibility check, and with the thorough one
+// alone, which the small puzzles here would otherwise never reach.
+class SolverEnumerationTest : public ::testing::TestWithParam<long> {};
+
+TEST_P(SolverEnumerationTest, FailsExactlyWhenNoSolutionExists) {
     Random random(2024);
     int solvable = 0, oddUnsolvable = 0, evenUnsolvable = 0;
     for (int round = 0; round < 1200; ++round) {
@@ -130,7 +135,7 @@ TEST(SolverEnumerationTest, FailsExactlyWhenNoSolutionExists) {
             ++solvable;
         else
             ++(nudges == 1 ? oddUnsolvable : evenUnsolvable);
-        const SolveResult result = solve(state);
+        const SolveResult result = solve(state, GetParam());
         ASSERT_EQ(result.failed == 0, expected) << line;
         if (result.failed == 0) {
             EXPECT_TRUE(result.check.valid()) << line << ": " << DescribeFault(state, result.check);
@@ -144,7 +149,7 @@ TEST(SolverEnumerationTest, FailsExactlyWhenNoSolutionExists) {
 
 // Side-by-side nodes cannot be linked in a collection line, so the solutions
 // are checked in memory.
-TEST(SolverEnumerationTest, GrownPuzzlesAreSolved) {
+TEST_P(SolverEnumerationTest, GrownPuzzlesAreSolved) {
     Random random(77);
     for (int round = 0; round < 300; ++round) {
         const int rows = 5 + random.below(16), cols = 5 + random.below(16);
@@ -154,12 +159,18 @@ TEST(SolverEnumerationTest, GrownPuzzlesAreSolved) {
         PuzzleState& state = grown.state;
         const std::string line = lineOf(state);
         ASSERT_TRUE(CheckSolution(state, state.OrigGrid, grown.tree).valid()) << line;
-        const SolveResult result = solve(state);
+        const SolveResult result = solve(state, GetParam());
         ASSERT_EQ(result.failed, 0) << line;
         EXPECT_TRUE(result.check.valid()) << line << ": " << DescribeFault(state, result.check);
         EXPECT_TRUE(result.numbersBack) << line;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Judges, SolverEnumerationTest, ::testing::Values(200L, 0L),
+                         [](const ::testing::TestParamInfo<long>& judge) {
+                             return judge.param ? std::string("QuickFirst")
+                                                : std::string("ThoroughOnly");
+                         });
 
 }  // namespace
 }  // namespace ketta

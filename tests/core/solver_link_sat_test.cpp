@@ -1,0 +1,171 @@
+// The thorough judge of the feasibility check on its own, asked many random
+// bounds on the link counts one after another (so that what it learnt and
+// the levels it kept carry over): on small grown puzzles its answer must match
+// trying every count on every pair; on larger ones, with crossings, a fresh
+// solver must give the same answer. Every solution it reports must hold.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "puzzle/puzzle_writer.h"
+#include "puzzle/random.h"
+#include "solver/link_sat.h"
+#include "solver/pair_graph.h"
+#include "solver/pair_list.h"
+#include "solver/solution_check.h"
+#include "solver_fixtures.h"
+#include "solver_grown_puzzles.h"
+
+namespace ketta {
+namespace {
+
+struct Judged {
+    PairGraph graph;
+    std::vector<int> cells;  // per node
+};
+
+Judged graphOf(PuzzleState& state) {
+    SolverState solver;
+    testing::startSolve(state, solver);
+    Judged out;
+    out.graph = BuildPairGraph(state, solver);
+    for (const SolverNode& node : solver.nodes) out.cells.push_back(node.cell);
+    return out;
+}
+
+std::vector<CheckLink> linksOf(const Judged& judged, const std::vector<std::int8_t>& counts) {
+    std::vector<CheckLink> links;
+    for (size_t p = 0; p < counts.size(); ++p)
+        if (counts[p] > 0) {
+            const PairGraph::Pair& pair = judged.graph.pairs[p];
+            links.push_back({judged.cells[pair.u], judged.cells[pair.v], counts[p]});
+        }
+    return links;
+}
+
+// Every count within the bounds on every pair, cut when a node gets too many.
+bool solvableByEnumeration(const PuzzleState& state, const Judged& judged,
+                           const std::vector<std::int8_t>& least,
+                           const std::vector<std::int8_t>& most) {
+    const PairGraph& graph = judged.graph;
+    std::vector<std::int8_t> counts(graph.pairs.size(), 0);
+    std::vector<int> ends(graph.need.size(), 0);
+    std::function<bool(size_t)> tryFrom = [&](size_t p) {
+        if (p == counts.size())
+            return CheckSolution(state, state.OrigGrid, linksOf(judged, counts)).valid();
+        const PairGraph::Pair& pair = graph.pairs[p];
+        for (int count = least[p]; count <= most[p]; ++count) {
+            if (ends[pair.u] + count > graph.need[pair.u] ||
+                ends[pair.v] + count > graph.need[pair.v])
+                break;
+            counts[p] = static_cast<std::int8_t>(count);
+            ends[pair.u] += count;
+            ends[pair.v] += count;
+            const bool found = tryFrom(p + 1);
+            ends[pair.u] -= count;
+            ends[pair.v] -= count;
+            counts[p] = 0;
+            if (found) return true;
+        }
+        return false;
+    };
+    return tryFrom(0);
+}
+
+LinkSat solverFor(const Judged& judged, bool candidateOrder) {
+    std::vector<LinkSat::Pair> pairs;
+    for (const PairGraph::Pair& pair : judged.graph.pairs) pairs.push_back({pair.u, pair.v});
+    LinkSat sat;
+    sat.build(judged.graph.need, pairs, judged.graph.crossings);
+    if (candidateOrder) sat.preferOrder(judged.graph.candidateOrder);
+    return sat;
+}
+
+// Mostly a position with a link more or a count ruled out, as the search
+// asks; now and then a fresh one.
+void nextQuestion(int question, Random& random, std::vector<std::int8_t>& least,
+                  std::vector<std::int8_t>& most) {
+    const int count = static_cast<int>(least.size());
+    if (question % 5 == 4) {
+        least.assign(count, 0);
+        most.assign(count, 2);
+    }
+    if (count == 0) return;
+    const int p = random.below(count);
+    if (random.below(2) && least[p] < most[p])
+        ++least[p];
+    else if (most[p] > least[p])
+        --most[p];
+}
+
+void expectValidModel(const PuzzleState& state, const Judged& judged, const LinkSat& sat,
+                      const std::vector<std::int8_t>& least, const std::vector<std::int8_t>& most,
+                      const std::string& line) {
+    const std::vector<std::int8_t>& model = sat.model();
+    for (size_t p = 0; p < least.size(); ++p) {
+        ASSERT_GE(model[p], least[p]) << line;
+        ASSERT_LE(model[p], most[p]) << line;
+    }
+    const SolutionCheck check = CheckSolution(state, state.OrigGrid, linksOf(judged, model));
+    ASSERT_TRUE(check.valid()) << line << ": " << DescribeFault(state, check);
+}
+
+struct SizeCase {
+    const char* name;
+    int smallest, sizes;  // rows and columns from smallest to smallest + sizes - 1
+    size_t maxPairs;      // larger graphs are skipped
+    bool enumerate;       // judge by enumeration, else by a fresh solver
+};
+
+void PrintTo(const SizeCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class LinkSatTest : public ::testing::TestWithParam<SizeCase> {};
+
+TEST_P(LinkSatTest, AgreesQuestionAfterQuestion) {
+    const SizeCase& size = GetParam();
+    Random random(99);
+    int yes = 0, no = 0, withCrossings = 0;
+    for (int round = 0; round < 150; ++round) {
+        const int rows = size.smallest + random.below(size.sizes),
+                  cols = size.smallest + random.below(size.sizes);
+        testing::GrownPuzzle grown = testing::growPuzzle(rows, cols, rows * cols / 2, true, random);
+        PuzzleState& state = grown.state;
+        const std::string line = FormatPuzzleLine(state);
+        const Judged judged = graphOf(state);
+        if (judged.graph.pairs.size() > size.maxPairs) continue;
+        if (!judged.graph.crossings.empty()) ++withCrossings;
+        LinkSat sat = solverFor(judged, round % 2 == 1);
+        std::vector<std::int8_t> least(judged.graph.pairs.size(), 0), most(least.size(), 2);
+        for (int question = 0; question < 12; ++question) {
+            nextQuestion(question, random, least, most);
+            bool expected = false;
+            if (size.enumerate) {
+                expected = solvableByEnumeration(state, judged, least, most);
+            } else {
+                LinkSat fresh = solverFor(judged, false);
+                expected = fresh.solve(least, most) == LinkSat::Answer::Solvable;
+            }
+            const LinkSat::Answer answer = sat.solve(least, most);
+            ASSERT_NE(answer, LinkSat::Answer::Unknown);
+            ASSERT_EQ(answer == LinkSat::Answer::Solvable, expected)
+                << line << " question " << question;
+            (expected ? yes : no)++;
+            if (expected) expectValidModel(state, judged, sat, least, most, line);
+        }
+    }
+    EXPECT_GT(yes, 200);
+    EXPECT_GT(no, 200);
+    EXPECT_GT(withCrossings, size.enumerate ? 1 : 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, LinkSatTest,
+                         ::testing::Values(SizeCase{"Small", 3, 3, 10, true},
+                                           SizeCase{"Larger", 6, 8, 1000, false}),
+                         testing::RowName());
+
+}  // namespace
+}  // namespace ketta

@@ -65,21 +65,25 @@ Outcome propagate(PuzzleState& state, SolverState& solver, int& failed, OpenNode
     }
 }
 
-// Puts the links of a known solution on the position the search began with,
-// kept in SnapStack[0]. The search falls back on it when the rules' own
-// misplacements kept every branch from reaching a solution.
+// Starts over from the numbers and places the links of a known solution. The
+// search falls back on it when the rules' own misplacements (a link put on a
+// pair that was full a moment before) kept every branch from a solution.
 bool placeKnownSolution(PuzzleState& state, SolverState& solver,
                         const FeasibilityCheck& feasibility) {
     std::vector<std::array<int, 3>> links;
     if (state.CancelRequested == FlagOn || !feasibility.firstSolution(links)) return false;
     solver.SnapDepth = 0;
-    RestoreSnapshot(state, solver, solver.SnapStack[0]);
-    for (const auto& [a, b, count] : links) {
-        const int entry = solver.pairs.find(state.SolLinks, a, b);
-        if (entry < 0) return false;
-        const int more = count - (2 - state.SolLinks[entry].kind);
-        if (more > 0) PlaceLinks(state, solver, searchLabel(solver, a, b), a, b, more);
-    }
+    for (int r = 1; r <= state.PuzRows; ++r)
+        for (int c = 1; c <= state.PuzCols; ++c) {
+            state.NumGrid(r, c) = solver.startNumbers(r, c);
+            state.MarkGrid(r, c) = 0;
+        }
+    for (auto& list : state.LinkedNbrs) list.clear();
+    solver.deadPosition = false;
+    BuildPairList(state, solver, FlagOff);
+    RecomputeCandidates(state, solver);
+    for (const auto& [a, b, count] : links)
+        PlaceLinks(state, solver, searchLabel(solver, a, b), a, b, count);
     return !solver.deadPosition && openNodeCount(state) == 0 && SolutionIsValid(state, solver);
 }
 
@@ -104,9 +108,9 @@ void SearchSolution(PuzzleState& state, SolverState& solver, int& failed, JobHoo
         failed = 1;
         return;
     }
-    PushSnapshot(state, solver);  // at depth 0, for placeKnownSolution
     OpenNodeEntry entry;
     bool takeHead = true;
+    long trials = 0;
     for (;;) {
         if (takeHead) {
             hooks.letEventsRun();
@@ -117,6 +121,10 @@ void SearchSolution(PuzzleState& state, SolverState& solver, int& failed, JobHoo
         }
         if (cancelled(state)) {
             failed = 1;
+            return;
+        }
+        if (solver.trialLimit > 0 && ++trials > solver.trialLimit) {
+            failed = placeKnownSolution(state, solver, feasibility) ? 0 : 1;
             return;
         }
         Outcome outcome = Outcome::Dead;

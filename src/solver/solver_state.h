@@ -114,8 +114,7 @@ struct SolverState {
 
     // Placements in the current deduction pass.
     int SolveProgress = 0;
-    // Index of the newest snapshot; 0 when none. SnapStack[0] holds the
-    // position the search began with.
+    // Index of the newest snapshot; 0 when none. SnapStack[0] is unused.
     int SnapDepth = 0;
     std::vector<Snapshot> SnapStack;
     // Decision points with untried options, newest last.
@@ -131,6 +130,9 @@ struct SolverState {
     // question before the thorough judge takes it over; 0 leaves every
     // question to the thorough one (for tests and measurements).
     long quickJudgeBudget = 200;
+    // Trials after which the search stops and takes the solution the
+    // feasibility check found for its start; 0: no limit.
+    long trialLimit = 0;
 
     // Index structures, rebuilt by BuildPairList.
     std::vector<SolverNode> nodes;                // row by row

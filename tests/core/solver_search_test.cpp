@@ -8,6 +8,7 @@
 
 #include "puzzle/text_file.h"
 #include "solver/deduction_rules.h"
+#include "solver/solution_check.h"
 #include "solver/solve_driver.h"
 #include "solver_fixtures.h"
 
@@ -239,6 +240,25 @@ TEST(SolvePuzzleTest, CancelBeforeTheSolveStopsTheFirstPass) {
     EXPECT_EQ(failed, 1);
     EXPECT_TRUE(placed.empty());
     EXPECT_EQ(hooks.events, 1);
+}
+
+// When the search gives up, here after its first trial, the solution the
+// feasibility check found is put in place from the numbers up.
+TEST(SolvePuzzleTest, AStoppedSearchTakesTheKnownSolution) {
+    for (int n = 1; n <= 5; ++n) {
+        SCOPED_TRACE("puzzle " + std::to_string(n));
+        PuzzleState state = puzzleFromLine(dataLine("coelho-16x16-100.txt", n));
+        const IntGrid numbers = state.OrigGrid;
+        SolverState solver;
+        solver.trialLimit = 1;
+        CountingHooks hooks(state);
+        int limit = 0, failed = 1;
+        SolvePuzzle(state, solver, limit, failed, hooks);
+        ASSERT_EQ(failed, 0);
+        EXPECT_TRUE(CheckSolution(state, numbers, LinksOf(state.SolLinks)).valid());
+        EXPECT_EQ(hooks.redraws, 1);
+        expectNumbersRestored(state);
+    }
 }
 
 TEST(SearchSolutionTest, NothingOpenIsAFailure) {

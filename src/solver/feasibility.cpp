@@ -56,8 +56,11 @@ bool FeasibilityCheck::solvable(const PuzzleState& state) {
     }
     ++stats_.calls;
     LinkSat::Answer answer = LinkSat::Answer::Unknown;
-    const BoundsCheck::Answer quick =
-        quickBudget_ > 0 ? quick_.solvable(state, quickBudget_) : BoundsCheck::Answer::Unknown;
+    // Once a question has needed the thorough judge, the puzzle is a hard one
+    // and what that judge has learnt makes it the better one for the rest.
+    const BoundsCheck::Answer quick = quickBudget_ > 0 && !satBuilt_
+                                          ? quick_.solvable(state, quickBudget_)
+                                          : BoundsCheck::Answer::Unknown;
     switch (quick) {
         case BoundsCheck::Answer::Solvable:
             witness_ = quick_.witness();
@@ -101,20 +104,20 @@ LinkSat::Answer FeasibilityCheck::askThorough() {
 }
 
 void FeasibilityCheck::remember(int depth) {
-    quick_.remember(depth);
+    if (!satBuilt_) quick_.remember(depth);
     if (depth < 0) return;
     if (static_cast<int>(depthMarks_.size()) <= depth) depthMarks_.resize(depth + 1);
     depthMarks_[depth] = exclusions_.size();
 }
 
 void FeasibilityCheck::restore(int depth) {
-    quick_.restore(depth);
+    if (!satBuilt_) quick_.restore(depth);
     if (depth < 0 || depth >= static_cast<int>(depthMarks_.size())) return;
     exclusions_.resize(std::min(exclusions_.size(), depthMarks_[depth]));
 }
 
 void FeasibilityCheck::exclude(const PuzzleState& state, int a, int b, int count) {
-    quick_.exclude(state, a, b, count);
+    if (!satBuilt_) quick_.exclude(state, a, b, count);
     for (size_t p = 0; p < cells_.size(); ++p) {
         if (!(cells_[p].u == a && cells_[p].v == b) && !(cells_[p].u == b && cells_[p].v == a))
             continue;
@@ -137,6 +140,7 @@ FeasibilityStats FeasibilityCheck::stats() const {
     out.conflicts = sat_.stats().conflicts;
     out.decisions = sat_.stats().decisions;
     out.walks = sat_.stats().walks;
+    out.quickPositions = quick_.nodes();
     return out;
 }
 

@@ -10,7 +10,7 @@ constexpr double Decay = 0.95;
 constexpr int BypassLimit = 128;  // nodes a bypass may look at
 // Conflicts of a call during which decisions follow the search's own order;
 // after that, the variables the conflicts met most.
-constexpr long SearchLikeConflicts = 20;
+constexpr long SearchLikeConflicts = 40;
 
 // The length of the i-th run of the restart sequence 1, 1, 2, 1, 1, 2, 4, ...
 long luby(long i) {

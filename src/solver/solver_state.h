@@ -95,15 +95,16 @@ class PairIndex {
 
 // How much work the search's feasibility check did.
 struct FeasibilityStats {
-    long calls = 0;        // questions that needed work
-    long witnessHits = 0;  // questions the last solution found answered
-    long solvable = 0;     // calls that found a solution
-    long unsolvable = 0;   // calls that proved there is none
-    long unsure = 0;       // calls that gave up undecided
-    long thorough = 0;     // calls the quick judge handed on
-    long conflicts = 0;    // contradictions its own search met and learnt from
-    long decisions = 0;    // guesses of its own search
-    long walks = 0;        // checks that the possible links still join all nodes
+    long calls = 0;           // questions that needed work
+    long witnessHits = 0;     // questions the last solution found answered
+    long solvable = 0;        // calls that found a solution
+    long unsolvable = 0;      // calls that proved there is none
+    long unsure = 0;          // calls that gave up undecided
+    long thorough = 0;        // calls the quick judge handed on
+    long quickPositions = 0;  // positions the quick judge looked at
+    long conflicts = 0;       // contradictions its own search met and learnt from
+    long decisions = 0;       // guesses of its own search
+    long walks = 0;           // checks that the possible links still join all nodes
 };
 
 // Called with every placement (rule label, ends, count); for tracing and tests.

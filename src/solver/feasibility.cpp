@@ -9,6 +9,8 @@ namespace ketta {
 void FeasibilityCheck::prepare(const PuzzleState& state, const SolverState& solver,
                                JobHooks& hooks) {
     graph_ = BuildPairGraph(state, solver);
+    state_ = &state;
+    solver_ = &solver;
     quickBudget_ = solver.quickJudgeBudget;
     entries_.clear();
     cells_.clear();
@@ -31,26 +33,24 @@ void FeasibilityCheck::prepare(const PuzzleState& state, const SolverState& solv
     stats_ = FeasibilityStats();
 }
 
-void FeasibilityCheck::readPosition(const PuzzleState& state) {
+// Reads the placed links into least_ (most_ follows the exclusions as they
+// come and go), and tells whether the witness holds them.
+bool FeasibilityCheck::readPosition(const PuzzleState& state) {
+    bool holds = hasWitness_;
     for (size_t p = 0; p < entries_.size(); ++p) {
-        least_[p] =
+        const std::int8_t placed =
             static_cast<std::int8_t>(std::clamp(2 - state.SolLinks[entries_[p]].kind, 0, 2));
-        most_[p] = 2;
+        least_[p] = placed;
+        holds = holds && placed <= witness_[p] && witness_[p] <= most_[p];
     }
-    for (const auto& [p, most] : exclusions_) most_[p] = std::min(most_[p], most);
-}
-
-bool FeasibilityCheck::witnessHolds() const {
-    for (size_t p = 0; p < least_.size(); ++p)
-        if (least_[p] > witness_[p] || witness_[p] > most_[p]) return false;
-    return true;
+    return holds;
 }
 
 bool FeasibilityCheck::solvable(const PuzzleState& state) {
-    readPosition(state);
+    const bool witnessHolds = readPosition(state);
     const bool first = !asked_;
     asked_ = true;
-    if (hasWitness_ && witnessHolds()) {
+    if (witnessHolds) {
         ++stats_.witnessHits;
         return true;
     }
@@ -97,7 +97,7 @@ LinkSat::Answer FeasibilityCheck::askThorough() {
         std::vector<LinkSat::Pair> pairs;
         for (const PairGraph::Pair& pair : graph_.pairs) pairs.push_back({pair.u, pair.v});
         sat_.build(graph_.need, pairs, graph_.crossings);
-        sat_.preferOrder(graph_.candidateOrder);
+        sat_.preferOrder(CandidateOrder(graph_, *state_, *solver_));
         satBuilt_ = true;
     }
     return sat_.solve(least_, most_);
@@ -113,7 +113,11 @@ void FeasibilityCheck::remember(int depth) {
 void FeasibilityCheck::restore(int depth) {
     if (!satBuilt_) quick_.restore(depth);
     if (depth < 0 || depth >= static_cast<int>(depthMarks_.size())) return;
-    exclusions_.resize(std::min(exclusions_.size(), depthMarks_[depth]));
+    const size_t keep = std::min(exclusions_.size(), depthMarks_[depth]);
+    if (keep == exclusions_.size()) return;
+    exclusions_.resize(keep);
+    std::fill(most_.begin(), most_.end(), 2);
+    for (const auto& [p, most] : exclusions_) most_[p] = std::min(most_[p], most);
 }
 
 void FeasibilityCheck::exclude(const PuzzleState& state, int a, int b, int count) {
@@ -122,7 +126,9 @@ void FeasibilityCheck::exclude(const PuzzleState& state, int a, int b, int count
         if (!(cells_[p].u == a && cells_[p].v == b) && !(cells_[p].u == b && cells_[p].v == a))
             continue;
         const int placed = std::clamp(2 - state.SolLinks[entries_[p]].kind, 0, 2);
-        exclusions_.push_back({static_cast<int>(p), static_cast<std::int8_t>(placed + count - 1)});
+        const auto most = static_cast<std::int8_t>(placed + count - 1);
+        exclusions_.push_back({static_cast<int>(p), most});
+        most_[p] = std::min(most_[p], most);
         return;
     }
 }

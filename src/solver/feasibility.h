@@ -58,8 +58,7 @@ class FeasibilityCheck {
     FeasibilityStats stats() const;
 
   private:
-    void readPosition(const PuzzleState& state);
-    bool witnessHolds() const;
+    bool readPosition(const PuzzleState& state);
     LinkSat::Answer askThorough();
 
     BoundsCheck quick_;
@@ -67,6 +66,8 @@ class FeasibilityCheck {
     bool satBuilt_ = false;
     long quickBudget_ = 0;
     PairGraph graph_;
+    const PuzzleState* state_ = nullptr;
+    const SolverState* solver_ = nullptr;
     std::vector<LinkSat::Pair> cells_;  // per pair: the cells of its ends
     std::vector<int> entries_;          // per pair: its first entry in SolLinks
     std::vector<std::int8_t> least_, most_, witness_, first_;

@@ -30,19 +30,26 @@ PairGraph BuildPairGraph(const PuzzleState& state, const SolverState& solver) {
         const int down = pairThrough(solver.cellStopper[cell][DirUp], DirDown);
         if (across >= 0 && down >= 0) graph.crossings.push_back({across, down});
     }
+    return graph;
+}
+
+std::vector<std::vector<int>> CandidateOrder(const PairGraph& graph, const PuzzleState& state,
+                                             const SolverState& solver) {
+    std::vector<int> pairOfEntry(state.SolLinks.size(), -1);
+    for (size_t p = 0; p < graph.pairs.size(); ++p)
+        pairOfEntry[graph.pairs[p].entry] = static_cast<int>(p);
     // The pairs to the left and above are listed with the neighbour there.
-    graph.candidateOrder.assign(count, {});
-    for (int i = 0; i < count; ++i)
+    std::vector<std::vector<int>> order(graph.need.size());
+    for (size_t i = 0; i < order.size(); ++i)
         for (int d : {DirLeft, DirRight, DirUp, DirDown}) {
             const int other = solver.nodes[i].nbr[d];
             if (other < 0) continue;
-            const int owner = d == DirLeft || d == DirUp ? other : i;
+            const int owner = d == DirLeft || d == DirUp ? other : static_cast<int>(i);
             const int ownDirection = d == DirLeft ? DirRight : d == DirUp ? DirDown : d;
             const int entry = solver.nodes[owner].pairEntry[ownDirection];
-            if (entry >= 0 && pairOfEntry[entry] >= 0)
-                graph.candidateOrder[i].push_back(pairOfEntry[entry]);
+            if (entry >= 0 && pairOfEntry[entry] >= 0) order[i].push_back(pairOfEntry[entry]);
         }
-    return graph;
+    return order;
 }
 
 }  // namespace ketta

@@ -20,10 +20,13 @@ struct PairGraph {
     std::vector<int> need;  // per node: its number when the solve began
     // Node by node, each node's pairs to the right and down.
     std::vector<Pair> pairs;
-    std::vector<std::pair<int, int>> crossings;    // pairs that pass one empty cell
-    std::vector<std::vector<int>> candidateOrder;  // per node: its pairs, left, right, up, down
+    std::vector<std::pair<int, int>> crossings;  // pairs that pass one empty cell
 };
 
 PairGraph BuildPairGraph(const PuzzleState& state, const SolverState& solver);
+
+// Per node, its pairs in the order of its candidate list: left, right, up, down.
+std::vector<std::vector<int>> CandidateOrder(const PairGraph& graph, const PuzzleState& state,
+                                             const SolverState& solver);
 
 }  // namespace ketta

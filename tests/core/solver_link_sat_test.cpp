@@ -23,6 +23,7 @@ namespace {
 
 struct Judged {
     PairGraph graph;
+    std::vector<std::vector<int>> candidateOrder;
     std::vector<int> cells;  // per node
 };
 
@@ -31,6 +32,7 @@ Judged graphOf(PuzzleState& state) {
     testing::startSolve(state, solver);
     Judged out;
     out.graph = BuildPairGraph(state, solver);
+    out.candidateOrder = CandidateOrder(out.graph, state, solver);
     for (const SolverNode& node : solver.nodes) out.cells.push_back(node.cell);
     return out;
 }
@@ -79,7 +81,7 @@ LinkSat solverFor(const Judged& judged, bool candidateOrder) {
     for (const PairGraph::Pair& pair : judged.graph.pairs) pairs.push_back({pair.u, pair.v});
     LinkSat sat;
     sat.build(judged.graph.need, pairs, judged.graph.crossings);
-    if (candidateOrder) sat.preferOrder(judged.graph.candidateOrder);
+    if (candidateOrder) sat.preferOrder(judged.candidateOrder);
     return sat;
 }
 

@@ -123,33 +123,47 @@ void LinkSat::markTriggers() {
 // Looks for another way between the ends of a closed pair of the walk's tree,
 // through at most `limit` nodes; the pairs on it join the tree.
 bool LinkSat::bypass(int closed, int limit) {
-    const int from = pairs_[closed].u, to = pairs_[closed].v;
     if (seenAt_.size() != static_cast<size_t>(nodeCount_)) seenAt_.assign(nodeCount_, 0);
-    if (++stamp_ == 0) {
+    if (stamp_ > ~0u - 2) {
         std::fill(seenAt_.begin(), seenAt_.end(), 0);
-        stamp_ = 1;
+        stamp_ = 0;
     }
-    int head = 0, tail = 0;
-    queue_.resize(nodeCount_);
+    // Both ends look for each other at once: the way round is usually short,
+    // and two small circles are far cheaper than one large one.
+    const unsigned side[2] = {stamp_ + 1, stamp_ + 2};
+    stamp_ += 2;
+    queue_.resize(2 * nodeCount_);
     viaPair_.resize(nodeCount_);
-    queue_[tail++] = from;
-    seenAt_[from] = stamp_;
-    while (head < tail && tail <= limit) {
-        const int g = queue_[head++];
+    int head[2] = {0, nodeCount_}, tail[2] = {0, nodeCount_};
+    const int start[2] = {pairs_[closed].u, pairs_[closed].v};
+    for (int s = 0; s < 2; ++s) {
+        queue_[tail[s]++] = start[s];
+        seenAt_[start[s]] = side[s];
+    }
+    auto markBack = [this](int x, int root) {
+        while (x != root) {
+            const int p = viaPair_[x];
+            walkTree_[p] = 1;
+            x = pairs_[p].u == x ? pairs_[p].v : pairs_[p].u;
+        }
+    };
+    int seen = 2;
+    while (head[0] < tail[0] && head[1] < tail[1] && seen <= limit) {
+        const int s = tail[0] - head[0] <= tail[1] - head[1] ? 0 : 1;
+        const int g = queue_[head[s]++];
         for (int k = adjStart_[g]; k < adjStart_[g + 1]; ++k) {
             const int h = adjOther_[k];
-            if (seenAt_[h] == stamp_ || value(atLeastOne(adjPair_[k])) == -1) continue;
-            seenAt_[h] = stamp_;
-            viaPair_[h] = adjPair_[k];
-            if (h == to) {
-                for (int x = to; x != from;) {
-                    const int p = viaPair_[x];
-                    walkTree_[p] = 1;
-                    x = pairs_[p].u == x ? pairs_[p].v : pairs_[p].u;
-                }
+            if (seenAt_[h] == side[s] || value(atLeastOne(adjPair_[k])) == -1) continue;
+            if (seenAt_[h] == side[1 - s]) {
+                walkTree_[adjPair_[k]] = 1;
+                markBack(g, start[s]);
+                markBack(h, start[1 - s]);
                 return true;
             }
-            queue_[tail++] = h;
+            seenAt_[h] = side[s];
+            viaPair_[h] = adjPair_[k];
+            queue_[tail[s]++] = h;
+            ++seen;
         }
     }
     return false;

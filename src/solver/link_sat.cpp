@@ -58,6 +58,7 @@ void LinkSat::build(const std::vector<int>& need, const std::vector<Pair>& pairs
     poolStart_.clear();
     head_ = 0;
     joiningDirty_ = true;
+    walkDue_ = true;  // the whole walk first: the pairs may not join all nodes
     rootContradiction_ = false;
     activity_.assign(vars, 0.0);
     bumpBy_ = 1.0;
@@ -140,8 +141,8 @@ void LinkSat::enqueue(Lit l, int reason) {
     int* count = (l & 1) ? falseAt_.data() : trueAt_.data();
     ++count[pair.u];
     ++count[pair.v];
-    // Closing a pair can only split the nodes when the last walk went
-    // through it; any other closed pair leaves that walk's tree whole.
+    // Closing a pair can only split the nodes when it is one of the pairs
+    // known to hold them together; closing any other leaves those whole.
     if ((l & 1) && (var & 1) == 0 && walkTree_[var >> 1]) {
         joiningDirty_ = true;
         broken_.push_back(var >> 1);
@@ -161,7 +162,7 @@ void LinkSat::cancelUntil(int target) {
         const int var = varOf(l);
         litValue_[l] = litValue_[l ^ 1] = 0;
         phase_[var] = (l & 1) ? -1 : 1;
-        // A used pair of the last walk's tree is open again, and may close.
+        // A used pair is open again, and may close: it joins the holding set.
         if ((l & 1) == 0 && (var & 1) == 0) walkTree_[var >> 1] = 1;
         const Pair& pair = pairs_[var >> 1];
         int* count = (l & 1) ? falseAt_.data() : trueAt_.data();

@@ -134,9 +134,11 @@ class LinkSat {
 
     // Scratch space of the joining check.
     std::vector<int> order_, low_, viaPair_, nextPair_, stack_, subtreeEnd_, label_;
-    std::vector<int> bridgeEnds_;         // nodes below a bridge still open
-    std::vector<std::uint8_t> walkTree_;  // per pair: the last walk went through it
-    std::vector<int> broken_;             // pairs of that tree closed since
+    std::vector<int> bridgeEnds_;  // nodes below a bridge still open
+    // Per pair: one of the open pairs that, with the used ones, are known to
+    // hold all nodes together (from the last walk, and bypasses since).
+    std::vector<std::uint8_t> walkTree_;
+    std::vector<int> broken_;  // pairs of that set closed since the last check
     std::vector<unsigned> seenAt_;
     unsigned stamp_ = 0;
     std::vector<int> queue_;

@@ -164,6 +164,16 @@ TEST_P(LinkSatTest, AgreesQuestionAfterQuestion) {
     EXPECT_GT(withCrossings, size.enumerate ? 1 : 100);
 }
 
+// Two pairs of 1s that can never meet: each half alone would be solved.
+TEST(LinkSatApartTest, NodesThatCannotMeetHaveNoSolution) {
+    PuzzleState state = testing::puzzleFromLine(" 3, 4, 0;D;11..,....,..11,");
+    const Judged judged = graphOf(state);
+    ASSERT_EQ(judged.graph.pairs.size(), 2u);
+    LinkSat sat = solverFor(judged, false);
+    const std::vector<std::int8_t> least(2, 0), most(2, 2);
+    EXPECT_EQ(sat.solve(least, most), LinkSat::Answer::Unsolvable);
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, LinkSatTest,
                          ::testing::Values(SizeCase{"Small", 3, 3, 10, true},
                                            SizeCase{"Larger", 6, 8, 1000, false}),

@@ -331,8 +331,9 @@ bool BoundsCheck::narrow() {
 // seen there, so the search keeps to where the trouble is.
 int BoundsCheck::choosePair() {
     int best = -1;
-    double bestScore = 0;
+    long bestOpen = 0, bestWeight = 1;  // the best score is bestOpen / bestWeight
     for (int n = 0; n < static_cast<int>(need_.size()); ++n) {
+        if (sumLo_[n] == sumHi_[n]) continue;  // every pair there is settled
         int open = 0, first = -1;
         for (int p : pairsAt(n)) {
             if (lo_[p] == hi_[p]) continue;
@@ -340,10 +341,11 @@ int BoundsCheck::choosePair() {
             ++open;
         }
         if (open == 0) continue;
-        const double score = open / (failures_[n] + 1.0);
-        if (best < 0 || score < bestScore) {
+        const long weight = failures_[n] + 1;
+        if (best < 0 || open * bestWeight < bestOpen * weight) {
             best = first;
-            bestScore = score;
+            bestOpen = open;
+            bestWeight = weight;
         }
     }
     return best;

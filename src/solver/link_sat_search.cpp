@@ -1,0 +1,309 @@
+// The search half of LinkSat: learning from conflicts, choosing what to
+// try next, and answering one question under the position's assumptions.
+#include <algorithm>
+
+#include "solver/link_sat.h"
+
+namespace ketta {
+
+namespace {
+constexpr int CheckEvery = 256;  // conflicts between polls of `interrupted`
+constexpr double Decay = 0.95;
+// Conflicts of a call during which decisions follow the search's own order;
+// after that, the variables the conflicts met most.
+constexpr long SearchLikeConflicts = 40;
+
+// The length of the i-th run of the restart sequence 1, 1, 2, 1, 1, 2, 4, ...
+long luby(long i) {
+    long size = 1, seq = 0;
+    while (size < i + 1) {
+        ++seq;
+        size = 2 * size + 1;
+    }
+    while (size - 1 != i) {
+        size = (size - 1) >> 1;
+        --seq;
+        i = i % size;
+    }
+    return 1L << seq;
+}
+}  // namespace
+
+int LinkSat::conflictLevel() const {
+    int top = 0;
+    for (Lit l : conflict_) top = std::max(top, varLevel_[varOf(l)]);
+    return top;
+}
+
+void LinkSat::analyze(std::vector<Lit>& learnt, int& backLevel) {
+    learnt.assign(1, 0);
+    int open = 0;
+    int index = static_cast<int>(trail_.size()) - 1;
+    const int* lits = conflict_.data();
+    int size = static_cast<int>(conflict_.size());
+    Lit p = -1;
+    std::vector<int> marked;
+    for (;;) {
+        for (int i = 0; i < size; ++i) {
+            const Lit q = lits[i];
+            if (q == p) continue;
+            const int var = varOf(q);
+            if (seen_[var] || varLevel_[var] == 0) continue;
+            seen_[var] = 1;
+            marked.push_back(var);
+            bump(var);
+            if (varLevel_[var] >= level())
+                ++open;
+            else
+                learnt.push_back(q);
+        }
+        while (!seen_[varOf(trail_[index])]) --index;
+        p = trail_[index--];
+        seen_[varOf(p)] = 0;
+        if (--open == 0) break;
+        lits = reasonLits(varOf(p), size);
+    }
+    learnt[0] = p ^ 1;
+    for (int var : marked) seen_[var] = 0;
+    backLevel = 0;
+    for (size_t i = 1; i < learnt.size(); ++i) {
+        const int at = varLevel_[varOf(learnt[i])];
+        if (at > backLevel) {
+            backLevel = at;
+            std::swap(learnt[1], learnt[i]);
+        }
+    }
+}
+
+void LinkSat::bump(int var) {
+    activity_[var] += bumpBy_;
+    if (activity_[var] > 1e100) {
+        for (double& a : activity_) a *= 1e-100;
+        bumpBy_ *= 1e-100;
+    }
+    if (heapPos_[var] >= 0) heapUp(heapPos_[var]);
+}
+
+void LinkSat::preferOrder(const std::vector<std::vector<int>>& pairsOfNode) {
+    nodePairs_ = pairsOfNode;
+}
+
+// The open node with the fewest link ends still needed, then the fewest
+// pairs still open, gets a link on its first open pair: the choice the
+// search itself makes, so that the solution found tends to be the one the
+// search is heading for.
+LinkSat::Lit LinkSat::pickLikeSearch() {
+    int best = -1, bestRemaining = 0, bestOpen = 0;
+    Lit bestLit = -1;
+    for (int n = 0; n < nodeCount_; ++n) {
+        const int remaining = need_[n] - trueAt_[n];
+        if (remaining <= 0 || (best >= 0 && remaining > bestRemaining)) continue;
+        int open = 0;
+        Lit first = -1;
+        for (int p : nodePairs_[n]) {
+            const Lit l = value(atLeastOne(p)) == 0                         ? atLeastOne(p)
+                          : value(atLeastOne(p)) == 1 && value(two(p)) == 0 ? two(p)
+                                                                            : -1;
+            if (l < 0) continue;
+            if (first < 0) first = l;
+            ++open;
+        }
+        if (first < 0) continue;
+        if (best < 0 || remaining < bestRemaining || open < bestOpen) {
+            best = n;
+            bestRemaining = remaining;
+            bestOpen = open;
+            bestLit = first;
+        }
+    }
+    if (bestLit >= 0) ++stats_.decisions;
+    return bestLit;
+}
+
+LinkSat::Lit LinkSat::pickBranch() {
+    if (stats_.conflicts - conflictsAtStart_ < SearchLikeConflicts) {
+        const Lit l = pickLikeSearch();
+        if (l >= 0) return l;
+    }
+    while (!heap_.empty()) {
+        const int var = heapPop();
+        if (litValue_[2 * var] != 0) continue;
+        ++stats_.decisions;
+        // A second link is tried last; otherwise the last answer is kept.
+        const bool yes = phase_[var] != 0 ? phase_[var] > 0 : (var & 1) == 0;
+        return 2 * var + (yes ? 0 : 1);
+    }
+    return -1;
+}
+
+// The position's links are assumed one per level, in the order they first
+// appeared, so that the next question, usually the same position with a few
+// links more, keeps the levels it shares with this one.
+void LinkSat::assume(const std::vector<std::int8_t>& least, const std::vector<std::int8_t>& most) {
+    std::fill(wanted_.begin(), wanted_.end(), 0);
+    for (int p = 0; p < pairCount_; ++p) {
+        if (least[p] >= 1) wanted_[atLeastOne(p)] = 1;
+        if (least[p] >= 2) wanted_[two(p)] = 1;
+        if (most[p] <= 0) wanted_[atLeastOne(p) ^ 1] = 1;
+        if (most[p] <= 1) wanted_[two(p) ^ 1] = 1;
+    }
+    size_t keep = 0;
+    while (keep < assumptions_.size() && static_cast<int>(keep) < level() &&
+           wanted_[assumptions_[keep]])
+        ++keep;
+    cancelUntil(static_cast<int>(keep));
+    assumptions_.resize(keep);
+    for (Lit l : assumptions_) wanted_[l] = 0;
+    for (Lit l = 0; l < static_cast<Lit>(wanted_.size()); ++l)
+        if (wanted_[l]) assumptions_.push_back(l);
+}
+
+LinkSat::Answer LinkSat::solve(const std::vector<std::int8_t>& least,
+                               const std::vector<std::int8_t>& most) {
+    ++stats_.calls;
+    conflictsAtStart_ = stats_.conflicts;
+    if (rootContradiction_) return Answer::Unsolvable;
+    if (learnts_.size() > learntLimit_) {
+        cancelUntil(0);
+        reduceLearnts();
+    }
+    assume(least, most);
+    const int assumed = static_cast<int>(assumptions_.size());
+    std::vector<Lit> learnt;
+    long restart = 0, untilRestart = 100 * luby(0), sincePoll = 0;
+    bool walked = false;
+    for (;;) {
+        if (!propagate()) {
+            ++stats_.conflicts;
+            const int top = conflictLevel();
+            if (top == 0) {
+                rootContradiction_ = true;
+                return Answer::Unsolvable;
+            }
+            cancelUntil(top);
+            int back = 0;
+            analyze(learnt, back);
+            cancelUntil(back);
+            enqueue(learnt[0], learnt.size() == 1 ? NoReason : addClause(learnt, true));
+            bumpBy_ /= Decay;
+            --untilRestart;
+            if (++sincePoll >= CheckEvery) {
+                sincePoll = 0;
+                if (interrupted && interrupted()) return Answer::Unknown;
+            }
+            continue;
+        }
+        if (level() < assumed) {
+            // A level of its own for each assumed link, even when it holds
+            // already, so that levels and assumptions stay in step.
+            const Lit next = assumptions_[level()];
+            if (value(next) == -1) return Answer::Unsolvable;
+            newLevel();
+            if (value(next) == 0) enqueue(next, NoReason);
+            continue;
+        }
+        if (!walked) {
+            // Once the position is in place, one whole walk for its bridges.
+            walked = walkDue_ = true;
+            continue;
+        }
+        if (untilRestart <= 0) {
+            untilRestart = 100 * luby(++restart);
+            cancelUntil(assumed);
+            if (learnts_.size() > learntLimit_) {
+                cancelUntil(0);
+                reduceLearnts();
+            }
+            continue;
+        }
+        const Lit next = pickBranch();
+        if (next < 0) {
+            for (int p = 0; p < pairCount_; ++p)
+                model_[p] =
+                    static_cast<std::int8_t>((value(atLeastOne(p)) == 1) + (value(two(p)) == 1));
+            return Answer::Solvable;
+        }
+        newLevel();
+        enqueue(next, NoReason);
+    }
+}
+
+// Keeps the shorter half of the learnt clauses; at level 0, where no learnt
+// clause is needed as a reason any more.
+void LinkSat::reduceLearnts() {
+    std::vector<int> sizes;
+    for (int ref : learnts_) sizes.push_back(arena_[ref]);
+    std::nth_element(sizes.begin(), sizes.begin() + sizes.size() / 2, sizes.end());
+    const int cut = sizes[sizes.size() / 2];
+    std::vector<int> old;
+    old.swap(arena_);
+    learnts_.clear();
+    for (auto& list : watches_) list.clear();
+    for (size_t ref = 0; ref < old.size(); ref += 2 + old[ref]) {
+        const int size = old[ref];
+        const bool learnt = old[ref + 1] != 0;
+        if (learnt && size > cut && size > 3) continue;
+        std::vector<Lit> lits(old.begin() + ref + 2, old.begin() + ref + 2 + size);
+        // Clauses a root answer satisfies are done with; the open literals
+        // go first so the watches start on them.
+        bool done = false;
+        for (Lit l : lits) done = done || value(l) == 1;
+        if (done && learnt) continue;
+        std::stable_partition(lits.begin(), lits.end(), [&](Lit l) { return value(l) != -1; });
+        addClause(lits, learnt);
+    }
+    for (int v = 0; v < static_cast<int>(varReason_.size()); ++v)
+        if (litValue_[2 * v] != 0) varReason_[v] = NoReason;  // root answers need none
+    pool_.clear();
+    learntLimit_ += learntLimit_ / 2;
+}
+
+void LinkSat::heapInsert(int var) {
+    heapPos_[var] = static_cast<int>(heap_.size());
+    heap_.push_back(var);
+    heapUp(heapPos_[var]);
+}
+
+int LinkSat::heapPop() {
+    const int top = heap_[0];
+    heapPos_[top] = -1;
+    const int last = heap_.back();
+    heap_.pop_back();
+    if (!heap_.empty()) {
+        heap_[0] = last;
+        heapPos_[last] = 0;
+        heapDown(0);
+    }
+    return top;
+}
+
+void LinkSat::heapUp(int pos) {
+    const int var = heap_[pos];
+    while (pos > 0) {
+        const int parent = (pos - 1) / 2;
+        if (!heapLess(var, heap_[parent])) break;
+        heap_[pos] = heap_[parent];
+        heapPos_[heap_[pos]] = pos;
+        pos = parent;
+    }
+    heap_[pos] = var;
+    heapPos_[var] = pos;
+}
+
+void LinkSat::heapDown(int pos) {
+    const int var = heap_[pos];
+    const int size = static_cast<int>(heap_.size());
+    for (;;) {
+        int child = 2 * pos + 1;
+        if (child >= size) break;
+        if (child + 1 < size && heapLess(heap_[child + 1], heap_[child])) ++child;
+        if (!heapLess(heap_[child], var)) break;
+        heap_[pos] = heap_[child];
+        heapPos_[heap_[pos]] = pos;
+        pos = child;
+    }
+    heap_[pos] = var;
+    heapPos_[var] = pos;
+}
+
+}  // namespace ketta

@@ -13,31 +13,26 @@ DrawOp RecordingSurface::record(DrawOp::Kind kind, Colour colour) const {
     return op;
 }
 
-void RecordingSurface::line(double x1, double y1, double x2, double y2, Colour colour) {
-    DrawOp op = record(DrawOp::Line, colour);
+DrawOp RecordingSurface::corners(DrawOp::Kind kind, double x1, double y1, double x2, double y2,
+                                 Colour colour) const {
+    DrawOp op = record(kind, colour);
     op.x1 = x1;
     op.y1 = y1;
     op.x2 = x2;
     op.y2 = y2;
-    ops_.push_back(op);
+    return op;
+}
+
+void RecordingSurface::line(double x1, double y1, double x2, double y2, Colour colour) {
+    ops_.push_back(corners(DrawOp::Line, x1, y1, x2, y2, colour));
 }
 
 void RecordingSurface::box(double x1, double y1, double x2, double y2, Colour colour) {
-    DrawOp op = record(DrawOp::Box, colour);
-    op.x1 = x1;
-    op.y1 = y1;
-    op.x2 = x2;
-    op.y2 = y2;
-    ops_.push_back(op);
+    ops_.push_back(corners(DrawOp::Box, x1, y1, x2, y2, colour));
 }
 
 void RecordingSurface::filledBox(double x1, double y1, double x2, double y2, Colour colour) {
-    DrawOp op = record(DrawOp::FilledBox, colour);
-    op.x1 = x1;
-    op.y1 = y1;
-    op.x2 = x2;
-    op.y2 = y2;
-    ops_.push_back(op);
+    ops_.push_back(corners(DrawOp::FilledBox, x1, y1, x2, y2, colour));
 }
 
 void RecordingSurface::circle(double x, double y, double radius, Colour colour) {

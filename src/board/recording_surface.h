@@ -56,6 +56,9 @@ class RecordingSurface : public Surface {
 
   private:
     DrawOp record(DrawOp::Kind kind, Colour colour) const;
+    // A line or box from one corner to the other.
+    DrawOp corners(DrawOp::Kind kind, double x1, double y1, double x2, double y2,
+                   Colour colour) const;
 
     double width_ = 0.0;
     double height_ = 0.0;

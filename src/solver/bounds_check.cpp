@@ -12,10 +12,8 @@ void BoundsCheck::Lists::build(int owners, const std::vector<std::pair<int, int>
     for (const auto& row : rows) items[start[row.first + 1]++] = row.second;
 }
 
-void BoundsCheck::prepare(const PuzzleState& state, const SolverState& solver,
-                          const PairGraph& graph) {
+void BoundsCheck::prepare(const PuzzleState& state, const PairGraph& graph) {
     const int count = static_cast<int>(graph.need.size());
-    nodeOf_ = solver.nodeOfCell;
     need_ = graph.need;
     pairs_.clear();
     std::vector<std::pair<int, int>> rows;
@@ -78,16 +76,9 @@ void BoundsCheck::restore(int depth) {
     positionDead_ = false;
 }
 
-void BoundsCheck::exclude(const PuzzleState& state, int a, int b, int count) {
-    if (!follow(state) || a < 0 || a > MaxCells || b < 0 || b > MaxCells) return;
-    const int u = nodeOf_[a], v = nodeOf_[b];
-    if (u < 0 || v < 0) return;
-    for (int p : pairsAt(u)) {
-        if (other(p, u) != v) continue;
-        const int placed = 2 - state.SolLinks[pairs_[p].entry].kind;
-        if (!lowerHigh(p, placed + count - 1) || !narrow()) positionDead_ = true;
-        return;
-    }
+void BoundsCheck::exclude(const PuzzleState& state, int pair, int most) {
+    if (!follow(state)) return;
+    if (!lowerHigh(pair, most) || !narrow()) positionDead_ = true;
 }
 
 // Brings the bottom of the trail up to the links placed in the state.

@@ -8,21 +8,19 @@
 // before that, the rest go to the slower, thorough judge.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <utility>
 #include <vector>
 
 #include "puzzle/puzzle_state.h"
 #include "solver/pair_graph.h"
-#include "solver/solver_state.h"
 
 namespace ketta {
 
 class BoundsCheck {
   public:
     // Takes the graph of the pairs and the position in the state.
-    void prepare(const PuzzleState& state, const SolverState& solver, const PairGraph& graph);
+    void prepare(const PuzzleState& state, const PairGraph& graph);
 
     enum class Answer { Solvable, Unsolvable, Unknown };
 
@@ -37,9 +35,9 @@ class BoundsCheck {
     void restore(int depth);
 
     // The position in the state, back at a decision point, cannot be
-    // completed with count more links between a and b: keeps that for the
-    // other options of the decision point.
-    void exclude(const PuzzleState& state, int a, int b, int count);
+    // completed with more than `most` links on this pair of the graph: keeps
+    // that for the other options of the decision point.
+    void exclude(const PuzzleState& state, int pair, int most);
 
     // After Solvable: the links of the solution found, per pair of the graph.
     const std::vector<std::int8_t>& witness() const { return witness_; }
@@ -90,7 +88,6 @@ class BoundsCheck {
     int choosePair();
     int other(int p, int node) const { return pairs_[p].u == node ? pairs_[p].v : pairs_[p].u; }
 
-    std::array<int, MaxCells + 1> nodeOf_{};  // node index of each cell, or -1
     std::vector<int> need_;
     std::vector<Pair> pairs_;
     Lists nodePairs_;  // per node, its pairs

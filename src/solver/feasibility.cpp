@@ -9,23 +9,16 @@ namespace ketta {
 void FeasibilityCheck::prepare(const PuzzleState& state, const SolverState& solver,
                                JobHooks& hooks) {
     graph_ = BuildPairGraph(state, solver);
-    state_ = &state;
     solver_ = &solver;
     quickBudget_ = solver.quickJudgeBudget;
-    entries_.clear();
-    cells_.clear();
-    for (const PairGraph::Pair& pair : graph_.pairs) {
-        cells_.push_back({solver.nodes[pair.u].cell, solver.nodes[pair.v].cell});
-        entries_.push_back(pair.entry);
-    }
     satBuilt_ = false;
-    quick_.prepare(state, solver, graph_);
+    quick_.prepare(state, graph_);
     sat_.interrupted = [&state, &hooks]() {
         hooks.letEventsRun();
         return state.CancelRequested == FlagOn;
     };
-    least_.assign(entries_.size(), 0);
-    most_.assign(entries_.size(), 2);
+    least_.assign(graph_.pairs.size(), 0);
+    most_.assign(graph_.pairs.size(), 2);
     exclusions_.clear();
     depthMarks_.clear();
     hasWitness_ = asked_ = false;
@@ -37,9 +30,8 @@ void FeasibilityCheck::prepare(const PuzzleState& state, const SolverState& solv
 // come and go), and tells whether the witness holds them.
 bool FeasibilityCheck::readPosition(const PuzzleState& state) {
     bool holds = hasWitness_;
-    for (size_t p = 0; p < entries_.size(); ++p) {
-        const std::int8_t placed =
-            static_cast<std::int8_t>(std::clamp(2 - state.SolLinks[entries_[p]].kind, 0, 2));
+    for (size_t p = 0; p < graph_.pairs.size(); ++p) {
+        const std::int8_t placed = placedOn(state, static_cast<int>(p));
         least_[p] = placed;
         holds = holds && placed <= witness_[p] && witness_[p] <= most_[p];
     }
@@ -94,10 +86,8 @@ bool FeasibilityCheck::solvable(const PuzzleState& state) {
 LinkSat::Answer FeasibilityCheck::askThorough() {
     if (!satBuilt_) {
         // Set up only for a search that needs it.
-        std::vector<LinkSat::Pair> pairs;
-        for (const PairGraph::Pair& pair : graph_.pairs) pairs.push_back({pair.u, pair.v});
-        sat_.build(graph_.need, pairs, graph_.crossings);
-        sat_.preferOrder(CandidateOrder(graph_, *state_, *solver_));
+        sat_.build(graph_);
+        sat_.preferOrder(CandidateOrder(graph_, *solver_));
         satBuilt_ = true;
     }
     return sat_.solve(least_, most_);
@@ -121,24 +111,29 @@ void FeasibilityCheck::restore(int depth) {
 }
 
 void FeasibilityCheck::exclude(const PuzzleState& state, int a, int b, int count) {
-    if (!satBuilt_) quick_.exclude(state, a, b, count);
-    for (size_t p = 0; p < cells_.size(); ++p) {
-        if (!(cells_[p].u == a && cells_[p].v == b) && !(cells_[p].u == b && cells_[p].v == a))
-            continue;
-        const int placed = std::clamp(2 - state.SolLinks[entries_[p]].kind, 0, 2);
-        const auto most = static_cast<std::int8_t>(placed + count - 1);
-        exclusions_.push_back({static_cast<int>(p), most});
-        most_[p] = std::min(most_[p], most);
-        return;
-    }
+    const int entry = solver_->pairs.find(state.SolLinks, a, b);
+    const int p = entry < 0 ? -1 : graph_.pairOfEntry[entry];
+    if (p < 0) return;
+    const auto most = static_cast<std::int8_t>(placedOn(state, p) + count - 1);
+    if (!satBuilt_) quick_.exclude(state, p, most);
+    exclusions_.push_back({p, most});
+    most_[p] = std::min(most_[p], most);
 }
 
 bool FeasibilityCheck::firstSolution(std::vector<std::array<int, 3>>& links) const {
     links.clear();
     if (first_.empty()) return false;
-    for (size_t p = 0; p < first_.size(); ++p)
-        if (first_[p] > 0) links.push_back({cells_[p].u, cells_[p].v, first_[p]});
+    for (size_t p = 0; p < first_.size(); ++p) {
+        if (first_[p] == 0) continue;
+        const PairGraph::Pair& pair = graph_.pairs[p];
+        links.push_back({solver_->nodes[pair.u].cell, solver_->nodes[pair.v].cell, first_[p]});
+    }
     return true;
+}
+
+std::int8_t FeasibilityCheck::placedOn(const PuzzleState& state, int pair) const {
+    const int kind = state.SolLinks[graph_.pairs[pair].entry].kind;
+    return static_cast<std::int8_t>(std::clamp(2 - kind, 0, 2));
 }
 
 FeasibilityStats FeasibilityCheck::stats() const {

@@ -59,6 +59,7 @@ class FeasibilityCheck {
 
   private:
     bool readPosition(const PuzzleState& state);
+    std::int8_t placedOn(const PuzzleState& state, int pair) const;  // links on it, 0..2
     LinkSat::Answer askThorough();
 
     BoundsCheck quick_;
@@ -66,10 +67,7 @@ class FeasibilityCheck {
     bool satBuilt_ = false;
     long quickBudget_ = 0;
     PairGraph graph_;
-    const PuzzleState* state_ = nullptr;
     const SolverState* solver_ = nullptr;
-    std::vector<LinkSat::Pair> cells_;  // per pair: the cells of its ends
-    std::vector<int> entries_;          // per pair: its first entry in SolLinks
     std::vector<std::int8_t> least_, most_, witness_, first_;
     std::vector<std::pair<int, std::int8_t>> exclusions_;  // pair, links at most
     std::vector<size_t> depthMarks_;

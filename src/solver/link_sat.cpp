@@ -8,11 +8,11 @@ namespace {
 constexpr int BypassLimit = 128;  // nodes a bypass may look at
 }  // namespace
 
-void LinkSat::build(const std::vector<int>& need, const std::vector<Pair>& pairs,
-                    const std::vector<std::pair<int, int>>& crossings) {
-    nodeCount_ = static_cast<int>(need.size());
+void LinkSat::build(const PairGraph& graph) {
+    const std::vector<PairGraph::Pair>& pairs = graph.pairs;
+    nodeCount_ = static_cast<int>(graph.need.size());
     pairCount_ = static_cast<int>(pairs.size());
-    need_ = need;
+    need_ = graph.need;
     pairs_ = pairs;
     nodePairs_.assign(nodeCount_, {});
     for (int p = 0; p < pairCount_; ++p) {
@@ -54,7 +54,8 @@ void LinkSat::build(const std::vector<int>& need, const std::vector<Pair>& pairs
 
     // Two links need a first one; crossing pairs cannot both be used.
     for (int p = 0; p < pairCount_; ++p) addClause({two(p) ^ 1, atLeastOne(p)}, false);
-    for (const auto& [p, q] : crossings) addClause({atLeastOne(p) ^ 1, atLeastOne(q) ^ 1}, false);
+    for (const auto& [p, q] : graph.crossings)
+        addClause({atLeastOne(p) ^ 1, atLeastOne(q) ^ 1}, false);
     for (int n = 0; n < nodeCount_ && !rootContradiction_; ++n)
         if (!propagateNode(n)) rootContradiction_ = true;
     if (!rootContradiction_ && !propagate()) rootContradiction_ = true;

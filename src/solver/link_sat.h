@@ -18,6 +18,8 @@
 #include <utility>
 #include <vector>
 
+#include "solver/pair_graph.h"
+
 namespace ketta {
 
 struct LinkSatStats {
@@ -29,16 +31,11 @@ struct LinkSatStats {
 
 class LinkSat {
   public:
-    struct Pair {
-        int u = 0;
-        int v = 0;
-    };
     enum class Answer { Solvable, Unsolvable, Unknown };
 
-    // need: each node's number; pairs: the facing nodes that may be linked;
-    // crossings: pairs of pair indices that cannot both be used.
-    void build(const std::vector<int>& need, const std::vector<Pair>& pairs,
-               const std::vector<std::pair<int, int>>& crossings);
+    // The nodes' numbers, the pairs of facing nodes that may be linked and
+    // the pairs that cross.
+    void build(const PairGraph& graph);
 
     // The pairs of each node in the order the search tries them (by default
     // the order of the pair list).
@@ -56,6 +53,7 @@ class LinkSat {
     std::function<bool()> interrupted;
 
   private:
+    using Pair = PairGraph::Pair;
     using Lit = int;  // 2 * variable, plus 1 when negated
     static int varOf(Lit l) { return l >> 1; }
     static Lit atLeastOne(int pair) { return 4 * pair; }

@@ -42,7 +42,6 @@ void LinkSat::analyze(std::vector<Lit>& learnt, int& backLevel) {
     const int* lits = conflict_.data();
     int size = static_cast<int>(conflict_.size());
     Lit p = -1;
-    std::vector<int> marked;
     for (;;) {
         for (int i = 0; i < size; ++i) {
             const Lit q = lits[i];
@@ -50,7 +49,6 @@ void LinkSat::analyze(std::vector<Lit>& learnt, int& backLevel) {
             const int var = varOf(q);
             if (seen_[var] || varLevel_[var] == 0) continue;
             seen_[var] = 1;
-            marked.push_back(var);
             bump(var);
             if (varLevel_[var] >= level())
                 ++open;
@@ -64,7 +62,8 @@ void LinkSat::analyze(std::vector<Lit>& learnt, int& backLevel) {
         lits = reasonLits(varOf(p), size);
     }
     learnt[0] = p ^ 1;
-    for (int var : marked) seen_[var] = 0;
+    // The current level's marks went as the walk back passed them.
+    for (size_t i = 1; i < learnt.size(); ++i) seen_[varOf(learnt[i])] = 0;
     backLevel = 0;
     for (size_t i = 1; i < learnt.size(); ++i) {
         const int at = varLevel_[varOf(learnt[i])];

@@ -8,7 +8,8 @@ PairGraph BuildPairGraph(const PuzzleState& state, const SolverState& solver) {
     PairGraph graph;
     const int count = static_cast<int>(solver.nodes.size());
     graph.need.assign(count, 0);
-    std::vector<int> pairOfEntry(state.SolLinks.size(), -1);
+    std::vector<int>& pairOfEntry = graph.pairOfEntry;
+    pairOfEntry.assign(state.SolLinks.size(), -1);
     for (int i = 0; i < count; ++i) {
         const SolverNode& node = solver.nodes[i];
         graph.need[i] = std::max(0, solver.startNumbers(node.row, node.col));
@@ -33,11 +34,7 @@ PairGraph BuildPairGraph(const PuzzleState& state, const SolverState& solver) {
     return graph;
 }
 
-std::vector<std::vector<int>> CandidateOrder(const PairGraph& graph, const PuzzleState& state,
-                                             const SolverState& solver) {
-    std::vector<int> pairOfEntry(state.SolLinks.size(), -1);
-    for (size_t p = 0; p < graph.pairs.size(); ++p)
-        pairOfEntry[graph.pairs[p].entry] = static_cast<int>(p);
+std::vector<std::vector<int>> CandidateOrder(const PairGraph& graph, const SolverState& solver) {
     // The pairs to the left and above are listed with the neighbour there.
     std::vector<std::vector<int>> order(graph.need.size());
     for (size_t i = 0; i < order.size(); ++i)
@@ -47,7 +44,8 @@ std::vector<std::vector<int>> CandidateOrder(const PairGraph& graph, const Puzzl
             const int owner = d == DirLeft || d == DirUp ? other : static_cast<int>(i);
             const int ownDirection = d == DirLeft ? DirRight : d == DirUp ? DirDown : d;
             const int entry = solver.nodes[owner].pairEntry[ownDirection];
-            if (entry >= 0 && pairOfEntry[entry] >= 0) order[i].push_back(pairOfEntry[entry]);
+            if (entry >= 0 && graph.pairOfEntry[entry] >= 0)
+                order[i].push_back(graph.pairOfEntry[entry]);
         }
     return order;
 }

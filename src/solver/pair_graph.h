@@ -21,12 +21,12 @@ struct PairGraph {
     // Node by node, each node's pairs to the right and down.
     std::vector<Pair> pairs;
     std::vector<std::pair<int, int>> crossings;  // pairs that pass one empty cell
+    std::vector<int> pairOfEntry;                // per SolLinks entry: its pair, or -1
 };
 
 PairGraph BuildPairGraph(const PuzzleState& state, const SolverState& solver);
 
 // Per node, its pairs in the order of its candidate list: left, right, up, down.
-std::vector<std::vector<int>> CandidateOrder(const PairGraph& graph, const PuzzleState& state,
-                                             const SolverState& solver);
+std::vector<std::vector<int>> CandidateOrder(const PairGraph& graph, const SolverState& solver);
 
 }  // namespace ketta

@@ -65,6 +65,17 @@ Outcome propagate(PuzzleState& state, SolverState& solver, int& failed, OpenNode
     }
 }
 
+// The working state for the numbers in NumGrid, before the first deduction
+// pass: no marks, no linked neighbours, the pair list and the candidates.
+void startWorkingState(PuzzleState& state, SolverState& solver) {
+    for (int r = 1; r <= state.PuzRows; ++r)
+        for (int c = 1; c <= state.PuzCols; ++c) state.MarkGrid(r, c) = 0;
+    for (auto& list : state.LinkedNbrs) list.clear();
+    solver.deadPosition = false;
+    BuildPairList(state, solver, FlagOff);
+    RecomputeCandidates(state, solver);
+}
+
 // Starts over from the numbers and places the links of a known solution. The
 // search falls back on it when the rules' own misplacements (a link put on a
 // pair that was full a moment before) kept every branch from a solution.
@@ -74,14 +85,8 @@ bool placeKnownSolution(PuzzleState& state, SolverState& solver,
     if (state.CancelRequested == FlagOn || !feasibility.firstSolution(links)) return false;
     solver.SnapDepth = 0;
     for (int r = 1; r <= state.PuzRows; ++r)
-        for (int c = 1; c <= state.PuzCols; ++c) {
-            state.NumGrid(r, c) = solver.startNumbers(r, c);
-            state.MarkGrid(r, c) = 0;
-        }
-    for (auto& list : state.LinkedNbrs) list.clear();
-    solver.deadPosition = false;
-    BuildPairList(state, solver, FlagOff);
-    RecomputeCandidates(state, solver);
+        for (int c = 1; c <= state.PuzCols; ++c) state.NumGrid(r, c) = solver.startNumbers(r, c);
+    startWorkingState(state, solver);
     for (const auto& [a, b, count] : links)
         PlaceLinks(state, solver, searchLabel(solver, a, b), a, b, count);
     return !solver.deadPosition && openNodeCount(state) == 0 && SolutionIsValid(state, solver);
@@ -177,15 +182,10 @@ void SearchSolution(PuzzleState& state, SolverState& solver, int& failed, JobHoo
 
 void SolvePuzzle(PuzzleState& state, SolverState& solver, int& limit, int& failed,
                  JobHooks& hooks) {
-    for (int r = 1; r <= state.PuzRows; ++r)
-        for (int c = 1; c <= state.PuzCols; ++c) state.MarkGrid(r, c) = 0;
-    for (auto& list : state.LinkedNbrs) list.clear();
     solver.startNumbers.fill(-1);
     for (int r = 1; r <= state.PuzRows; ++r)
         for (int c = 1; c <= state.PuzCols; ++c) solver.startNumbers(r, c) = state.NumGrid(r, c);
-    solver.deadPosition = false;
-    BuildPairList(state, solver, FlagOff);
-    RecomputeCandidates(state, solver);
+    startWorkingState(state, solver);
 
     do {
         hooks.letEventsRun();

@@ -32,7 +32,7 @@ Judged graphOf(PuzzleState& state) {
     testing::startSolve(state, solver);
     Judged out;
     out.graph = BuildPairGraph(state, solver);
-    out.candidateOrder = CandidateOrder(out.graph, state, solver);
+    out.candidateOrder = CandidateOrder(out.graph, solver);
     for (const SolverNode& node : solver.nodes) out.cells.push_back(node.cell);
     return out;
 }
@@ -77,10 +77,8 @@ bool solvableByEnumeration(const PuzzleState& state, const Judged& judged,
 }
 
 LinkSat solverFor(const Judged& judged, bool candidateOrder) {
-    std::vector<LinkSat::Pair> pairs;
-    for (const PairGraph::Pair& pair : judged.graph.pairs) pairs.push_back({pair.u, pair.v});
     LinkSat sat;
-    sat.build(judged.graph.need, pairs, judged.graph.crossings);
+    sat.build(judged.graph);
     if (candidateOrder) sat.preferOrder(judged.candidateOrder);
     return sat;
 }

@@ -2,14 +2,19 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
-#include <QVBoxLayout>
+#include <QPushButton>
 
+#include "app/navigation_commands.h"
 #include "app/picture_button.h"
+#include "app/solve_commands.h"
 #include "app/toolbar_icons.h"
+#include "board/board_view.h"
 #include "board/link_play.h"
 #include "settings/cfg_file.h"
-#include "solver/solver_state.h"
 #include "widgets/file_dialog.h"
 #include "widgets/msgbox.h"
 #include "widgets/product.h"
@@ -43,13 +48,14 @@ void setTip(QWidget* widget, const QString& text) {
 }  // namespace
 
 Form1::Form1(const std::string& appFolder, QWidget* parent)
-    : QMainWindow(parent), solver_(std::make_unique<SolverState>()) {
+    : QMainWindow(parent) {
     setObjectName("Form1");
     setWindowTitle(ProductName);
     state_.AppFolder = appFolder;
     random_.reseed(Random::clockSeed());
     buildControls();
     buildMenus();
+    buildCommands();
 }
 
 Form1::~Form1() {
@@ -81,13 +87,7 @@ void Form1::buildControls() {
     UndoList->hide();
 
     play_ = new LinkPlay(state_, settings_, *board_, UndoList);
-    connect(board_->picture(), &BoardPicture::mousePressed, this, [this] {
-        if (!solutionShown_) return;
-        solutionShown_ = false;
-        board_->RedrawBoard(ShowPlayerLinks);
-    });
     connect(cmdundo, &PictureButton::releasedWith, this, [this] { play_->Undo(); });
-    connect(cmdverify, &PictureButton::releasedWith, this, &Form1::verifyCommand);
 
     command2 = new QPushButton("SetColors", central);
     command2->setObjectName("command2");
@@ -121,15 +121,12 @@ void Form1::buildToolbar(QWidget* central) {
         arrows[i] = new PictureButton(QString("arrows_%1").arg(i), toolbarIcon(arrowIcons[i]),
                                       arrowTips[i], central);
         place(arrows[i], 0);
-        connect(arrows[i], &PictureButton::releasedWith, this,
-                [this, i](int button) { arrowReleased(i, button); });
     }
 
     PuzNumNow = new QLineEdit(central);
     PuzNumNow->setObjectName("PuzNumNow");
     PuzNumNow->setAlignment(Qt::AlignCenter);
     PuzNumNow->setGeometry(twipsRect(x + 60, top + 15, 660, size - 30));
-    connect(PuzNumNow, &QLineEdit::returnPressed, this, &Form1::puzzleNumberEntered);
     PuzNumber = new QLabel(" of 0", central);
     PuzNumber->setObjectName("PuzNumber");
     PuzNumber->setGeometry(twipsRect(x + 750, top, 900, size));
@@ -167,14 +164,8 @@ void Form1::buildToolbar(QWidget* central) {
     cmdcancel = new PictureButton("cmdcancel", toolbarIcon("cancel"), "Cancel", central);
     place(cmdcancel, 0);
 
-    connect(cmdload, &PictureButton::releasedWith, this, [this] {
-        loadPuzzleFile();
-        letEventsRun();
-    });
-    connect(cmdviewcol, &PictureButton::pressedWith, board_, &BoardView::viewSolutionPressed);
-    connect(cmdviewcol, &PictureButton::lifted, board_, &BoardView::viewSolutionReleased);
-    connect(cmdcancel, &PictureButton::releasedWith, this, &Form1::cancelCommand);
-    // Commands that later work brings; present so the toolbar is complete.
+    // Disabled until a command group wires them; present so the toolbar is
+    // complete.
     for (PictureButton* later : {cmdsave, cmdedit, cmdnew1}) later->setEnabled(false);
 }
 
@@ -204,11 +195,11 @@ void Form1::buildSidePanel(QWidget* central) {
     setTip(GridSize, "Set grid size (7x7 to 25x25)|Rightclick to set random size");
 }
 
-QAction* Form1::addMenuAction(QMenu* menu, const QString& name, const QString& caption,
-                              bool enabled) {
+// Items start disabled: wiring a command to one enables it.
+QAction* Form1::addMenuAction(QMenu* menu, const QString& name, const QString& caption) {
     QAction* action = menu->addAction(caption);
     action->setObjectName(name);
-    action->setEnabled(enabled);
+    action->setEnabled(false);
     actions_[name] = action;
     return action;
 }
@@ -221,68 +212,82 @@ void Form1::addCancelItem(QMenu* menu) {
 void Form1::buildMenus() {
     QMenuBar* bar = menuBar();
     QMenu* ketta = bar->addMenu("Ketta");
-    connect(addMenuAction(ketta, "mnuload", "Load Puzzle File", true), &QAction::triggered, this,
-            &Form1::loadPuzzleFile);
+    addMenuAction(ketta, "mnuload", "Load Puzzle File");
     QMenu* options = ketta->addMenu("Options");
-    addMenuAction(options, "mnuoptset", "Set", false);
-    QAction* save = addMenuAction(options, "mnuoptsave", "Save", true);
-    connect(save, &QAction::triggered, this, [this] {
-        SavecfgFile(settings_, state_);
-        setStatus("Options saved");
-    });
+    addMenuAction(options, "mnuoptset", "Set");
+    addMenuAction(options, "mnuoptsave", "Save");
     options->addSeparator();
     addCancelItem(options);
     ketta->addSeparator();
-    addMenuAction(ketta, "mnuhelp", "Help", false);
-    addMenuAction(ketta, "mnuabout", "About", false);
+    addMenuAction(ketta, "mnuhelp", "Help");
+    addMenuAction(ketta, "mnuabout", "About");
     ketta->addSeparator();
-    connect(addMenuAction(ketta, "mnuexit", "Exit", true), &QAction::triggered, this,
-            &Form1::exitCommand);
+    addMenuAction(ketta, "mnuexit", "Exit");
     ketta->addSeparator();
     addCancelItem(ketta);
 
     QMenu* puzzle = bar->addMenu("Puzzle");
     QMenu* create = puzzle->addMenu("Create");
-    addMenuAction(create, "mnunewpuzx", "Single Puzzle", false);
-    addMenuAction(create, "mnucreatemany", "Miltiple Puzzles", false);
+    addMenuAction(create, "mnunewpuzx", "Single Puzzle");
+    addMenuAction(create, "mnucreatemany", "Miltiple Puzzles");
     create->addSeparator();
     addCancelItem(create);
-    addMenuAction(puzzle, "mnureset", "Reset", false);
-    addMenuAction(puzzle, "mnudelete", "Delete", false);
+    addMenuAction(puzzle, "mnureset", "Reset");
+    addMenuAction(puzzle, "mnudelete", "Delete");
     puzzle->addSeparator();
-    addMenuAction(puzzle, "mnuimport", "Import", false);
-    addMenuAction(puzzle, "mnupaste", "Paste", false)->setShortcut(QKeySequence("Ctrl+V"));
+    addMenuAction(puzzle, "mnuimport", "Import");
+    addMenuAction(puzzle, "mnupaste", "Paste")->setShortcut(QKeySequence("Ctrl+V"));
     puzzle->addSeparator();
-    addMenuAction(puzzle, "mnusave", "Save", false);
-    addMenuAction(puzzle, "mnuexport", "Export", false);
+    addMenuAction(puzzle, "mnusave", "Save");
+    addMenuAction(puzzle, "mnuexport", "Export");
     QMenu* copy = puzzle->addMenu("Copy to Clipboard");
-    addMenuAction(copy, "mnucopyclippuz", "Puzzle", false);
-    addMenuAction(copy, "mnucopyclipsol", "Solution", false);
+    addMenuAction(copy, "mnucopyclippuz", "Puzzle");
+    addMenuAction(copy, "mnucopyclipsol", "Solution");
     copy->addSeparator();
     addCancelItem(copy);
     puzzle->addSeparator();
     addCancelItem(puzzle);
 
     QMenu* solve = bar->addMenu("Solve");
-    connect(addMenuAction(solve, "mnuautosol", "AutoSolve", true), &QAction::triggered, this,
-            &Form1::autoSolve);
-    connect(addMenuAction(solve, "mnuviewsol", "View Solution", true), &QAction::triggered, this,
-            &Form1::viewSolutionCommand);
+    addMenuAction(solve, "mnuautosol", "AutoSolve");
+    addMenuAction(solve, "mnuviewsol", "View Solution");
     solve->addSeparator();
     addCancelItem(solve);
 
     QMenu* print = bar->addMenu("Print");
-    addMenuAction(print, "mnuprintcurrent", "Current Puzzle", false);
-    addMenuAction(print, "mnuprintsolution", "Current Solution", false);
+    addMenuAction(print, "mnuprintcurrent", "Current Puzzle");
+    addMenuAction(print, "mnuprintsolution", "Current Solution");
     print->addSeparator();
-    addMenuAction(print, "mnuprintfile", "Puzzles from File", false);
+    addMenuAction(print, "mnuprintfile", "Puzzles from File");
     print->addSeparator();
     addCancelItem(print);
+}
+
+// Each group wires its own menu items and buttons; what stays here belongs
+// to the window itself.
+void Form1::buildCommands() {
+    const CommandContext context{state_, settings_, random_, *board_, *play_, *this, *this};
+    solve_ = std::make_unique<SolveCommands>(context);
+    navigation_ = std::make_unique<NavigationCommands>(context);
+
+    context.onMenu("mnuoptsave", [this] {
+        SavecfgFile(settings_, state_);
+        setStatus("Options saved");
+    });
+    context.onMenu("mnuexit", [this] { exitCommand(); });
 }
 
 QAction* Form1::menuAction(const QString& name) const {
     const auto found = actions_.find(name);
     return found == actions_.end() ? nullptr : found->second;
+}
+
+QWidget* Form1::control(const QString& name) const {
+    return findChild<QWidget*>(name);
+}
+
+QString Form1::status() const {
+    return pb->text();
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

@@ -3,30 +3,37 @@
 // subsystem; its commands run one at a time on the user-interface thread.
 #pragma once
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QMainWindow>
-#include <QPushButton>
 #include <array>
 #include <map>
 #include <memory>
 #include <string>
 
-#include "board/board_view.h"
+#include "app/command_context.h"
 #include "puzzle/job_hooks.h"
 #include "puzzle/puzzle_state.h"
 #include "puzzle/random.h"
 #include "settings/settings.h"
 
+class QAction;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPushButton;
+
 namespace ketta {
 
+class BoardView;
 class FNDialog;
 class LinkPlay;
-struct SolverState;
+class NavigationCommands;
 class PictureButton;
+class SolveCommands;
 
-class Form1 : public QMainWindow, public JobHooks {
+// The commands live in groups (solve, navigation ...) owned here; see
+// app/command_context.h for how a group is added.
+class Form1 : public QMainWindow, public JobHooks, public CommandWindow {
     Q_OBJECT
   public:
     // appFolder is the program's folder, ending in a separator.
@@ -41,17 +48,22 @@ class Form1 : public QMainWindow, public JobHooks {
     BoardView& board() { return *board_; }
     LinkPlay& play() { return *play_; }
     Random& random() { return random_; }
+    SolveCommands& solveCommands() { return *solve_; }
+    NavigationCommands& navigation() { return *navigation_; }
 
     // Loads puzzle n of the file and shows it (number box, labels, board).
     // Returns 0 when loaded, 1 when not; "not found" is reported to the user.
-    int ReadPuzzle(const std::string& path, int n);
+    int ReadPuzzle(const std::string& path, int n) override;
 
     // Reads SchemeFile again and paints every control with it.
     void reloadScheme();
     void ApplyScheme();
 
     // A menu action by its object name ("mnuautosol"), for tests and wiring.
-    QAction* menuAction(const QString& name) const;
+    QAction* menuAction(const QString& name) const override;
+    QWidget* control(const QString& name) const override;
+    QString status() const override;
+    void setStatus(const QString& text) override;
 
     // JobHooks.
     void letEventsRun() override;
@@ -60,14 +72,7 @@ class Form1 : public QMainWindow, public JobHooks {
     void setBusyPointer(bool busy) override;
 
   public slots:
-    void arrowReleased(int index, int button);
-    void puzzleNumberEntered();
-    void loadPuzzleFile();
     void exitCommand();
-    void cancelCommand();
-    void viewSolutionCommand();
-    void autoSolve();
-    void verifyCommand();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -77,21 +82,18 @@ class Form1 : public QMainWindow, public JobHooks {
     void buildToolbar(QWidget* central);
     void buildSidePanel(QWidget* central);
     void buildMenus();
-    QAction* addMenuAction(QMenu* menu, const QString& name, const QString& caption, bool enabled);
+    void buildCommands();
+    QAction* addMenuAction(QMenu* menu, const QString& name, const QString& caption);
     void addCancelItem(QMenu* menu);
     void showPuzzleInfo();
-    bool refuseWhileBusy();
-    void setStatus(const QString& text);
 
     PuzzleState state_;
     Settings settings_;
     Random random_;
     BoardView* board_ = nullptr;
     LinkPlay* play_ = nullptr;
-    std::unique_ptr<SolverState> solver_;
-    // The "View Solution" menu item shows the solution until the next press on
-    // the board or the next redraw.
-    bool solutionShown_ = false;
+    std::unique_ptr<SolveCommands> solve_;
+    std::unique_ptr<NavigationCommands> navigation_;
 
     // Controls under their program names.
     QLineEdit* PuzNumNow = nullptr;

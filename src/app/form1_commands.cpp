@@ -1,19 +1,18 @@
-// Start-up, loading and showing puzzles, navigation, the colour scheme and
-// leaving the program.
+// Start-up, showing a puzzle read into the state, reloading the colour
+// scheme and leaving the program.
 #include <QApplication>
-#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <filesystem>
 
 #include "app/form1.h"
-#include "app/navigation.h"
-#include "app/picture_button.h"
+#include "board/board_view.h"
 #include "puzzle/num_text.h"
 #include "puzzle/puzzle_reader.h"
 #include "settings/cfg_file.h"
 #include "settings/colour_scheme.h"
-#include "widgets/file_dialog.h"
 #include "widgets/msgbox.h"
-#include "widgets/product.h"
 
 namespace ketta {
 
@@ -78,80 +77,12 @@ void Form1::showPuzzleInfo() {
     Puzfile->setToolTip(qs(path));
 }
 
-bool Form1::refuseWhileBusy() {
-    if (state_.JobBusy != FlagOn) return false;
-    MsgboxA("Cancel Autosolve first", "vbinformation+vbok");
-    letEventsRun();
-    return true;
-}
-
-void Form1::arrowReleased(int index, int button) {
-    if (refuseWhileBusy()) return;
-    if (state_.PuzNum == 0 || (state_.PuzNum == 1 && state_.PuzCount == 1)) return;
-    state_.PuzCount = CountPuzzles(state_.PuzFile);
-    const int old = state_.PuzNum;
-    const int target = ArrowTarget(static_cast<ArrowButton>(index),
-                                   static_cast<MouseButton>(button), old, state_.PuzCount, random_);
-    if (target == 0) return;
-    if (ReadPuzzle(state_.PuzFile, target) != 0) ReadPuzzle(state_.PuzFile, old);
-}
-
-void Form1::puzzleNumberEntered() {
-    // Loading a puzzle while a job works on the state would corrupt its work.
-    if (refuseWhileBusy()) return;
-    const int n = LenientInt(PuzNumNow->text().toStdString());
-    if (n < 1 || n > state_.PuzCount) return;
-    const int old = state_.PuzNum;
-    if (ReadPuzzle(state_.PuzFile, n) != 0) ReadPuzzle(state_.PuzFile, old);
-}
-
-void Form1::loadPuzzleFile() {
-    if (refuseWhileBusy()) return;
-    const QString current = QDir::currentPath();
-    gf1->setTitle(QString(ProductName));
-    gf1->setFileTypes("*.ktv;*.txt;*.dat");
-    gf1->setFileTypesName("Kettavolo Files");
-    gf1->setDefaultDir(qs(state_.AppFolder));
-    const QString chosen = gf1->GetFileName("OPEN");
-    QDir::setCurrent(current);
-    if (chosen.isEmpty()) return;
-    setBusyPointer(true);
-    const std::string oldFile = state_.PuzFile;
-    const int oldNum = state_.PuzNum, oldCount = state_.PuzCount;
-    if (ReadPuzzle(chosen.toStdString(), 1) != 0) {
-        state_.PuzFile = oldFile;
-        state_.PuzNum = oldNum;
-        state_.PuzCount = oldCount;
-        ReadPuzzle(state_.PuzFile, state_.PuzNum);
-    }
-    setBusyPointer(false);
-}
-
 void Form1::exitCommand() {
     if (MsgboxA("Exit?", "vbYesNo+vbexit") != 6) return;
     SavecfgFile(settings_, state_);
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window != this) window->close();
     close();
-}
-
-void Form1::cancelCommand() {
-    if (pb->text() == " Canceling...") return;
-    if (state_.JobBusy != FlagOff) {
-        state_.CancelRequested = FlagOn;
-        setStatus(" Canceling...");
-        letEventsRun();
-    } else {
-        setStatus("");
-    }
-}
-
-void Form1::viewSolutionCommand() {
-    const int showLines = settings_.ShowLines;
-    settings_.ShowLines = 1;
-    board_->RedrawBoard(ShowSolution);
-    settings_.ShowLines = showLines;
-    solutionShown_ = true;
 }
 
 void Form1::reloadScheme() {

@@ -1,8 +1,11 @@
 // Painting the main window's controls with the colour scheme.
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 
 #include "app/form1.h"
 #include "app/picture_button.h"
+#include "board/board_view.h"
 #include "settings/colour_scheme.h"
 #include "widgets/twips.h"
 

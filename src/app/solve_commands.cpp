@@ -1,77 +1,131 @@
-// The commands that bring the solver to the player: AutoSolve, which solves
-// the puzzle on the board and appends it with its solution to the solution
-// file, and verify, which judges the player's own links.
-#include "app/form1.h"
+#include "app/solve_commands.h"
+
+#include "app/job_guard.h"
 #include "app/navigation.h"
+#include "app/picture_button.h"
+#include "board/board_view.h"
+#include "puzzle/job_hooks.h"
 #include "puzzle/puzzle_writer.h"
+#include "settings/settings.h"
 #include "solver/player_check.h"
 #include "solver/solution_check.h"
 #include "solver/solve_driver.h"
+#include "solver/solver_state.h"
 #include "widgets/msgbox.h"
 
 namespace ketta {
 
-void Form1::autoSolve() {
-    // Two jobs on one puzzle state would corrupt it.
-    if (refuseWhileBusy()) return;
-    if (state_.CellCount == 0) {
-        MsgboxA("There is no puzzle to solve", "vbinformation+vbok");
-        letEventsRun();
-        state_.JobBusy = FlagOff;
-        return;
-    }
-    setBusyPointer(true);
-    state_.JobBusy = FlagOn;
+namespace {
+
+// The solver starts from OrigGrid: the node numbers, -1 elsewhere.
+int copyNodesToOrigGrid(PuzzleState& state) {
     int nodes = 0;
-    for (int r = 1; r <= state_.PuzRows; ++r) {
-        for (int c = 1; c <= state_.PuzCols; ++c) {
-            state_.OrigGrid(r, c) = -1;
-            if (state_.NumGrid(r, c) > 0) {
-                state_.OrigGrid(r, c) = state_.NumGrid(r, c);
+    for (int r = 1; r <= state.PuzRows; ++r) {
+        for (int c = 1; c <= state.PuzCols; ++c) {
+            state.OrigGrid(r, c) = -1;
+            if (state.NumGrid(r, c) > 0) {
+                state.OrigGrid(r, c) = state.NumGrid(r, c);
                 ++nodes;
             }
         }
     }
-    if (nodes == 0) {
-        setBusyPointer(false);
-        state_.JobBusy = FlagOff;
+    return nodes;
+}
+
+}  // namespace
+
+SolveCommands::SolveCommands(const CommandContext& context)
+    : context_(context), solver_(std::make_unique<SolverState>()) {
+    context_.onMenu("mnuautosol", [this] { autoSolve(); });
+    context_.onMenu("mnuviewsol", [this] { viewSolution(); });
+    context_.onRelease("cmdverify", [this] { verify(); });
+    context_.onRelease("cmdcancel", [this] { cancel(); });
+
+    BoardView& board = context_.board;
+    auto& viewButton = context_.control<PictureButton>("cmdviewcol");
+    QObject::connect(&viewButton, &PictureButton::pressedWith, &board,
+                     &BoardView::viewSolutionPressed);
+    QObject::connect(&viewButton, &PictureButton::lifted, &board,
+                     &BoardView::viewSolutionReleased);
+    QObject::connect(board.picture(), &BoardPicture::mousePressed, &board, [this] {
+        if (!solutionShown_) return;
+        solutionShown_ = false;
+        context_.board.RedrawBoard(ShowPlayerLinks);
+    });
+}
+
+SolveCommands::~SolveCommands() = default;
+
+void SolveCommands::autoSolve() {
+    // Two jobs on one puzzle state would corrupt it.
+    if (context_.refuseWhileBusy()) return;
+    PuzzleState& state = context_.state;
+    CommandWindow& window = context_.window;
+    if (state.CellCount == 0) {
+        MsgboxA("There is no puzzle to solve", "vbinformation+vbok");
+        context_.hooks.letEventsRun();
+        return;
+    }
+    JobGuard job(state, context_.hooks);
+    if (copyNodesToOrigGrid(state) == 0) {
+        job.release();
         MsgboxA("Set the puzzle first", "vbinformation+vbok");
-        letEventsRun();
+        context_.hooks.letEventsRun();
         return;
     }
-    setStatus("Auto solving ...");
+    window.setStatus("Auto solving ...");
     int limit = 0, failed = 0, bad = 0;
-    SolvePuzzle(state_, *solver_, limit, failed, *this);
-    if (failed == 0) CheckSolutionCounts(state_, bad);
-    state_.JobBusy = FlagOff;
+    SolvePuzzle(state, *solver_, limit, failed, context_.hooks);
+    if (failed == 0) CheckSolutionCounts(state, bad);
+    job.jobDone();
     if (failed != 0 || bad != 0) {
-        ReadPuzzle(state_.PuzFile, state_.PuzNum);
-        setStatus("");
-        setBusyPointer(false);
+        window.ReadPuzzle(state.PuzFile, state.PuzNum);
+        window.setStatus("");
+        job.release();
         MsgboxA("Unable to solve\r\nPlease check puzzle layout", "vbcritical+vbok");
-        letEventsRun();
-        setStatus("");
+        context_.hooks.letEventsRun();
+        window.setStatus("");
         return;
     }
-    setStatus("Solved");
-    const std::string solutionFile = SolutionFileName(state_.PuzFile);
-    const bool written = WritePuzzle(state_, solutionFile, 1);
-    board_->RedrawBoard(ShowSolution);
-    setBusyPointer(false);
+    window.setStatus("Solved");
+    const std::string solutionFile = SolutionFileName(state.PuzFile);
+    const bool written = WritePuzzle(state, solutionFile, 1);
+    context_.board.RedrawBoard(ShowSolution);
+    job.release();
     if (!written)
         MsgboxA(QString::fromStdString("Error writing to file: " + solutionFile),
                 "vbcritical+vbok");
 }
 
-void Form1::verifyCommand() {
-    const int k = FirstOffendingNode(state_);
+void SolveCommands::verify() {
+    const int k = FirstOffendingNode(context_.state);
     if (k != 0) {
-        board_->showMarker(k);
-        setStatus("Not done yet");
+        context_.board.showMarker(k);
+        context_.window.setStatus("Not done yet");
         return;
     }
     MsgboxA("All Done!", "vbhappy+vbok");
-    letEventsRun();
+    context_.hooks.letEventsRun();
+}
+
+void SolveCommands::cancel() {
+    if (context_.window.status() == " Canceling...") return;
+    if (context_.state.JobBusy != FlagOff) {
+        context_.state.CancelRequested = FlagOn;
+        context_.window.setStatus(" Canceling...");
+        context_.hooks.letEventsRun();
+    } else {
+        context_.window.setStatus("");
+    }
+}
+
+void SolveCommands::viewSolution() {
+    Settings& settings = context_.settings;
+    const int showLines = settings.ShowLines;
+    settings.ShowLines = 1;
+    context_.board.RedrawBoard(ShowSolution);
+    settings.ShowLines = showLines;
+    solutionShown_ = true;
 }
 
 }  // namespace ketta

@@ -1,0 +1,49 @@
+// The marks of a long job (solving, creating, printing from a file): while it
+// works on the puzzle state, JobBusy is on, so other commands refuse, and the
+// pointer shows the hourglass. Both must be cleared on every way out of the
+// job, early returns and exceptions included, or the window would refuse
+// every command from then on; the guards below clear what is still set when
+// they go out of scope.
+#pragma once
+
+namespace ketta {
+
+class JobHooks;
+struct PuzzleState;
+
+// The busy pointer alone, for work that is short but not instant.
+class BusyPointer {
+  public:
+    explicit BusyPointer(JobHooks& hooks);
+    ~BusyPointer();
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+
+    // The default pointer now, e.g. before a message box.
+    void release();
+
+  private:
+    JobHooks& hooks_;
+    bool busy_ = true;
+};
+
+class JobGuard {
+  public:
+    JobGuard(PuzzleState& state, JobHooks& hooks);
+    ~JobGuard();
+    JobGuard(const JobGuard&) = delete;
+    JobGuard& operator=(const JobGuard&) = delete;
+
+    // The job has stopped working on the state, so other commands may run,
+    // while the pointer stays busy until its result is shown.
+    void jobDone();
+    // Both cleared now.
+    void release();
+
+  private:
+    PuzzleState& state_;
+    BusyPointer pointer_;
+    bool running_ = true;
+};
+
+}  // namespace ketta

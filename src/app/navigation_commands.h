@@ -1,0 +1,31 @@
+// Choosing the puzzle shown: the arrow buttons (previous, random, next), a
+// number typed into the puzzle number box, and Load Puzzle File. Each keeps
+// the puzzle shown before when the new one cannot be read, and refuses while
+// a job works on the puzzle state.
+#pragma once
+
+#include "app/command_context.h"
+
+class QLineEdit;
+
+namespace ketta {
+
+class FNDialog;
+
+class NavigationCommands {
+  public:
+    // Wires arrows_0..2, the number box PuzNumNow, cmdload and mnuload.
+    explicit NavigationCommands(const CommandContext& context);
+
+    // index 0 previous, 1 random, 2 next; button 1 left, 2 right, 4 middle.
+    void arrowReleased(int index, int button);
+    void puzzleNumberEntered();
+    void loadPuzzleFile();
+
+  private:
+    CommandContext context_;
+    QLineEdit& number_;
+    FNDialog& dialog_;
+};
+
+}  // namespace ketta

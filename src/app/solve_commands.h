@@ -1,0 +1,36 @@
+// The commands that bring the solver to the player: AutoSolve, which solves
+// the puzzle on the board and appends it with its solution to the solution
+// file; verify, which judges the player's own links; cancel, which asks a
+// running job to stop; and View Solution, which shows the stored solution
+// until the next press on the board.
+#pragma once
+
+#include <memory>
+
+#include "app/command_context.h"
+
+namespace ketta {
+
+struct SolverState;
+
+class SolveCommands {
+  public:
+    // Wires mnuautosol, mnuviewsol, cmdverify, cmdcancel and cmdviewcol.
+    explicit SolveCommands(const CommandContext& context);
+    ~SolveCommands();
+    SolveCommands(const SolveCommands&) = delete;
+    SolveCommands& operator=(const SolveCommands&) = delete;
+
+    void autoSolve();
+    void verify();
+    void cancel();
+    void viewSolution();
+
+  private:
+    CommandContext context_;
+    std::unique_ptr<SolverState> solver_;
+    // The menu's solution stays until the next press on the board.
+    bool solutionShown_ = false;
+};
+
+}  // namespace ketta

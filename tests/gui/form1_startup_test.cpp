@@ -2,6 +2,7 @@
 // and what the labels show after a load.
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 
 #include "form1_fixture.h"
 #include "widgets/msgbox.h"
@@ -160,6 +161,24 @@ TEST_F(Form1StartupTest, MenusToolbarAndBoardFrameAsTheUserSeesThem) {
     // the client area.
     EXPECT_EQ(frame()->parentWidget(), w().centralWidget());
     EXPECT_EQ(frame()->geometry(), QRect(3, 29, 458, 458));
+}
+
+// An item or button is enabled exactly when a command is wired to it, so a
+// group that fails to wire its items leaves them visibly dead.
+TEST_F(Form1StartupTest, OnlyItemsWithACommandAreEnabled) {
+    writePuzzles("puzzles.txt", FivePuzzles());
+    start();
+    QStringList enabled;
+    for (const QAction* action : w().findChildren<QAction*>())
+        if (action->objectName().startsWith("mnu") && action->isEnabled())
+            enabled << action->objectName();
+    enabled.sort();
+    EXPECT_EQ(enabled.join(" "), "mnuautosol mnuexit mnuload mnuoptsave mnuviewsol");
+    QStringList disabled;
+    for (const QWidget* button : w().findChildren<QPushButton*>())
+        if (!button->isEnabled()) disabled << button->objectName();
+    disabled.sort();
+    EXPECT_EQ(disabled.join(" "), "cmdedit cmdnew1 cmdsave");
 }
 
 // The message box falls back on the main window's button colour; once the

@@ -80,7 +80,12 @@ INSTANTIATE_TEST_SUITE_P(
             100, 900, 100, 200, {{100, 900, 100, 200, 0x123456}, {140, 900, 140, 200, 0x123456}}},
         DoubleLinkRow{
             100, 200, 800, 200, {{100, 200, 800, 200, 0x123456}, {100, 240, 800, 240, 0x123456}}},
-        DoubleLinkRow{100, 200, 800, 900, {}}));
+        DoubleLinkRow{100, 200, 800, 900, {}}),
+    [](const auto& row) {
+        const DoubleLinkRow& p = row.param;
+        if (p.x1 == p.x2) return std::string(p.y1 < p.y2 ? "Down" : "Up");
+        return std::string(p.y1 == p.y2 ? "Across" : "Slanting");
+    });
 
 TEST_F(BoardDrawing, GridIsOneThinOutlinePerCellThenFillAndPenAreRestored) {
     painter().DrawGrid();
@@ -139,7 +144,11 @@ TEST_P(NodeShapes, DiscOfHalfCellOrSquareOfOneAndAHalfHalfCells) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, NodeShapes,
                          ::testing::Values(ShapeRow{1, true}, ShapeRow{0, false},
-                                           ShapeRow{2, false}));
+                                           ShapeRow{2, false}),
+                         [](const auto& row) {
+                             return "Shape" + std::to_string(row.param.nodeShape) +
+                                    (row.param.disc ? "Disc" : "Square");
+                         });
 
 struct CentringRow {
     int value;
@@ -167,7 +176,11 @@ INSTANTIATE_TEST_SUITE_P(Offsets, TextCentring,
                                            CentringRow{3, 71, 111, -36, -56},  // -35.5, -55.5
                                            CentringRow{3, 73, 113, -36, -56},  // -36.5, -56.5
                                            CentringRow{12, 35, 100, -35, -50},
-                                           CentringRow{9, 60, 90, -30, -45}));
+                                           CentringRow{9, 60, 90, -30, -45}),
+                         [](const auto& row) {
+                             return "Value" + std::to_string(row.param.value) + "Width" +
+                                    std::to_string(static_cast<int>(row.param.charWidth));
+                         });
 
 TEST_F(BoardDrawing, CellsWithoutANodeDrawNothing) {
     state.NumGrid(2, 2) = 0;

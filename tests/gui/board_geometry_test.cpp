@@ -55,7 +55,10 @@ INSTANTIATE_TEST_SUITE_P(
         FitRow{25, 25, 254, 254, 7302.5, 7302.5, -216.25, -216.25, 603, 603},
         // 9 rows, 15 columns: fitted to the columns, 6870 / 17 = 404.1.
         FitRow{9, 15, 404, 404, 6969, 4181.4, -49.5, 1344.3, 656, 475},
-        FitRow{10, 10, 572, 572, 6578, 6578, 146, 146, 715, 715}));
+        FitRow{10, 10, 572, 572, 6578, 6578, 146, 146, 715, 715}),
+    [](const auto& row) {
+        return std::to_string(row.param.rows) + "x" + std::to_string(row.param.cols);
+    });
 
 struct ClampRow {
     int in, out, halfCell, doubleGap, baseDrawWidth;
@@ -85,7 +88,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ClampRow{201, 201, 100, 34, 1, 4.02}, ClampRow{219, 219, 110, 36, 1, 4.38},
                       ClampRow{399, 399, 200, 66, 1, 7.98}, ClampRow{400, 400, 200, 67, 2, 8},
                       ClampRow{599, 599, 300, 100, 2, 11.98}, ClampRow{600, 600, 300, 100, 3, 12},
-                      ClampRow{700, 700, 350, 117, 3, 14}, ClampRow{701, 700, 350, 117, 3, 14}));
+                      ClampRow{700, 700, 350, 117, 3, 14}, ClampRow{701, 700, 350, 117, 3, 14}),
+    [](const auto& row) {
+        const int in = row.param.in;
+        return (in < 0 ? "CellSizeMinus" : "CellSize") + std::to_string(in < 0 ? -in : in);
+    });
 
 std::vector<int> zoomRepeatedly(int start, int index, int times) {
     PuzzleState state = MakeState(10, 10);

@@ -50,7 +50,8 @@ TEST_P(LinePens, RowLinesCoverPenWidthRowsAroundTheLine) {
 
 INSTANTIATE_TEST_SUITE_P(Widths, LinePens,
                          ::testing::Values(PenRow{1, 10, 10}, PenRow{2, 10, 11}, PenRow{3, 9, 11},
-                                           PenRow{6, 8, 13}));
+                                           PenRow{6, 8, 13}),
+                         [](const auto& row) { return "Pen" + std::to_string(row.param.pen); });
 
 TEST_F(ImageSurfaceTest, BoxOutlineFillsOnlyWhenTheFillStyleIsSolid) {
     surface.setFillStyle(FillStyle::Transparent);

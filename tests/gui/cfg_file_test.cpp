@@ -87,10 +87,15 @@ TEST_F(CfgFixture, FailedSaveTellsTheUser) {
     EXPECT_EQ(boxes.last().style, "vbok");
 }
 
-class UnreadableCfgTest : public CfgFixture, public ::testing::WithParamInterface<const char*> {};
+struct UnreadableRow {
+    const char* name;
+    const char* text;
+};
+
+class UnreadableCfgTest : public CfgFixture, public ::testing::WithParamInterface<UnreadableRow> {};
 
 TEST_P(UnreadableCfgTest, IsReplacedByDefaults) {
-    writeFile(cfg(), GetParam());
+    writeFile(cfg(), GetParam().text);
     state.PuzFile = "/keep/this.txt";
     settings.NodeShape = 1;
     EXPECT_EQ(ReadcfgFile(settings, state), 1);
@@ -102,11 +107,15 @@ TEST_P(UnreadableCfgTest, IsReplacedByDefaults) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, UnreadableCfgTest,
-    ::testing::Values("",                                                       // empty
-                      "xp.col\r\n 1  1  250  12  1  2  3  4  1  0 \r\n",        // two lines
-                      "xp.col\r\n 1  1  250  12  1  2  3  4  1 \r\nx.txt\r\n",  // nine numbers
-                      "xp.col\r\n 1  one  250  12  1  2  3  4  1  0 \r\nx.txt\r\n",
-                      "xp.col\r\n 1  1  25x0  12  1  2  3  4  1  0 \r\nx.txt\r\n"));
+    ::testing::Values(UnreadableRow{"Empty", ""},
+                      UnreadableRow{"TwoLines", "xp.col\r\n 1  1  250  12  1  2  3  4  1  0 \r\n"},
+                      UnreadableRow{"NineNumbers",
+                                    "xp.col\r\n 1  1  250  12  1  2  3  4  1 \r\nx.txt\r\n"},
+                      UnreadableRow{"WordForANumber",
+                                    "xp.col\r\n 1  one  250  12  1  2  3  4  1  0 \r\nx.txt\r\n"},
+                      UnreadableRow{"LetterInANumber",
+                                    "xp.col\r\n 1  1  25x0  12  1  2  3  4  1  0 \r\nx.txt\r\n"}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 struct ParseRow {
     const char* name;

@@ -6,6 +6,7 @@
 #include <QPalette>
 
 #include "common/temp_dir.h"
+#include "param_name.h"
 #include "puzzle/text_file.h"
 #include "settings/cfg_file.h"
 #include "widgets/msgbox.h"
@@ -72,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DerivationRow{"224;224;224", "33;32;255", Rgb(255, 255, 255), Rgb(1, 8, 223)},
                       DerivationRow{"0;100;230", "40.5;41.5;  60", Rgb(32, 132, 254),
                                     Rgb(8, 10, 28)},
-                      DerivationRow{"300;-4;7;99", "1;2;3", Rgb(254, 28, 39), Rgb(8, 8, 8)}));
+                      DerivationRow{"300;-4;7;99", "1;2;3", Rgb(254, 28, 39), Rgb(8, 8, 8)}),
+    [](const auto& row) { return testing::ParamName(row.param.slot2); });
 
 TEST_F(SchemeFixture, ShortColourLineFailsAndKeepsWhatWasRead) {
     std::string text = block("bad.col", "1;2;3", "4;5;6");

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "form1_fixture.h"
+#include "param_name.h"
 #include "widgets/file_dialog_seam.h"
 
 namespace ketta {
@@ -41,6 +42,18 @@ TEST_P(Form1ArrowTest, ReleaseOnTheArrowShowsThePuzzle) {
     EXPECT_EQ(boxes.count(), 0);
 }
 
+// "NextLeftFrom5Of5": the arrow, the mouse button, the puzzle shown and how
+// many the file holds.
+std::string arrowRowName(const ::testing::TestParamInfo<ArrowRow>& row) {
+    const ArrowRow& r = row.param;
+    const char* const arrows[] = {"Previous", "Random", "Next"};
+    const char* button = r.button == Qt::LeftButton    ? "Left"
+                         : r.button == Qt::RightButton ? "Right"
+                                                       : "Middle";
+    return std::string(arrows[r.arrow]) + button + "From" + std::to_string(r.from) + "Of" +
+           std::to_string(r.puzzles);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, Form1ArrowTest,
     ::testing::Values(ArrowRow{5, 5, 2, Qt::LeftButton, 1},   // next wraps to the first
@@ -51,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ArrowRow{5, 3, 0, Qt::RightButton, 1},  // right on previous: the first
                       ArrowRow{5, 3, 0, Qt::MiddleButton, 3},
                       ArrowRow{5, 3, 2, Qt::MiddleButton, 3}, ArrowRow{1, 1, 0, Qt::LeftButton, 1},
-                      ArrowRow{1, 1, 1, Qt::LeftButton, 1}, ArrowRow{1, 1, 2, Qt::RightButton, 1}));
+                      ArrowRow{1, 1, 1, Qt::LeftButton, 1}, ArrowRow{1, 1, 2, Qt::RightButton, 1}),
+    arrowRowName);
 
 TEST_F(Form1Test, ReleaseOutsideTheArrowDoesNothing) {
     startWith(FivePuzzles(), 3);
@@ -135,7 +149,8 @@ INSTANTIATE_TEST_SUITE_P(Table, Form1TypedNumberTest,
                          ::testing::Values(TypedRow{"0", 0}, TypedRow{"6", 0}, TypedRow{"-1", 0},
                                            TypedRow{"abc", 0}, TypedRow{"", 0}, TypedRow{"4", 4},
                                            TypedRow{"5", 5}, TypedRow{"1", 1}, TypedRow{"3x", 3},
-                                           TypedRow{" 2.5", 2}, TypedRow{"4.6", 5}));
+                                           TypedRow{" 2.5", 2}, TypedRow{"4.6", 5}),
+                         [](const auto& row) { return testing::ParamName(row.param.typed); });
 
 TEST_F(Form1Test, TypedNumberOfAMalformedLineShowsThePreviousPuzzleAgain) {
     std::vector<std::string> lines = FivePuzzles();

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "param_name.h"
 #include "widgets/msg_pictures.h"
 
 namespace ketta {
@@ -55,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
         StyleRow{"vbabortretryignore", {}, {Abort, Retry, Ignore}, 3},
         StyleRow{"vbyesnocancel+vbok", {}, {Yes, No, Cancel}, 2},
         StyleRow{"vbyes+vbno", {}, {Yes, No}, 7},
-        StyleRow{"vbignore+vbretry+vbabort+vbcancel", {}, {Ignore, Retry, Abort}, 5}));
+        StyleRow{"vbignore+vbretry+vbabort+vbcancel", {}, {Ignore, Retry, Abort}, 5}),
+    [](const auto& row) { return testing::ParamName(row.param.style); });
 
 TEST(MsgPicturesTest, TwelvePicturesOfTheStatedSizes) {
     int drawn = 0;

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "param_name.h"
 #include "widgets/msgbox_seam.h"
 #include "widgets/twips.h"
 
@@ -108,7 +109,8 @@ INSTANTIATE_TEST_SUITE_P(Styles, MsgboxFrameCloseTest,
                          ::testing::Values(FrameRow{"vbok", 1}, FrameRow{"vbokcancel", 2},
                                            FrameRow{"vbyesnocancel", 2}, FrameRow{"vbnormal", 0},
                                            FrameRow{"vbabortretryignore", 3},
-                                           FrameRow{"vbyes+vbno", 7}));
+                                           FrameRow{"vbyes+vbno", 7}),
+                         [](const auto& row) { return testing::ParamName(row.param.style); });
 
 TEST(MsgboxTest, WindowShowsTextCaptionPicturesAndButtons) {
     showBox("You have changed the Numbers\r\nExit without saving?", "vbYesNo+vbquestion",

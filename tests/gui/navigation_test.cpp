@@ -21,6 +21,16 @@ TEST_P(ArrowTargetTest, MovesAsTheButtonSays) {
     EXPECT_EQ(ArrowTarget(c.arrow, c.button, c.puzNum, c.puzCount, random), c.target);
 }
 
+// "NextLeftFrom5Of5": the arrow, the mouse button, the puzzle shown and how
+// many the file holds.
+std::string caseName(const ::testing::TestParamInfo<ArrowCase>& row) {
+    const ArrowCase& c = row.param;
+    const char* const arrows[] = {"Previous", "Random", "Next"};
+    const char* const buttons[] = {"", "Left", "Right", "", "Middle"};
+    return std::string(arrows[static_cast<int>(c.arrow)]) + buttons[static_cast<int>(c.button)] +
+           "From" + std::to_string(c.puzNum) + "Of" + std::to_string(c.puzCount);
+}
+
 using A = ArrowButton;
 using M = MouseButton;
 INSTANTIATE_TEST_SUITE_P(Table, ArrowTargetTest,
@@ -33,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ArrowTargetTest,
                                            ArrowCase{A::Previous, M::Middle, 4, 5, 0},
                                            ArrowCase{A::Next, M::Left, 1, 1, 0},
                                            ArrowCase{A::Random, M::Left, 1, 1, 0},
-                                           ArrowCase{A::Next, M::Left, 0, 5, 0}));
+                                           ArrowCase{A::Next, M::Left, 0, 5, 0}),
+                         caseName);
 
 TEST(ArrowTargetTest, RandomStaysInRange) {
     Random random(42);

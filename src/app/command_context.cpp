@@ -13,9 +13,8 @@ namespace ketta {
 void CommandContext::onMenu(const QString& name, std::function<void()> command) const {
     QAction* action = window.menuAction(name);
     if (action == nullptr) missing(name);
-    QObject::connect(action, &QAction::triggered, action, [command = std::move(command)] {
-        command();
-    });
+    QObject::connect(action, &QAction::triggered, action,
+                     [command = std::move(command)] { command(); });
     action->setEnabled(true);
 }
 
@@ -23,8 +22,7 @@ void CommandContext::onRelease(const QString& name, std::function<void()> comman
     onRelease(name, [command = std::move(command)](int) { command(); });
 }
 
-void CommandContext::onRelease(const QString& name,
-                               std::function<void(int button)> command) const {
+void CommandContext::onRelease(const QString& name, std::function<void(int button)> command) const {
     auto& button = control<PictureButton>(name);
     QObject::connect(&button, &PictureButton::releasedWith, &button, std::move(command));
     button.setEnabled(true);

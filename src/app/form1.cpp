@@ -47,8 +47,7 @@ void setTip(QWidget* widget, const QString& text) {
 
 }  // namespace
 
-Form1::Form1(const std::string& appFolder, QWidget* parent)
-    : QMainWindow(parent) {
+Form1::Form1(const std::string& appFolder, QWidget* parent) : QMainWindow(parent) {
     setObjectName("Form1");
     setWindowTitle(ProductName);
     state_.AppFolder = appFolder;

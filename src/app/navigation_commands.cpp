@@ -36,9 +36,9 @@ void NavigationCommands::arrowReleased(int index, int button) {
     if (state.PuzNum == 0 || (state.PuzNum == 1 && state.PuzCount == 1)) return;
     state.PuzCount = CountPuzzles(state.PuzFile);
     const int old = state.PuzNum;
-    const int target = ArrowTarget(static_cast<ArrowButton>(index),
-                                   static_cast<MouseButton>(button), old, state.PuzCount,
-                                   context_.random);
+    const int target =
+        ArrowTarget(static_cast<ArrowButton>(index), static_cast<MouseButton>(button), old,
+                    state.PuzCount, context_.random);
     if (target == 0) return;
     if (context_.window.ReadPuzzle(state.PuzFile, target) != 0)
         context_.window.ReadPuzzle(state.PuzFile, old);

@@ -45,8 +45,7 @@ SolveCommands::SolveCommands(const CommandContext& context)
     auto& viewButton = context_.control<PictureButton>("cmdviewcol");
     QObject::connect(&viewButton, &PictureButton::pressedWith, &board,
                      &BoardView::viewSolutionPressed);
-    QObject::connect(&viewButton, &PictureButton::lifted, &board,
-                     &BoardView::viewSolutionReleased);
+    QObject::connect(&viewButton, &PictureButton::lifted, &board, &BoardView::viewSolutionReleased);
     QObject::connect(board.picture(), &BoardPicture::mousePressed, &board, [this] {
         if (!solutionShown_) return;
         solutionShown_ = false;

@@ -1,58 +1,6 @@
-// Options and colours of the program: what the configuration file stores, the
-// colour scheme in use and the built-in colours. The main window owns one
-// instance beside the puzzle state and hands it by reference to whoever draws
-// or saves. Colours are 0x00BBGGRR values throughout.
+// The options value as the window side knows it. The value itself is plain
+// data shared with the file formats, so it lives beside them in the core; this
+// header keeps the one include the drawing and window code has always used.
 #pragma once
 
-#include <array>
-#include <cstdint>
-#include <string>
-#include <vector>
-
-namespace ketta {
-
-using Colour = std::uint32_t;
-
-constexpr Colour Rgb(int r, int g, int b) {
-    return static_cast<Colour>(r & 0xFF) | (static_cast<Colour>(g & 0xFF) << 8) |
-           (static_cast<Colour>(b & 0xFF) << 16);
-}
-constexpr int RedOf(Colour c) {
-    return static_cast<int>(c & 0xFF);
-}
-constexpr int GreenOf(Colour c) {
-    return static_cast<int>((c >> 8) & 0xFF);
-}
-constexpr int BlueOf(Colour c) {
-    return static_cast<int>((c >> 16) & 0xFF);
-}
-
-constexpr Colour DefDarkColor = Rgb(20, 20, 20);
-constexpr Colour DefLinkColor = Rgb(200, 9, 9);
-
-struct Settings {
-    // Stored in the configuration file.
-    std::string SchemeFile = "xp.col";
-    int NodeShape = 0;   // 1 circle, anything else square
-    int CellSize = 250;  // twips
-    int CfgSpare = 12;
-    Colour NodeFillColor = DefDarkColor;
-    Colour NumberColor = 0x00FFFFFF;
-    Colour UserLinkColor = 0x00000080;
-    Colour GuideColor = 0x00C0C0C0;
-    int ShowLines = 1;
-
-    // The cell size fitted to the board when the puzzle was read ("Reset zoom").
-    int FitCellSize = 0;
-
-    // Colour scheme: slots 0..13; 2 background, 3 grid and menu, 4 buttons,
-    // 5 darker buttons, 13 the configured override of slot SchemeButtonSlot.
-    std::array<Colour, 14> SchemeColors{};
-    int SchemeButtonSlot = 4;
-    std::string SchemeListFile;            // AppFolder + "all.col"
-    std::vector<std::string> SchemeNames;  // the scheme list, "xp" for "xp.col"
-
-    int PrintLineWidth = 1;
-};
-
-}  // namespace ketta
+#include "settings/formats/settings.h"

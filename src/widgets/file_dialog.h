@@ -9,7 +9,7 @@
 #include <QVariant>
 #include <QWidget>
 
-#include "settings/settings.h"
+#include "settings/formats/colour.h"
 
 class QPushButton;
 

@@ -5,7 +5,7 @@
 
 #include <QColor>
 
-#include "settings/settings.h"
+#include "settings/formats/colour.h"
 
 namespace ketta {
 

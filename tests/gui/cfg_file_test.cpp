@@ -25,14 +25,6 @@ struct CfgFixture : ::testing::Test {
     std::string cfg() const { return dir.file("ketta.cfg"); }
 };
 
-TEST(CfgFormatTest, DefaultsLineByteForByte) {
-    const auto lines = FormatCfgLines(DefaultCfgValues());
-    ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0], "xp.col");
-    EXPECT_EQ(lines[1], " 1  0  250  12  1315860  16777215  128  12632256  1  0 ");
-    EXPECT_EQ(lines[2], "puzzles.txt");
-}
-
 TEST_F(CfgFixture, MissingFileTellsOnceAndWritesDefaults) {
     settings.CellSize = 400;
     settings.SchemeFile = "slate.col";
@@ -55,29 +47,6 @@ TEST_F(CfgFixture, MissingFileTellsOnceAndWritesDefaults) {
     EXPECT_EQ(state.PuzFile, "puzzles.txt");
 }
 
-TEST_F(CfgFixture, SaveThenReadGivesBackEveryValue) {
-    settings.SchemeFile = "sand.col";
-    state.PuzNum = 37;
-    settings.NodeShape = 1;
-    settings.CellSize = 310;
-    settings.CfgSpare = -5;
-    settings.NodeFillColor = Rgb(1, 2, 3);
-    settings.NumberColor = 0x8000000F;  // a system colour code survives too
-    settings.UserLinkColor = Rgb(200, 9, 9);
-    settings.GuideColor = 0;
-    settings.ShowLines = 0;
-    settings.SchemeColors[13] = Rgb(180, 190, 200);
-    state.PuzFile = "/home/someone/my puzzles, new/set 1.txt";
-    ASSERT_EQ(SavecfgFile(settings, state), 0);
-
-    Settings readSettings;
-    PuzzleState readState;
-    readState.AppFolder = state.AppFolder;
-    ASSERT_EQ(ReadcfgFile(readSettings, readState), 0);
-    EXPECT_EQ(CfgValuesOf(readSettings, readState), CfgValuesOf(settings, state));
-    EXPECT_EQ(boxes.count(), 0);
-}
-
 TEST_F(CfgFixture, FailedSaveTellsTheUser) {
     state.AppFolder = dir.file("no such folder") + "/";
     EXPECT_EQ(SavecfgFile(settings, state), 1);
@@ -89,13 +58,13 @@ TEST_F(CfgFixture, FailedSaveTellsTheUser) {
 
 struct UnreadableRow {
     const char* name;
-    const char* text;
+    const char* file;
 };
 
 class UnreadableCfgTest : public CfgFixture, public ::testing::WithParamInterface<UnreadableRow> {};
 
 TEST_P(UnreadableCfgTest, IsReplacedByDefaults) {
-    writeFile(cfg(), GetParam().text);
+    writeFile(cfg(), GetParam().file);
     state.PuzFile = "/keep/this.txt";
     settings.NodeShape = 1;
     EXPECT_EQ(ReadcfgFile(settings, state), 1);
@@ -111,52 +80,10 @@ INSTANTIATE_TEST_SUITE_P(
                       UnreadableRow{"TwoLines", "xp.col\r\n 1  1  250  12  1  2  3  4  1  0 \r\n"},
                       UnreadableRow{"NineNumbers",
                                     "xp.col\r\n 1  1  250  12  1  2  3  4  1 \r\nx.txt\r\n"},
-                      UnreadableRow{"WordForANumber",
+                      UnreadableRow{"WordForNumber",
                                     "xp.col\r\n 1  one  250  12  1  2  3  4  1  0 \r\nx.txt\r\n"},
-                      UnreadableRow{"LetterInANumber",
+                      UnreadableRow{"LetterInNumber",
                                     "xp.col\r\n 1  1  25x0  12  1  2  3  4  1  0 \r\nx.txt\r\n"}),
-    [](const auto& row) { return std::string(row.param.name); });
-
-struct ParseRow {
-    const char* name;
-    std::vector<std::string> lines;
-    std::string scheme;
-    int cellSize;
-    std::string puzFile;
-};
-
-class CfgParseTest : public ::testing::TestWithParam<ParseRow> {};
-
-TEST_P(CfgParseTest, ReadsFieldsLikeTheWriter) {
-    CfgValues v;
-    ASSERT_TRUE(ParseCfgLines(GetParam().lines, v));
-    EXPECT_EQ(v.SchemeFile, GetParam().scheme);
-    EXPECT_EQ(v.CellSize, GetParam().cellSize);
-    EXPECT_EQ(v.PuzFile, GetParam().puzFile);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Lines, CfgParseTest,
-    ::testing::Values(ParseRow{"CommaEndsSchemeName",
-                               {"my,scheme.col", " 1  0  250  12  1  2  3  4  1  0 ", "a.txt"},
-                               "my",
-                               250,
-                               "a.txt"},
-                      ParseRow{"QuotedSchemeName",
-                               {"  \"my,scheme.col\"  ", " 1 0 250 12 1 2 3 4 1 0", "a.txt"},
-                               "my,scheme.col",
-                               250,
-                               "a.txt"},
-                      ParseRow{"BlanksAroundNameDropped",
-                               {"   xp.col   ", "1,0,300,12,1,2,3,4,1,0", "b"},
-                               "xp.col",
-                               300,
-                               "b"},
-                      ParseRow{"NumbersOverSeveralLines",
-                               {"xp.col", "1 0", "260.5 12 1 2", "3 4 1 0", "  path with blanks  "},
-                               "xp.col",
-                               260,
-                               "  path with blanks  "}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

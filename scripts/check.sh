@@ -64,7 +64,7 @@ check_fuzz() {
     if "$exe" -runs="$fuzz_runs" -max_total_time="$fuzz_seconds" -timeout=10 \
         -artifact_prefix="$work/artifacts/" "$work/corpus" "${seeds[@]}" >"$work/log" 2>&1; then
       echo "fuzz: $name ok ($(grep -oE 'Done [0-9]+ runs in [0-9]+ second' "$work/log" |
-        sed 's/Done //'))"
+        sed -E 's/Done //; s/ second/ s/'))"
     else
       tail -n 60 "$work/log" >&2
       echo "fuzz: $name failed; the input is in $work/artifacts/, the whole log in $work/log" >&2

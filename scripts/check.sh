@@ -15,6 +15,8 @@ fuzz_seconds=${KETTA_FUZZ_SECONDS:-60}
 check_format() {
   local files
   mapfile -d '' files < <(git ls-files -z -- '*.h' '*.cpp')
+  # With no file names clang-format would wait for standard input.
+  [ ${#files[@]} -gt 0 ] || { echo "format: git lists no *.h or *.cpp file" >&2; return 1; }
   if ! clang-format --dry-run -Werror "${files[@]}"; then
     echo "Formatting differs from .clang-format; to fix:" >&2
     echo "  git ls-files '*.h' '*.cpp' | xargs clang-format -i" >&2
@@ -50,6 +52,10 @@ check_fuzz() {
     return 1
   fi
   cmake --build build-fuzz -j "$jobs" --target "${targets[@]}"
+  local target
+  for target in "${targets[@]}"; do
+    [ -x "build-fuzz/bin/$target" ] || { echo "fuzz: $target is not in build-fuzz/bin" >&2; return 1; }
+  done
 
   local failed=0 exe name work
   for exe in build-fuzz/bin/fuzz_*; do

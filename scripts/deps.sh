@@ -1,10 +1,17 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the build, the tests and the program need,
-# when any of them is missing. Usage: scripts/deps.sh [extra packages...]
+# when any of them is missing. --checks adds what scripts/check.sh needs
+# (clang-format, and clang with its sanitizer and fuzzer runtimes).
+# Usage: scripts/deps.sh [--checks] [extra packages...]
 set -euo pipefail
 
 packages=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev
-          libgl-dev fonts-liberation2 "$@")
+          libgl-dev fonts-liberation2)
+if [ "${1:-}" = --checks ]; then
+  shift
+  packages+=(git clang-format clang libclang-rt-14-dev)
+fi
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Fails when a file of the core library includes a Qt header or a header from
+# one of the GUI folders. The core is shared with the command-line tool, the
+# tests and the fuzz targets, none of which link Qt, so a stray include there
+# would only show up later as a build failure somewhere else, or not at all
+# when the included GUI header happens to need nothing from Qt.
+# Usage: scripts/core_includes.sh   (from anywhere; checks this checkout)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+core_dirs=(src/puzzle src/solver src/generator src/settings/formats)
+gui_dirs='board|print|editor|settings|widgets|help|app'
+
+# Prints the folder-relative path (below src/) that an include names, as the
+# compiler finds it: a quoted name beside the including file first, then below
+# src/, the one include folder the core has.
+resolve() {
+  local file_dir=$1 quote=$2 name=$3
+  name=${name#./}
+  if [ "$quote" = '"' ] && { [[ $name == ../* ]] || [ -e "$file_dir/$name" ]; }; then
+    realpath -m --relative-to=src "$file_dir/$name"
+  else
+    echo "${name#src/}"
+  fi
+}
+
+existing=()
+for d in "${core_dirs[@]}"; do [ -d "$d" ] && existing+=("$d"); done
+[ ${#existing[@]} -eq 0 ] && { echo "core include rule: no core folder found" >&2; exit 1; }
+
+faults=0
+include_re='^[[:space:]]*#[[:space:]]*include[[:space:]]*([<"])([^>"]+)[>"]'
+while IFS= read -r hit; do
+  file=${hit%%:*}
+  rest=${hit#*:}
+  line=${rest%%:*}
+  text=${rest#*:}
+  [[ $text =~ $include_re ]] || continue
+  quote=${BASH_REMATCH[1]}
+  name=${BASH_REMATCH[2]}
+  shown="$quote$name$([ "$quote" = '<' ] && echo '>' || echo '"')"
+  if [[ $name =~ ^(Q|qt) ]]; then
+    echo "$file:$line: the core must not include the Qt header $shown" >&2
+    faults=$((faults + 1))
+    continue
+  fi
+  target=$(resolve "$(dirname "$file")" "$quote" "$name")
+  if [[ $target =~ ^($gui_dirs)/ && $target != settings/formats/* ]]; then
+    echo "$file:$line: the core must not include $shown from the GUI folder src/${target%%/*}/" >&2
+    faults=$((faults + 1))
+  fi
+done < <(find "${existing[@]}" -type f \( -name '*.h' -o -name '*.hpp' -o -name '*.cpp' \
+           -o -name '*.cc' -o -name '*.inc' -o -name '*.ipp' \) -print0 | sort -z |
+         xargs -0 -r grep -HnE '^[[:space:]]*#[[:space:]]*include' || true)
+
+if [ "$faults" -gt 0 ]; then
+  echo "core include rule: $faults forbidden include(s); ${core_dirs[*]} are standard C++ only" >&2
+  exit 1
+fi
+echo "core include rule: ok (${existing[*]})"

@@ -162,14 +162,6 @@ std::vector<CheckLink> LinksOf(const std::vector<LinkEntry>& entries) {
     return links;
 }
 
-std::vector<CheckLink> LinksOf(const PuzzleState& state, const LinkTable& userLinks) {
-    std::vector<CheckLink> links;
-    for (int a = 1; a <= state.CellCount; ++a)
-        for (int b = a + 1; b <= state.CellCount; ++b)
-            if (userLinks(a, b) != 0) links.push_back({a, b, userLinks(a, b)});
-    return links;
-}
-
 void CheckSolutionCounts(const PuzzleState& state, int& bad) {
     std::array<int, MaxCells + 1> count{};
     auto add = [&count](int cell, int n) {

@@ -4,8 +4,8 @@
 #include "app/form1.h"
 #include "app/navigation.h"
 #include "puzzle/puzzle_writer.h"
-#include "solver/player_check.h"
-#include "solver/solution_check.h"
+#include "solver/check/player_check.h"
+#include "solver/check/solution_check.h"
 #include "solver/solve_driver.h"
 #include "widgets/msgbox.h"
 

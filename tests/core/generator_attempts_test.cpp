@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "generator/generator.h"
 #include "generator_fixtures.h"
 #include "puzzle/job_hooks.h"
-#include "solver/generator.h"
 
 namespace ketta {
 namespace {

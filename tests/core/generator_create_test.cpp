@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "generator/generator.h"
 #include "generator_fixtures.h"
 #include "puzzle/job_hooks.h"
 #include "puzzle/puzzle_reader.h"
 #include "puzzle/puzzle_writer.h"
-#include "solver/generator.h"
-#include "solver/solution_check.h"
+#include "solver/check/solution_check.h"
 
 namespace ketta {
 namespace {

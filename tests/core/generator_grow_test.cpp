@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "generator/generator.h"
+#include "generator/grow.h"
 #include "generator_fixtures.h"
 #include "puzzle/job_hooks.h"
-#include "solver/generator.h"
-#include "solver/grow.h"
 
 namespace ketta {
 namespace {

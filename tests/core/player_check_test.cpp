@@ -1,4 +1,4 @@
-#include "solver/player_check.h"
+#include "solver/check/player_check.h"
 
 #include <gtest/gtest.h>
 

@@ -11,10 +11,10 @@
 
 #include "puzzle/puzzle_writer.h"
 #include "puzzle/random.h"
-#include "solver/link_sat.h"
-#include "solver/pair_graph.h"
+#include "solver/check/solution_check.h"
+#include "solver/feasibility/link_sat.h"
+#include "solver/feasibility/pair_graph.h"
 #include "solver/pair_list.h"
-#include "solver/solution_check.h"
 #include "solver_fixtures.h"
 #include "solver_grown_puzzles.h"
 

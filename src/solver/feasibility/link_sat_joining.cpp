@@ -2,7 +2,7 @@
 // pairs still possible must hold every node together.
 #include <algorithm>
 
-#include "solver/link_sat.h"
+#include "solver/feasibility/link_sat.h"
 
 namespace ketta {
 

@@ -1,4 +1,4 @@
-#include "solver/bounds_check.h"
+#include "solver/feasibility/bounds_check.h"
 
 #include <algorithm>
 

@@ -23,9 +23,9 @@
 
 #include "puzzle/job_hooks.h"
 #include "puzzle/puzzle_state.h"
-#include "solver/bounds_check.h"
-#include "solver/link_sat.h"
-#include "solver/pair_graph.h"
+#include "solver/feasibility/bounds_check.h"
+#include "solver/feasibility/link_sat.h"
+#include "solver/feasibility/pair_graph.h"
 #include "solver/solver_state.h"
 
 namespace ketta {

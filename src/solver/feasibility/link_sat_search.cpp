@@ -2,7 +2,7 @@
 // try next, and answering one question under the position's assumptions.
 #include <algorithm>
 
-#include "solver/link_sat.h"
+#include "solver/feasibility/link_sat.h"
 
 namespace ketta {
 

@@ -1,8 +1,8 @@
-#include "solver/feasibility.h"
+#include "solver/feasibility/feasibility.h"
 
 #include <algorithm>
 
-#include "solver/bounds_check.h"
+#include "solver/feasibility/bounds_check.h"
 
 namespace ketta {
 

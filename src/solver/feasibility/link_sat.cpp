@@ -1,4 +1,4 @@
-#include "solver/link_sat.h"
+#include "solver/feasibility/link_sat.h"
 
 #include <algorithm>
 

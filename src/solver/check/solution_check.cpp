@@ -1,4 +1,4 @@
-#include "solver/solution_check.h"
+#include "solver/check/solution_check.h"
 
 #include <algorithm>
 #include <array>

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "puzzle/puzzle_state.h"
-#include "solver/pair_graph.h"
+#include "solver/feasibility/pair_graph.h"
 
 namespace ketta {
 

@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include "solver/pair_graph.h"
+#include "solver/feasibility/pair_graph.h"
 
 namespace ketta {
 

@@ -11,15 +11,9 @@
 
 #include "puzzle/grid.h"
 #include "puzzle/puzzle_state.h"
+#include "solver/check/link_facts.h"
 
 namespace ketta {
-
-// count links (1 or 2; 0 is no link) between cells a and b.
-struct CheckLink {
-    int a = 0;
-    int b = 0;
-    int count = 0;
-};
 
 enum class SolutionFault {
     None,

@@ -147,11 +147,11 @@ TEST_P(LinkSatTest, AgreesQuestionAfterQuestion) {
                 expected = solvableByEnumeration(state, judged, least, most);
             } else {
                 LinkSat fresh = solverFor(judged, false);
-                expected = fresh.solve(least, most) == LinkSat::Answer::Solvable;
+                expected = fresh.solve({least, most}) == JudgeAnswer::Solvable;
             }
-            const LinkSat::Answer answer = sat.solve(least, most);
-            ASSERT_NE(answer, LinkSat::Answer::Unknown);
-            ASSERT_EQ(answer == LinkSat::Answer::Solvable, expected)
+            const JudgeAnswer answer = sat.solve({least, most});
+            ASSERT_NE(answer, JudgeAnswer::Unknown);
+            ASSERT_EQ(answer == JudgeAnswer::Solvable, expected)
                 << line << " question " << question;
             (expected ? yes : no)++;
             if (expected) expectValidModel(state, judged, sat, least, most, line);
@@ -169,7 +169,7 @@ TEST(LinkSatApartTest, NodesThatCannotMeetHaveNoSolution) {
     ASSERT_EQ(judged.graph.pairs.size(), 2u);
     LinkSat sat = solverFor(judged, false);
     const std::vector<std::int8_t> least(2, 0), most(2, 2);
-    EXPECT_EQ(sat.solve(least, most), LinkSat::Answer::Unsolvable);
+    EXPECT_EQ(sat.solve({least, most}), JudgeAnswer::Unsolvable);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, LinkSatTest,

@@ -83,8 +83,11 @@ void BoundsCheck::tighten(const PairBounds& bounds) {
 bool BoundsCheck::follow(const PairBounds& bounds) {
     if (positionDead_) return false;
     bool alive = true;
-    for (int p = 0; p < static_cast<int>(pairs_.size()) && alive; ++p)
-        alive = raiseLow(p, bounds.least[p]) && lowerHigh(p, bounds.most[p]);
+    // Most bounds are met already; only the pairs whose range changes pay a call.
+    for (int p = 0; p < static_cast<int>(pairs_.size()) && alive; ++p) {
+        if (bounds.least[p] > lo_[p]) alive = raiseLow(p, bounds.least[p]);
+        if (alive && bounds.most[p] < hi_[p]) alive = lowerHigh(p, bounds.most[p]);
+    }
     alive = alive && narrow();
     if (!alive) positionDead_ = true;
     return alive;

@@ -22,7 +22,7 @@ void FeasibilityCheck::prepare(const PuzzleState& state, const SolverState& solv
     first_.clear();
     stats_ = FeasibilityStats();
     bounds_.open(graph_.pairs.size());
-    readPosition(state);
+    readPlaced(state);
     quick_.prepare(graph_);
     quick_.tighten(bounds_);
 }
@@ -38,6 +38,12 @@ bool FeasibilityCheck::readPosition(const PuzzleState& state) {
         holds = holds && placed <= witness_[p] && witness_[p] <= bounds_.most[p];
     }
     return holds;
+}
+
+// The least bounds alone, when no witness is wanted.
+void FeasibilityCheck::readPlaced(const PuzzleState& state) {
+    for (size_t p = 0; p < graph_.pairs.size(); ++p)
+        bounds_.least[p] = placedOn(state, static_cast<int>(p));
 }
 
 bool FeasibilityCheck::solvable(const PuzzleState& state) {
@@ -111,7 +117,7 @@ void FeasibilityCheck::exclude(const PuzzleState& state, int a, int b, int count
     exclusions_.push_back({p, most});
     bounds_.most[p] = std::min(bounds_.most[p], most);
     if (satBuilt_) return;
-    readPosition(state);
+    readPlaced(state);
     quick_.tighten(bounds_);
 }
 

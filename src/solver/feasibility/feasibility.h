@@ -60,6 +60,7 @@ class FeasibilityCheck {
 
   private:
     bool readPosition(const PuzzleState& state);
+    void readPlaced(const PuzzleState& state);
     std::int8_t placedOn(const PuzzleState& state, int pair) const;  // links on it, 0..2
     JudgeAnswer askThorough();
 

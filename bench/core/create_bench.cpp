@@ -6,9 +6,9 @@
 
 #include <map>
 
+#include "generator/generator.h"
+#include "generator/grow.h"
 #include "puzzle/job_hooks.h"
-#include "solver/generator.h"
-#include "solver/grow.h"
 #include "solver/solve_driver.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "cli/cli_commands.h"
 #include "puzzle/puzzle_reader.h"
 #include "puzzle/text_file.h"
-#include "solver/solution_check.h"
+#include "solver/check/solution_check.h"
 
 namespace ketta::cli {
 

@@ -4,11 +4,11 @@
 #include <iostream>
 
 #include "cli/cli_commands.h"
+#include "generator/generator.h"
 #include "puzzle/job_hooks.h"
 #include "puzzle/num_text.h"
 #include "puzzle/puzzle_writer.h"
 #include "puzzle/random.h"
-#include "solver/generator.h"
 
 namespace ketta::cli {
 

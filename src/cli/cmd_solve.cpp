@@ -11,7 +11,7 @@
 #include "puzzle/puzzle_reader.h"
 #include "puzzle/puzzle_writer.h"
 #include "puzzle/text_file.h"
-#include "solver/solution_check.h"
+#include "solver/check/solution_check.h"
 #include "solver/solve_driver.h"
 
 namespace ketta::cli {

@@ -1,7 +1,9 @@
-// The one pseudo-random source of the program. The program seeds it once from
-// the clock, the command-line tool from --seed; the same seed gives the same
-// sequence on every machine (the engine and the fraction are computed by us,
-// not by the standard library's distributions, whose results may differ).
+// The pseudo-random generator behind every random choice of the program:
+// puzzle shapes, the random puzzle button and the names of temporary files.
+// The program seeds its generator from the clock, the command-line tool from
+// --seed; the same seed gives the same sequence on every machine (the engine
+// and the fraction are computed by us, not by the standard library's
+// distributions, whose results may differ).
 #pragma once
 
 #include <cstdint>

@@ -2,7 +2,8 @@
 
 #include <cstdio>
 #include <fstream>
-#include <random>
+
+#include "puzzle/random.h"
 
 namespace ketta {
 
@@ -12,10 +13,12 @@ void stripLineEnd(std::string& line) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
 }
 
-// A name beside the target that no other writer of this process picks.
+// A name beside the target that no other writer of this process picks. A
+// generator of its own, so that saving a file never shifts the sequence a
+// seeded creation draws from.
 std::string tempNameFor(const std::string& path) {
-    static std::mt19937 pick(std::random_device{}());
-    return path + ".tmp" + std::to_string(pick() % 1000000);
+    static Random pick(Random::clockSeed());
+    return path + ".tmp" + std::to_string(pick.below(1000000));
 }
 
 }  // namespace

@@ -3,12 +3,12 @@
 #include <array>
 
 #include "puzzle/num_text.h"
+#include "solver/check/solution_check.h"
 #include "solver/deduction_rules.h"
-#include "solver/feasibility.h"
+#include "solver/feasibility/feasibility.h"
 #include "solver/link_placement.h"
 #include "solver/pair_list.h"
 #include "solver/snapshots.h"
-#include "solver/solution_check.h"
 
 namespace ketta {
 

@@ -3,9 +3,9 @@
 // node (fewest link ends needed, then fewest candidates, then topmost, then
 // leftmost), tries its options in order, propagates each trial with the
 // rules, and backs up through snapshots when a position cannot be completed:
-// a node without candidates, a group closed off from the rest, a count driven
-// below 0, a pair given more links than it can take, or a finished position
-// that is not a valid solution.
+// the feasibility check finds no solution that keeps its links, a node has no
+// candidates left, a count is driven below 0, a pair is given more links than
+// it can take, or a finished position is not a valid solution.
 #pragma once
 
 #include "puzzle/job_hooks.h"

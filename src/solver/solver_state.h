@@ -149,11 +149,6 @@ struct SolverState {
     bool allDirty = true;
     // A placement touched a cell that is not an indexed node.
     bool strayPlacement = false;
-
-    // Scratch space of FindClosedGroup.
-    std::vector<int> groupOf;
-    std::vector<std::uint8_t> groupHasCandidate;
-    std::vector<int> groupQueue;
 };
 
 // The candidate list of this node (or of the node at this cell) depends on

@@ -2,6 +2,7 @@
 
 #include "common/run_command.h"
 #include "common/temp_dir.h"
+#include "row_name.h"
 
 namespace ketta {
 namespace {
@@ -23,6 +24,7 @@ TEST(CliReadTest, PrintsTheLineBackByteForByte) {
 }
 
 struct ReadFailure {
+    const char* name;
     const char* content;
     const char* args;
     const char* message;
@@ -41,11 +43,12 @@ TEST_P(CliReadFailureTest, ExitsOneWithAMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CliReadFailureTest,
-    ::testing::Values(ReadFailure{" 1, 1;D;1,\r\n", "14", "puzzle 14 not found"},
-                      ReadFailure{" 1, 1;D;1,\r\n", "0", "puzzle 0 not found"},
-                      ReadFailure{" 7, 7;D\r\n", "1", "cannot read puzzle 1 of"},
-                      ReadFailure{" 99, 99;D;1,\r\n", "1", "outside 1..25"},
-                      ReadFailure{"\r\n", "1", "fewer than three fields"}));
+    ::testing::Values(ReadFailure{"PastTheEnd", " 1, 1;D;1,\r\n", "14", "puzzle 14 not found"},
+                      ReadFailure{"NumberZero", " 1, 1;D;1,\r\n", "0", "puzzle 0 not found"},
+                      ReadFailure{"TwoFields", " 7, 7;D\r\n", "1", "cannot read puzzle 1 of"},
+                      ReadFailure{"SizeTooLarge", " 99, 99;D;1,\r\n", "1", "outside 1..25"},
+                      ReadFailure{"BlankLine", "\r\n", "1", "fewer than three fields"}),
+    testing::RowName());
 
 TEST(CliReadTest, MissingFileAndBadArguments) {
     auto result = runCli("read /nonexistent/p.txt 1");

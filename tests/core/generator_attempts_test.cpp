@@ -3,9 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "generator/generator.h"
 #include "generator_fixtures.h"
 #include "puzzle/job_hooks.h"
-#include "solver/generator.h"
+#include "row_name.h"
 
 namespace ketta {
 namespace {
@@ -80,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
         BorderCase{"AllFourReachable",
                    {".......", ".1...2.", ".......", ".3...4.", "......."},
                    {"1.....2", ".......", ".......", ".......", "3.....4"}}),
-    [](const auto& param) { return std::string(param.param.name); });
+    testing::RowName());
 
 TEST(UnresolvedLimitTest, IsATenthOfTheCellsHalvesToEven) {
     const int cases[][2] = {{105, 10}, {175, 18}, {49, 5}, {225, 22},

@@ -6,7 +6,7 @@
 
 #include "puzzle/puzzle_reader.h"
 #include "puzzle/text_file.h"
-#include "solver/solution_check.h"
+#include "solver/check/solution_check.h"
 
 namespace ketta {
 namespace {

@@ -4,12 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "generator/generator.h"
 #include "generator_fixtures.h"
 #include "puzzle/job_hooks.h"
 #include "puzzle/puzzle_reader.h"
 #include "puzzle/puzzle_writer.h"
-#include "solver/generator.h"
-#include "solver/solution_check.h"
+#include "row_name.h"
+#include "solver/check/solution_check.h"
 
 namespace ketta {
 namespace {
@@ -79,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, CreatePuzzleTest,
                          ::testing::Values(CreateCase{7, 7, 40}, CreateCase{7, 16, 20},
                                            CreateCase{16, 7, 20}, CreateCase{10, 10, 30},
                                            CreateCase{12, 19, 10}, CreateCase{15, 15, 15},
-                                           CreateCase{25, 9, 8}, CreateCase{25, 25, 6}));
+                                           CreateCase{25, 9, 8}, CreateCase{25, 25, 6}),
+                         testing::SizeName());
 
 std::vector<std::string> createLines(std::uint64_t seed, int rows, int cols, int count) {
     PuzzleState state = sizedPuzzle(rows, cols);

@@ -3,9 +3,9 @@
 // Cancel at a chosen moment.
 #pragma once
 
+#include "generator/generator.h"
 #include "puzzle/job_hooks.h"
 #include "puzzle/puzzle_state.h"
-#include "solver/generator.h"
 
 namespace ketta::testing {
 

@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "generator/generator.h"
+#include "generator/grow.h"
 #include "generator_fixtures.h"
 #include "puzzle/job_hooks.h"
-#include "solver/generator.h"
-#include "solver/grow.h"
+#include "row_name.h"
 
 namespace ketta {
 namespace {
@@ -127,7 +128,8 @@ TEST_P(GrowTreeTest, GrowsAValidExhaustedTree) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, GrowTreeTest,
                          ::testing::Values(Size{7, 7}, Size{7, 12}, Size{12, 7}, Size{15, 15},
-                                           Size{25, 8}, Size{25, 25}));
+                                           Size{25, 8}, Size{25, 25}),
+                         testing::SizeName());
 
 TEST(GrowTreeTest, StartsInTheFirstCellNumbersAndRepeatsWithTheSeed) {
     JobHooks hooks;

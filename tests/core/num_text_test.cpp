@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "row_name.h"
+
 namespace ketta {
 namespace {
 
 struct LenientCase {
+    const char* name;
     const char* text;
     double number;
     int rounded;
@@ -19,15 +22,18 @@ TEST_P(LenientNumberTest, ReadsLikeTheUserMeant) {
     EXPECT_EQ(LenientInt(c.text), c.rounded) << '"' << c.text << '"';
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, LenientNumberTest,
-                         ::testing::Values(LenientCase{" 7", 7, 7}, LenientCase{"   25x", 25, 25},
-                                           LenientCase{"", 0, 0}, LenientCase{"abc", 0, 0},
-                                           LenientCase{"-3", -3, -3}, LenientCase{"2.5", 2.5, 2},
-                                           LenientCase{"3.5", 3.5, 4},
-                                           LenientCase{"-2.5", -2.5, -2}, LenientCase{".5", 0.5, 0},
-                                           LenientCase{"1.5e1", 15, 15}, LenientCase{"4e", 4, 4},
-                                           LenientCase{"12 34", 12, 12}, LenientCase{"- 5", 0, 0},
-                                           LenientCase{"+8;", 8, 8}, LenientCase{"\t 9", 9, 9}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, LenientNumberTest,
+    ::testing::Values(
+        LenientCase{"LeadingBlank", " 7", 7, 7}, LenientCase{"TrailingLetter", "   25x", 25, 25},
+        LenientCase{"Empty", "", 0, 0}, LenientCase{"Letters", "abc", 0, 0},
+        LenientCase{"Negative", "-3", -3, -3}, LenientCase{"HalfToEvenDown", "2.5", 2.5, 2},
+        LenientCase{"HalfToEvenUp", "3.5", 3.5, 4}, LenientCase{"NegativeHalf", "-2.5", -2.5, -2},
+        LenientCase{"NoLeadingDigit", ".5", 0.5, 0}, LenientCase{"Exponent", "1.5e1", 15, 15},
+        LenientCase{"ExponentWithoutDigits", "4e", 4, 4},
+        LenientCase{"StopsAtBlank", "12 34", 12, 12}, LenientCase{"BlankAfterSign", "- 5", 0, 0},
+        LenientCase{"PlusSign", "+8;", 8, 8}, LenientCase{"LeadingTab", "\t 9", 9, 9}),
+    testing::RowName());
 
 TEST(RoundHalfEvenTest, HalvesGoToTheEvenNeighbour) {
     EXPECT_EQ(RoundHalfEven(0.5), 0);

@@ -1,8 +1,9 @@
-#include "solver/player_check.h"
+#include "solver/check/player_check.h"
 
 #include <gtest/gtest.h>
 
 #include "puzzle/puzzle_reader.h"
+#include "row_name.h"
 
 namespace ketta {
 namespace {
@@ -44,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         Position{"Crossing", " 3, 3;D;.1.,1.1,.1.,", {{4, 6, 1}, {2, 8, 1}}, 2},
         // 1 2 1 in a row joined end to end across the middle node.
         Position{"OverNode", " 1, 5;D;1.2.1,", {{1, 5, 1}}, 1}),
-    [](const auto& p) { return std::string(p.param.name); });
+    testing::RowName());
 
 TEST(FirstOffendingNodeTest, OverNodeMarksThePassedNodeToo) {
     // 2 . 1 . 1 . 2: links 1-7 pass over both 1s; counts of the 1s are wrong

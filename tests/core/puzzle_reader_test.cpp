@@ -4,6 +4,7 @@
 
 #include "common/temp_dir.h"
 #include "puzzle/puzzle_writer.h"
+#include "row_name.h"
 
 namespace ketta {
 namespace {
@@ -123,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MalformedCase{"TooBig", " 26, 3;D;...,"},
                       MalformedCase{"NotANumber", " x, 3;D;...,"},
                       MalformedCase{"Negative", "-2, 3;D;...,...,"}),
-    [](const auto& p) { return std::string(p.param.name); });
+    testing::RowName());
 
 TEST(PuzzleReaderTest, NotFoundGivesTheMessage) {
     TempDir dir;
@@ -187,6 +188,7 @@ TEST(PuzzleReaderTest, ReadingClearsPlayAndWorkingData) {
 }
 
 struct CountCase {
+    const char* name;
     const char* content;
     int count;
 };
@@ -200,9 +202,12 @@ TEST_P(CountPuzzlesTest, CountsLines) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CountPuzzlesTest,
-                         ::testing::Values(CountCase{"", 0}, CountCase{"a\r\n", 1},
-                                           CountCase{"a\r\nb", 2}, CountCase{"a\nb\n", 2},
-                                           CountCase{"\r\n\r\n", 2}));
+                         ::testing::Values(CountCase{"EmptyFile", "", 0},
+                                           CountCase{"OneLine", "a\r\n", 1},
+                                           CountCase{"LastLineUnended", "a\r\nb", 2},
+                                           CountCase{"PlainLineEnds", "a\nb\n", 2},
+                                           CountCase{"TwoBlankLines", "\r\n\r\n", 2}),
+                         testing::RowName());
 
 }  // namespace
 }  // namespace ketta

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "puzzle/text_file.h"
-#include "solver/solution_check.h"
+#include "solver/check/solution_check.h"
 #include "solver/solve_driver.h"
 #include "solver_fixtures.h"
 

@@ -11,8 +11,8 @@
 
 #include "puzzle/puzzle_writer.h"
 #include "puzzle/random.h"
+#include "solver/check/solution_check.h"
 #include "solver/pair_list.h"
-#include "solver/solution_check.h"
 #include "solver/solve_driver.h"
 #include "solver_grown_puzzles.h"
 

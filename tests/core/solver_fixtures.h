@@ -12,6 +12,7 @@
 #include "puzzle/job_hooks.h"
 #include "puzzle/puzzle_reader.h"
 #include "puzzle/puzzle_state.h"
+#include "row_name.h"
 #include "solver/link_placement.h"
 #include "solver/pair_list.h"
 #include "solver/solver_state.h"
@@ -87,14 +88,4 @@ struct CountingHooks : JobHooks {
 
 }  // namespace ketta::testing
 
-namespace ketta::testing {
-
-// Names table rows after their name field.
-struct RowName {
-    template <class Info>
-    std::string operator()(const Info& row) const {
-        return row.param.name;
-    }
-};
-
-}  // namespace ketta::testing
+namespace ketta::testing {}  // namespace ketta::testing

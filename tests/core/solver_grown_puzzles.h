@@ -12,7 +12,7 @@
 #include "puzzle/grid.h"
 #include "puzzle/puzzle_state.h"
 #include "puzzle/random.h"
-#include "solver/solution_check.h"
+#include "solver/check/solution_check.h"
 
 namespace ketta::testing {
 

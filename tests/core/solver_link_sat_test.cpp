@@ -11,10 +11,11 @@
 
 #include "puzzle/puzzle_writer.h"
 #include "puzzle/random.h"
-#include "solver/link_sat.h"
-#include "solver/pair_graph.h"
+#include "solver/check/solution_check.h"
+#include "solver/feasibility/bounds_check.h"
+#include "solver/feasibility/link_sat.h"
+#include "solver/feasibility/pair_graph.h"
 #include "solver/pair_list.h"
-#include "solver/solution_check.h"
 #include "solver_fixtures.h"
 #include "solver_grown_puzzles.h"
 
@@ -147,11 +148,11 @@ TEST_P(LinkSatTest, AgreesQuestionAfterQuestion) {
                 expected = solvableByEnumeration(state, judged, least, most);
             } else {
                 LinkSat fresh = solverFor(judged, false);
-                expected = fresh.solve(least, most) == LinkSat::Answer::Solvable;
+                expected = fresh.solve({least, most}) == JudgeAnswer::Solvable;
             }
-            const LinkSat::Answer answer = sat.solve(least, most);
-            ASSERT_NE(answer, LinkSat::Answer::Unknown);
-            ASSERT_EQ(answer == LinkSat::Answer::Solvable, expected)
+            const JudgeAnswer answer = sat.solve({least, most});
+            ASSERT_NE(answer, JudgeAnswer::Unknown);
+            ASSERT_EQ(answer == JudgeAnswer::Solvable, expected)
                 << line << " question " << question;
             (expected ? yes : no)++;
             if (expected) expectValidModel(state, judged, sat, least, most, line);
@@ -162,6 +163,49 @@ TEST_P(LinkSatTest, AgreesQuestionAfterQuestion) {
     EXPECT_GT(withCrossings, size.enumerate ? 1 : 100);
 }
 
+// The quick judge takes the same questions; as the search asks them, each
+// one at least as tight as the last until a fresh start. With a budget it
+// never meets, it must answer as the thorough one does, and its solutions
+// must hold.
+TEST(QuickJudgeTest, AgreesWithTheThoroughJudge) {
+    Random random(7);
+    int yes = 0, no = 0;
+    for (int round = 0; round < 150; ++round) {
+        const int rows = 5 + random.below(8), cols = 5 + random.below(8);
+        testing::GrownPuzzle grown = testing::growPuzzle(rows, cols, rows * cols / 2, true, random);
+        PuzzleState& state = grown.state;
+        const std::string line = FormatPuzzleLine(state);
+        const Judged judged = graphOf(state);
+        LinkSat sat = solverFor(judged, false);
+        BoundsCheck quick;
+        PairBounds bounds;
+        bounds.open(judged.graph.pairs.size());
+        for (int question = 0; question < 12; ++question) {
+            const std::vector<std::int8_t> least = bounds.least, most = bounds.most;
+            nextQuestion(question, random, bounds.least, bounds.most);
+            bool fresh = question == 0;
+            for (size_t p = 0; p < least.size(); ++p)
+                fresh = fresh || bounds.least[p] < least[p] || bounds.most[p] > most[p];
+            if (fresh) quick.prepare(judged.graph);
+            const JudgeAnswer expected = sat.solve(bounds);
+            const JudgeAnswer answer = quick.solvable(bounds, 1000000);
+            ASSERT_EQ(answer, expected) << line << " question " << question;
+            (expected == JudgeAnswer::Solvable ? yes : no)++;
+            if (answer != JudgeAnswer::Solvable) continue;
+            const std::vector<std::int8_t>& witness = quick.witness();
+            for (size_t p = 0; p < witness.size(); ++p) {
+                ASSERT_GE(witness[p], bounds.least[p]) << line;
+                ASSERT_LE(witness[p], bounds.most[p]) << line;
+            }
+            const SolutionCheck check =
+                CheckSolution(state, state.OrigGrid, linksOf(judged, witness));
+            ASSERT_TRUE(check.valid()) << line << ": " << DescribeFault(state, check);
+        }
+    }
+    EXPECT_GT(yes, 200);
+    EXPECT_GT(no, 200);
+}
+
 // Two pairs of 1s that can never meet: each half alone would be solved.
 TEST(LinkSatApartTest, NodesThatCannotMeetHaveNoSolution) {
     PuzzleState state = testing::puzzleFromLine(" 3, 4, 0;D;11..,....,..11,");
@@ -169,7 +213,7 @@ TEST(LinkSatApartTest, NodesThatCannotMeetHaveNoSolution) {
     ASSERT_EQ(judged.graph.pairs.size(), 2u);
     LinkSat sat = solverFor(judged, false);
     const std::vector<std::int8_t> least(2, 0), most(2, 2);
-    EXPECT_EQ(sat.solve(least, most), LinkSat::Answer::Unsolvable);
+    EXPECT_EQ(sat.solve({least, most}), JudgeAnswer::Unsolvable);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, LinkSatTest,

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "puzzle/text_file.h"
+#include "solver/check/solution_check.h"
 #include "solver/deduction_rules.h"
-#include "solver/solution_check.h"
 #include "solver/solve_driver.h"
 #include "solver_fixtures.h"
 

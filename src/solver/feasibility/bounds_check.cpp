@@ -1,4 +1,4 @@
-#include "solver/bounds_check.h"
+#include "solver/feasibility/bounds_check.h"
 
 #include <algorithm>
 
@@ -12,7 +12,7 @@ void BoundsCheck::Lists::build(int owners, const std::vector<std::pair<int, int>
     for (const auto& row : rows) items[start[row.first + 1]++] = row.second;
 }
 
-void BoundsCheck::prepare(const PuzzleState& state, const PairGraph& graph) {
+void BoundsCheck::prepare(const PairGraph& graph) {
     const int count = static_cast<int>(graph.need.size());
     need_ = graph.need;
     pairs_.clear();
@@ -21,7 +21,7 @@ void BoundsCheck::prepare(const PuzzleState& state, const PairGraph& graph) {
         const int index = static_cast<int>(pairs_.size());
         rows.push_back({pair.u, index});
         rows.push_back({pair.v, index});
-        pairs_.push_back({pair.u, pair.v, pair.entry});
+        pairs_.push_back({pair.u, pair.v});
     }
     nodePairs_.build(count, rows);
     rows.clear();
@@ -50,16 +50,15 @@ void BoundsCheck::prepare(const PuzzleState& state, const PairGraph& graph) {
     failures_.assign(count, 0);
     positionDead_ = false;
     pairClosed_ = linkAdded_ = true;
-    nodes_ = 0;
-    follow(state);
+    positions_ = 0;
 }
 
-BoundsCheck::Answer BoundsCheck::solvable(const PuzzleState& state, long budget) {
-    if (!follow(state)) return Answer::Unsolvable;
+JudgeAnswer BoundsCheck::solvable(const PairBounds& bounds, long budget) {
+    if (!follow(bounds)) return JudgeAnswer::Unsolvable;
     budget_ = budget;
     const int result = search(0);
-    if (result < 0) return Answer::Unknown;
-    return result > 0 ? Answer::Solvable : Answer::Unsolvable;
+    if (result < 0) return JudgeAnswer::Unknown;
+    return result > 0 ? JudgeAnswer::Solvable : JudgeAnswer::Unsolvable;
 }
 
 void BoundsCheck::remember(int depth) {
@@ -76,17 +75,19 @@ void BoundsCheck::restore(int depth) {
     positionDead_ = false;
 }
 
-void BoundsCheck::exclude(const PuzzleState& state, int pair, int most) {
-    if (!follow(state)) return;
-    if (!lowerHigh(pair, most) || !narrow()) positionDead_ = true;
+void BoundsCheck::tighten(const PairBounds& bounds) {
+    follow(bounds);
 }
 
-// Brings the bottom of the trail up to the links placed in the state.
-bool BoundsCheck::follow(const PuzzleState& state) {
+// Brings the bottom of the trail to the bounds.
+bool BoundsCheck::follow(const PairBounds& bounds) {
     if (positionDead_) return false;
     bool alive = true;
-    for (int p = 0; p < static_cast<int>(pairs_.size()) && alive; ++p)
-        alive = raiseLow(p, 2 - state.SolLinks[pairs_[p].entry].kind);
+    // Most bounds are met already; only the pairs whose range changes pay a call.
+    for (int p = 0; p < static_cast<int>(pairs_.size()) && alive; ++p) {
+        if (bounds.least[p] > lo_[p]) alive = raiseLow(p, bounds.least[p]);
+        if (alive && bounds.most[p] < hi_[p]) alive = lowerHigh(p, bounds.most[p]);
+    }
     alive = alive && narrow();
     if (!alive) positionDead_ = true;
     return alive;
@@ -210,7 +211,6 @@ bool BoundsCheck::joinAll(bool& changed) {
     edgeFrom_.clear();
     edgeTo_.clear();
     edgePair_.clear();
-    adjStart_.assign(count + 1, 0);
     for (int p = 0; p < static_cast<int>(pairs_.size()); ++p) {
         if (lo_[p] != 0 || hi_[p] == 0) continue;
         const int a = groupOf(pairs_[p].u), b = groupOf(pairs_[p].v);
@@ -218,64 +218,16 @@ bool BoundsCheck::joinAll(bool& changed) {
         edgeFrom_.push_back(a);
         edgeTo_.push_back(b);
         edgePair_.push_back(p);
-        ++adjStart_[a + 1];
-        ++adjStart_[b + 1];
     }
-    for (int i = 1; i <= count; ++i) adjStart_[i] += adjStart_[i - 1];
-    adjEdge_.resize(2 * edgePair_.size());
-    next_.assign(adjStart_.begin(), adjStart_.end() - 1);
-    for (int e = 0; e < static_cast<int>(edgePair_.size()); ++e) {
-        adjEdge_[next_[edgeFrom_[e]]++] = e;
-        adjEdge_[next_[edgeTo_[e]]++] = e;
-    }
-
-    ++visit_;
-    if (visited_.size() != static_cast<size_t>(count)) visited_.assign(count, 0);
-    const int start = groupOf(0);
-    order_.resize(count);
-    low_.resize(count);
-    parentPair_.resize(count);
-    next_.resize(count);
-    parts_.resize(count);
-    bridges_.clear();
-    int counter = 0;
-    auto discover = [&](int g, int viaEdge) {
-        visited_[g] = visit_;
-        order_[g] = low_[g] = counter++;
-        parentPair_[g] = viaEdge;
-        parts_[g] = viaEdge < 0 ? 0 : 1;
-        next_[g] = adjStart_[g];
-        stack_.push_back(g);
-    };
-    stack_.clear();
-    discover(start, -1);
-    while (!stack_.empty()) {
-        const int g = stack_.back();
-        if (next_[g] < adjStart_[g + 1]) {
-            const int e = adjEdge_[next_[g]++];
-            if (e == parentPair_[g]) continue;
-            const int h = edgeFrom_[e] == g ? edgeTo_[e] : edgeFrom_[e];
-            if (visited_[h] != visit_)
-                discover(h, e);
-            else
-                low_[g] = std::min(low_[g], order_[h]);
-            continue;
-        }
-        stack_.pop_back();
-        const int e = parentPair_[g];
-        if (e < 0) continue;
-        const int up = edgeFrom_[e] == g ? edgeTo_[e] : edgeFrom_[e];
-        low_[up] = std::min(low_[up], low_[g]);
-        if (low_[g] >= order_[up]) ++parts_[up];
-        if (low_[g] > order_[up]) bridges_.push_back(edgePair_[e]);
-    }
-    if (counter < groupCount_) return false;
+    groupGraph_.build(count, edgeFrom_, edgeTo_);
+    const int reached = walk_.walk(groupGraph_, groupOf(0), [](int) { return true; });
+    if (reached < groupCount_) return false;
     // A group whose loss would split the rest into k parts needs a link into
     // each of them, and so at least k link ends.
     for (int g = 0; g < count; ++g)
-        if (visited_[g] == visit_ && parts_[g] > groupNeed_[g]) return false;
-    for (int p : bridges_) {
-        if (!raiseLow(p, 1)) return false;
+        if (walk_.order[g] >= 0 && walk_.parts[g] > groupNeed_[g]) return false;
+    for (int g : walk_.bridges) {
+        if (!raiseLow(edgePair_[walk_.via[g]], 1)) return false;
         changed = true;
     }
     return true;
@@ -343,7 +295,7 @@ int BoundsCheck::choosePair() {
 }
 
 int BoundsCheck::search(int depth) {
-    ++nodes_;
+    ++positions_;
     if (budget_-- == 0) return -1;
     const size_t mark = trail_.size();
     if (!narrow()) {

@@ -23,9 +23,10 @@
 
 #include "puzzle/job_hooks.h"
 #include "puzzle/puzzle_state.h"
-#include "solver/bounds_check.h"
-#include "solver/link_sat.h"
-#include "solver/pair_graph.h"
+#include "solver/feasibility/bounds_check.h"
+#include "solver/feasibility/judge.h"
+#include "solver/feasibility/link_sat.h"
+#include "solver/feasibility/pair_graph.h"
 #include "solver/solver_state.h"
 
 namespace ketta {
@@ -59,8 +60,9 @@ class FeasibilityCheck {
 
   private:
     bool readPosition(const PuzzleState& state);
+    void readPlaced(const PuzzleState& state);
     std::int8_t placedOn(const PuzzleState& state, int pair) const;  // links on it, 0..2
-    LinkSat::Answer askThorough();
+    JudgeAnswer askThorough();
 
     BoundsCheck quick_;
     LinkSat sat_;
@@ -68,7 +70,9 @@ class FeasibilityCheck {
     long quickBudget_ = 0;
     PairGraph graph_;
     const SolverState* solver_ = nullptr;
-    std::vector<std::int8_t> least_, most_, witness_, first_;
+    // least: the placed links; most: what the exclusions leave.
+    PairBounds bounds_;
+    std::vector<std::int8_t> witness_, first_;
     std::vector<std::pair<int, std::int8_t>> exclusions_;  // pair, links at most
     std::vector<size_t> depthMarks_;
     bool hasWitness_ = false;

@@ -18,7 +18,9 @@
 #include <utility>
 #include <vector>
 
-#include "solver/pair_graph.h"
+#include "solver/feasibility/judge.h"
+#include "solver/feasibility/pair_graph.h"
+#include "solver/feasibility/pair_walk.h"
 
 namespace ketta {
 
@@ -31,8 +33,6 @@ struct LinkSatStats {
 
 class LinkSat {
   public:
-    enum class Answer { Solvable, Unsolvable, Unknown };
-
     // The nodes' numbers, the pairs of facing nodes that may be linked and
     // the pairs that cross.
     void build(const PairGraph& graph);
@@ -41,9 +41,9 @@ class LinkSat {
     // the order of the pair list).
     void preferOrder(const std::vector<std::vector<int>>& pairsOfNode);
 
-    // Whether the puzzle has a solution with least[p] to most[p] links on
-    // every pair p. Unknown only when `interrupted` asked to stop.
-    Answer solve(const std::vector<std::int8_t>& least, const std::vector<std::int8_t>& most);
+    // Whether the puzzle has a solution within the bounds. Unknown only when
+    // `interrupted` asked to stop.
+    JudgeAnswer solve(const PairBounds& bounds);
 
     // After Solvable: the links of the solution found, per pair.
     const std::vector<std::int8_t>& model() const { return model_; }
@@ -54,17 +54,30 @@ class LinkSat {
 
   private:
     using Pair = PairGraph::Pair;
-    using Lit = int;  // 2 * variable, plus 1 when negated
-    static int varOf(Lit l) { return l >> 1; }
-    static Lit atLeastOne(int pair) { return 4 * pair; }
-    static Lit two(int pair) { return 4 * pair + 2; }
+    // One answer to one question. Each pair asks two questions (variables):
+    // 2 * pair whether it has at least one link, 2 * pair + 1 whether it has
+    // two. A literal's code is 2 * variable for the answer yes, plus 1 for no.
+    struct Lit {
+        int code = -1;  // -1: no literal
+        static Lit of(int var, bool no) { return {2 * var + (no ? 1 : 0)}; }
+        int var() const { return code >> 1; }
+        bool negated() const { return (code & 1) != 0; }
+        bool none() const { return code < 0; }
+        Lit operator~() const { return {code ^ 1}; }
+        bool operator==(Lit o) const { return code == o.code; }
+        bool operator!=(Lit o) const { return code != o.code; }
+    };
+    static int pairOf(int var) { return var >> 1; }
+    static bool asksTwo(int var) { return (var & 1) != 0; }
+    static Lit atLeastOne(int pair) { return Lit::of(2 * pair, false); }
+    static Lit two(int pair) { return Lit::of(2 * pair + 1, false); }
 
     // A reason: a clause in the arena (>= 0), none (-1: decision or
     // assumption), or below that a clause written into the per-level pool or
     // a node's count, worked out again when needed.
     static constexpr int NoReason = -1;
 
-    std::int8_t value(Lit l) const { return litValue_[l]; }  // 1 true, -1 false, 0 open
+    std::int8_t value(Lit l) const { return litValue_[l.code]; }  // 1 true, -1 false, 0 open
     int level() const { return static_cast<int>(levelStart_.size()); }
     void enqueue(Lit l, int reason);
     void newLevel();
@@ -72,7 +85,7 @@ class LinkSat {
     int addClause(const std::vector<Lit>& lits, bool learnt);
     void watch(int ref);
     // The clause that forced the variable's answer, the answer first.
-    const int* reasonLits(int var, int& size);
+    const Lit* reasonLits(int var, int& size);
     int poolClause(const std::vector<Lit>& lits);
     static int nodeReason(int node) { return -3 - 2 * node; }
 
@@ -80,14 +93,13 @@ class LinkSat {
     bool propagate();
     bool propagateClauses(Lit falseLit);
     bool propagateNode(int node);
-    void buildAdjacency();
     bool propagateJoining();
     bool blamePiece();
     void markTriggers();
     bool bypass(int closed, int limit);
     void analyze(std::vector<Lit>& learnt, int& backLevel);
     int conflictLevel() const;
-    void assume(const std::vector<std::int8_t>& least, const std::vector<std::int8_t>& most);
+    void assume(const PairBounds& bounds);
     Lit pickBranch();
     Lit pickLikeSearch();
     void bump(int var);
@@ -105,13 +117,14 @@ class LinkSat {
     std::vector<Pair> pairs_;
     std::vector<int> need_;
     std::vector<std::vector<int>> nodePairs_;
-    std::vector<int> adjStart_, adjPair_, adjOther_;  // the same, flat, with the other ends
+    Adjacency graph_;  // the pairs, as edges between their nodes
 
-    // Clauses: [size, learnt flag, literals...] back to back.
-    std::vector<int> arena_;
+    // Clauses: [size, learnt flag, literals...] back to back; the two words
+    // in front keep their numbers in the code.
+    std::vector<Lit> arena_;
     std::vector<int> learnts_;
-    std::vector<std::vector<int>> watches_;  // per literal: clauses watching it
-    std::vector<int> pool_;                  // reasons written on the way
+    std::vector<std::vector<int>> watches_;  // per literal code: clauses watching it
+    std::vector<Lit> pool_;                  // reasons written on the way: [size, literals...]
 
     std::vector<std::int8_t> litValue_;
     std::vector<int> varLevel_, varReason_, varTrailPos_;
@@ -131,8 +144,8 @@ class LinkSat {
     std::vector<std::uint8_t> seen_;
 
     // Scratch space of the joining check.
-    std::vector<int> order_, low_, viaPair_, nextPair_, stack_, subtreeEnd_, label_;
-    std::vector<int> bridgeEnds_;  // nodes below a bridge still open
+    BridgeWalk walk_;
+    std::vector<int> pieceOf_, stack_, around_, root_, bypassVia_;
     // Per pair: one of the open pairs that, with the used ones, are known to
     // hold all nodes together (from the last walk, and bypasses since).
     std::vector<std::uint8_t> walkTree_;

@@ -1,7 +1,7 @@
-#include "solver/generator.h"
+#include "generator/generator.h"
 
+#include "generator/grow.h"
 #include "puzzle/num_text.h"
-#include "solver/grow.h"
 #include "solver/solve_driver.h"
 
 namespace ketta {

@@ -1,4 +1,4 @@
-#include "solver/pair_graph.h"
+#include "solver/feasibility/pair_graph.h"
 
 #include <algorithm>
 

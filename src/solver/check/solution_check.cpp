@@ -1,4 +1,4 @@
-#include "solver/solution_check.h"
+#include "solver/check/solution_check.h"
 
 #include <algorithm>
 #include <array>
@@ -9,10 +9,6 @@ namespace ketta {
 
 namespace {
 
-bool isNode(const PuzzleState& state, const IntGrid& numbers, int cell) {
-    return state.validCell(cell) && numbers(state.RowOf[cell], state.ColOf[cell]) > 0;
-}
-
 SolutionCheck fault(SolutionFault kind, int cell, int other = 0) {
     SolutionCheck check;
     check.fault = kind;
@@ -21,35 +17,21 @@ SolutionCheck fault(SolutionFault kind, int cell, int other = 0) {
     return check;
 }
 
-// The cells strictly between the two ends of a link in one row or column.
-template <typename Visit>
-bool forCellsBetween(const PuzzleState& state, int a, int b, Visit visit) {
-    const int ra = state.RowOf[a], ca = state.ColOf[a], rb = state.RowOf[b], cb = state.ColOf[b];
-    if (ra == rb) {
-        for (int c = std::min(ca, cb) + 1; c < std::max(ca, cb); ++c)
-            if (!visit(state.CellNum(ra, c))) return false;
-    } else {
-        for (int r = std::min(ra, rb) + 1; r < std::max(ra, rb); ++r)
-            if (!visit(state.CellNum(r, ca))) return false;
-    }
-    return true;
-}
-
 SolutionCheck checkGeometry(const PuzzleState& state, const IntGrid& numbers,
                             const std::vector<CheckLink>& links) {
     for (const CheckLink& link : links) {
         if (link.count == 0) continue;
         if (link.count < 0 || link.count > 2)
             return fault(SolutionFault::BadLinkCount, link.a, link.b);
-        if (!isNode(state, numbers, link.a)) return fault(SolutionFault::EndNotNode, link.a);
-        if (!isNode(state, numbers, link.b)) return fault(SolutionFault::EndNotNode, link.b);
+        if (!IsNodeCell(state, numbers, link.a)) return fault(SolutionFault::EndNotNode, link.a);
+        if (!IsNodeCell(state, numbers, link.b)) return fault(SolutionFault::EndNotNode, link.b);
         const bool sameRow = state.RowOf[link.a] == state.RowOf[link.b];
         const bool sameCol = state.ColOf[link.a] == state.ColOf[link.b];
         if (link.a == link.b || (!sameRow && !sameCol))
             return fault(SolutionFault::NotInLine, link.a, link.b);
         int passed = 0;
-        forCellsBetween(state, link.a, link.b, [&](int cell) {
-            if (isNode(state, numbers, cell)) passed = cell;
+        ForCellsBetween(state, link.a, link.b, [&](int cell) {
+            if (IsNodeCell(state, numbers, cell)) passed = cell;
             return passed == 0;
         });
         if (passed != 0) return fault(SolutionFault::OverNode, passed, link.a);
@@ -84,7 +66,7 @@ SolutionCheck CheckSolution(const PuzzleState& state, const IntGrid& numbers,
     std::vector<int> owner(state.CellCount + 1, -1);
     for (int i = 0; i < static_cast<int>(merged.size()); ++i) {
         int shared = 0;
-        forCellsBetween(state, merged[i].a, merged[i].b, [&](int cell) {
+        ForCellsBetween(state, merged[i].a, merged[i].b, [&](int cell) {
             if (owner[cell] >= 0) shared = cell;
             owner[cell] = i;
             return shared == 0;
@@ -92,23 +74,9 @@ SolutionCheck CheckSolution(const PuzzleState& state, const IntGrid& numbers,
         if (shared != 0) return fault(SolutionFault::Crossing, shared);
     }
 
-    // Counts, and groups joined by links (each cell points towards its group's root).
-    std::vector<int> ends(state.CellCount + 1, 0);
-    std::vector<int> root(state.CellCount + 1);
-    for (int k = 0; k <= state.CellCount; ++k) root[k] = k;
-    auto find = [&root](int k) {
-        while (root[k] != k) k = root[k] = root[root[k]];
-        return k;
-    };
-    for (const CheckLink& link : merged) {
-        ends[link.a] += link.count;
-        ends[link.b] += link.count;
-        root[find(link.a)] = find(link.b);
-    }
-    int first = 0;
+    const std::vector<int> ends = LinkEndsPerCell(state, merged);
     for (int k = 1; k <= state.CellCount; ++k) {
-        if (!isNode(state, numbers, k)) continue;
-        if (first == 0) first = k;
+        if (!IsNodeCell(state, numbers, k)) continue;
         const int need = numbers(state.RowOf[k], state.ColOf[k]);
         if (ends[k] != need) {
             check = fault(SolutionFault::WrongCount, k);
@@ -117,9 +85,8 @@ SolutionCheck CheckSolution(const PuzzleState& state, const IntGrid& numbers,
             return check;
         }
     }
-    for (int k = first + 1; first != 0 && k <= state.CellCount; ++k)
-        if (isNode(state, numbers, k) && find(k) != find(first))
-            return fault(SolutionFault::NotConnected, k, first);
+    const int apart = FirstNodeApart(state, numbers, merged);
+    if (apart != 0) return fault(SolutionFault::NotConnected, apart, FirstNodeCell(state, numbers));
     return {};
 }
 
@@ -159,14 +126,6 @@ std::vector<CheckLink> LinksOf(const std::vector<LinkEntry>& entries) {
         if (entry.kind == KindSingle) links.push_back({entry.a, entry.b, 1});
         if (entry.kind == KindDouble) links.push_back({entry.a, entry.b, 2});
     }
-    return links;
-}
-
-std::vector<CheckLink> LinksOf(const PuzzleState& state, const LinkTable& userLinks) {
-    std::vector<CheckLink> links;
-    for (int a = 1; a <= state.CellCount; ++a)
-        for (int b = a + 1; b <= state.CellCount; ++b)
-            if (userLinks(a, b) != 0) links.push_back({a, b, userLinks(a, b)});
     return links;
 }
 

@@ -1,4 +1,4 @@
-#include "solver/link_sat.h"
+#include "solver/feasibility/link_sat.h"
 
 #include <algorithm>
 
@@ -19,7 +19,12 @@ void LinkSat::build(const PairGraph& graph) {
         nodePairs_[pairs[p].u].push_back(p);
         nodePairs_[pairs[p].v].push_back(p);
     }
-    buildAdjacency();
+    std::vector<int> from, to;
+    for (const Pair& pair : pairs_) {
+        from.push_back(pair.u);
+        to.push_back(pair.v);
+    }
+    graph_.build(nodeCount_, from, to);
     const int vars = 2 * pairCount_;
     arena_.clear();
     learnts_.clear();
@@ -53,9 +58,8 @@ void LinkSat::build(const PairGraph& graph) {
     learntLimit_ = 4000;
 
     // Two links need a first one; crossing pairs cannot both be used.
-    for (int p = 0; p < pairCount_; ++p) addClause({two(p) ^ 1, atLeastOne(p)}, false);
-    for (const auto& [p, q] : graph.crossings)
-        addClause({atLeastOne(p) ^ 1, atLeastOne(q) ^ 1}, false);
+    for (int p = 0; p < pairCount_; ++p) addClause({~two(p), atLeastOne(p)}, false);
+    for (const auto& [p, q] : graph.crossings) addClause({~atLeastOne(p), ~atLeastOne(q)}, false);
     for (int n = 0; n < nodeCount_ && !rootContradiction_; ++n)
         if (!propagateNode(n)) rootContradiction_ = true;
     if (!rootContradiction_ && !propagate()) rootContradiction_ = true;
@@ -63,8 +67,8 @@ void LinkSat::build(const PairGraph& graph) {
 
 int LinkSat::addClause(const std::vector<Lit>& lits, bool learnt) {
     const int ref = static_cast<int>(arena_.size());
-    arena_.push_back(static_cast<int>(lits.size()));
-    arena_.push_back(learnt ? 1 : 0);
+    arena_.push_back({static_cast<int>(lits.size())});
+    arena_.push_back({learnt ? 1 : 0});
     arena_.insert(arena_.end(), lits.begin(), lits.end());
     if (learnt) learnts_.push_back(ref);
     watch(ref);
@@ -72,38 +76,37 @@ int LinkSat::addClause(const std::vector<Lit>& lits, bool learnt) {
 }
 
 void LinkSat::watch(int ref) {
-    watches_[arena_[ref + 2]].push_back(ref);
-    watches_[arena_[ref + 3]].push_back(ref);
+    watches_[arena_[ref + 2].code].push_back(ref);
+    watches_[arena_[ref + 3].code].push_back(ref);
 }
 
 int LinkSat::poolClause(const std::vector<Lit>& lits) {
     const int at = static_cast<int>(pool_.size());
-    pool_.push_back(static_cast<int>(lits.size()));
+    pool_.push_back({static_cast<int>(lits.size())});
     pool_.insert(pool_.end(), lits.begin(), lits.end());
     return -2 - 2 * at;
 }
 
-const int* LinkSat::reasonLits(int var, int& size) {
+const LinkSat::Lit* LinkSat::reasonLits(int var, int& size) {
     const int reason = varReason_[var];
     if (reason >= 0) {
-        size = arena_[reason];
+        size = arena_[reason].code;
         return &arena_[reason + 2];
     }
     const int code = -2 - reason;
-    if ((code & 1) == 0) {
-        size = pool_[code / 2];
+    if (code % 2 == 0) {  // a pool clause; else a node's count
+        size = pool_[code / 2].code;
         return &pool_[code / 2 + 1];
     }
     // A node's count forced the answer: the answers given there before it.
     const int node = code / 2;
-    const Lit implied = litValue_[2 * var] == 1 ? 2 * var : 2 * var + 1;
-    const bool filledYes = (implied & 1) != 0;  // enough yes, so this one no
+    const Lit implied = Lit::of(var, value(Lit::of(var, false)) != 1);
+    const bool filledYes = implied.negated();  // enough yes, so this one no
     reasonBuffer_.assign(1, implied);
     for (int p : nodePairs_[node])
         for (Lit l : {atLeastOne(p), two(p)}) {
-            const int other = varOf(l);
-            if (value(l) == 0 || varTrailPos_[other] >= varTrailPos_[var]) continue;
-            if (filledYes && value(l) == 1) reasonBuffer_.push_back(l ^ 1);
+            if (value(l) == 0 || varTrailPos_[l.var()] >= varTrailPos_[var]) continue;
+            if (filledYes && value(l) == 1) reasonBuffer_.push_back(~l);
             if (!filledYes && value(l) == -1) reasonBuffer_.push_back(l);
         }
     size = static_cast<int>(reasonBuffer_.size());
@@ -111,22 +114,23 @@ const int* LinkSat::reasonLits(int var, int& size) {
 }
 
 void LinkSat::enqueue(Lit l, int reason) {
-    litValue_[l] = 1;
-    litValue_[l ^ 1] = -1;
-    const int var = varOf(l);
+    litValue_[l.code] = 1;
+    litValue_[(~l).code] = -1;
+    const int var = l.var();
     varLevel_[var] = level();
     varReason_[var] = reason;
     varTrailPos_[var] = static_cast<int>(trail_.size());
     trail_.push_back(l);
-    const Pair& pair = pairs_[var >> 1];
-    int* count = (l & 1) ? falseAt_.data() : trueAt_.data();
+    const int p = pairOf(var);
+    const Pair& pair = pairs_[p];
+    int* count = l.negated() ? falseAt_.data() : trueAt_.data();
     ++count[pair.u];
     ++count[pair.v];
     // Closing a pair can only split the nodes when it is one of the pairs
     // known to hold them together; closing any other leaves those whole.
-    if ((l & 1) && (var & 1) == 0 && walkTree_[var >> 1]) {
+    if (l.negated() && !asksTwo(var) && walkTree_[p]) {
         joiningDirty_ = true;
-        broken_.push_back(var >> 1);
+        broken_.push_back(p);
     }
 }
 
@@ -140,13 +144,13 @@ void LinkSat::cancelUntil(int target) {
     const int keep = levelStart_[target];
     for (int i = static_cast<int>(trail_.size()) - 1; i >= keep; --i) {
         const Lit l = trail_[i];
-        const int var = varOf(l);
-        litValue_[l] = litValue_[l ^ 1] = 0;
-        phase_[var] = (l & 1) ? -1 : 1;
+        const int var = l.var();
+        litValue_[l.code] = litValue_[(~l).code] = 0;
+        phase_[var] = l.negated() ? -1 : 1;
         // A used pair is open again, and may close: it joins the holding set.
-        if ((l & 1) == 0 && (var & 1) == 0) walkTree_[var >> 1] = 1;
-        const Pair& pair = pairs_[var >> 1];
-        int* count = (l & 1) ? falseAt_.data() : trueAt_.data();
+        if (!l.negated() && !asksTwo(var)) walkTree_[pairOf(var)] = 1;
+        const Pair& pair = pairs_[pairOf(var)];
+        int* count = l.negated() ? falseAt_.data() : trueAt_.data();
         --count[pair.u];
         --count[pair.v];
         if (heapPos_[var] < 0) heapInsert(var);
@@ -163,8 +167,8 @@ bool LinkSat::propagate() {
     for (;;) {
         while (head_ < trail_.size()) {
             const Lit l = trail_[head_++];
-            if (!propagateClauses(l ^ 1)) return false;
-            const Pair& pair = pairs_[varOf(l) >> 1];
+            if (!propagateClauses(~l)) return false;
+            const Pair& pair = pairs_[pairOf(l.var())];
             if (!propagateNode(pair.u) || !propagateNode(pair.v)) return false;
         }
         if (!joiningDirty_ && !walkDue_) return true;
@@ -181,12 +185,12 @@ bool LinkSat::propagate() {
 }
 
 bool LinkSat::propagateClauses(Lit falseLit) {
-    std::vector<int>& list = watches_[falseLit];
+    std::vector<int>& list = watches_[falseLit.code];
     size_t keep = 0;
     for (size_t i = 0; i < list.size(); ++i) {
         const int ref = list[i];
-        int* lits = &arena_[ref + 2];
-        const int size = arena_[ref];
+        Lit* lits = &arena_[ref + 2];
+        const int size = arena_[ref].code;
         if (lits[0] == falseLit) std::swap(lits[0], lits[1]);
         if (value(lits[0]) == 1) {
             list[keep++] = ref;
@@ -196,7 +200,7 @@ bool LinkSat::propagateClauses(Lit falseLit) {
         while (k < size && value(lits[k]) == -1) ++k;
         if (k < size) {
             std::swap(lits[1], lits[k]);
-            watches_[lits[1]].push_back(ref);
+            watches_[lits[1].code].push_back(ref);
             continue;
         }
         list[keep++] = ref;
@@ -226,7 +230,7 @@ bool LinkSat::propagateNode(int node) {
         conflict_.clear();
         for (int p : nodePairs_[node])
             for (Lit l : {atLeastOne(p), two(p)}) {
-                if (tooMany && value(l) == 1) conflict_.push_back(l ^ 1);
+                if (tooMany && value(l) == 1) conflict_.push_back(~l);
                 if (!tooMany && value(l) == -1) conflict_.push_back(l);
             }
         return false;
@@ -234,7 +238,7 @@ bool LinkSat::propagateNode(int node) {
     for (int p : nodePairs_[node])
         for (Lit l : {atLeastOne(p), two(p)}) {
             if (value(l) != 0) continue;
-            enqueue(fillNo ? l ^ 1 : l, nodeReason(node));
+            enqueue(fillNo ? ~l : l, nodeReason(node));
         }
     return true;
 }

@@ -1,8 +1,8 @@
-#include "solver/feasibility.h"
+#include "solver/feasibility/feasibility.h"
 
 #include <algorithm>
 
-#include "solver/bounds_check.h"
+#include "solver/feasibility/bounds_check.h"
 
 namespace ketta {
 
@@ -12,30 +12,38 @@ void FeasibilityCheck::prepare(const PuzzleState& state, const SolverState& solv
     solver_ = &solver;
     quickBudget_ = solver.quickJudgeBudget;
     satBuilt_ = false;
-    quick_.prepare(state, graph_);
     sat_.interrupted = [&state, &hooks]() {
         hooks.letEventsRun();
         return state.CancelRequested == FlagOn;
     };
-    least_.assign(graph_.pairs.size(), 0);
-    most_.assign(graph_.pairs.size(), 2);
     exclusions_.clear();
     depthMarks_.clear();
     hasWitness_ = asked_ = false;
     first_.clear();
     stats_ = FeasibilityStats();
+    bounds_.open(graph_.pairs.size());
+    readPlaced(state);
+    quick_.prepare(graph_);
+    quick_.tighten(bounds_);
 }
 
-// Reads the placed links into least_ (most_ follows the exclusions as they
-// come and go), and tells whether the witness holds them.
+// Reads the placed links into the least bounds (the most bounds follow the
+// exclusions as they come and go), and tells whether the witness keeps to
+// the bounds.
 bool FeasibilityCheck::readPosition(const PuzzleState& state) {
     bool holds = hasWitness_;
     for (size_t p = 0; p < graph_.pairs.size(); ++p) {
         const std::int8_t placed = placedOn(state, static_cast<int>(p));
-        least_[p] = placed;
-        holds = holds && placed <= witness_[p] && witness_[p] <= most_[p];
+        bounds_.least[p] = placed;
+        holds = holds && placed <= witness_[p] && witness_[p] <= bounds_.most[p];
     }
     return holds;
+}
+
+// The least bounds alone, when no witness is wanted.
+void FeasibilityCheck::readPlaced(const PuzzleState& state) {
+    for (size_t p = 0; p < graph_.pairs.size(); ++p)
+        bounds_.least[p] = placedOn(state, static_cast<int>(p));
 }
 
 bool FeasibilityCheck::solvable(const PuzzleState& state) {
@@ -47,50 +55,40 @@ bool FeasibilityCheck::solvable(const PuzzleState& state) {
         return true;
     }
     ++stats_.calls;
-    LinkSat::Answer answer = LinkSat::Answer::Unknown;
     // Once a question has needed the thorough judge, the puzzle is a hard one
     // and what that judge has learnt makes it the better one for the rest.
-    const BoundsCheck::Answer quick = quickBudget_ > 0 && !satBuilt_
-                                          ? quick_.solvable(state, quickBudget_)
-                                          : BoundsCheck::Answer::Unknown;
-    switch (quick) {
-        case BoundsCheck::Answer::Solvable:
-            witness_ = quick_.witness();
-            answer = LinkSat::Answer::Solvable;
-            break;
-        case BoundsCheck::Answer::Unsolvable:
-            answer = LinkSat::Answer::Unsolvable;
-            break;
-        case BoundsCheck::Answer::Unknown:
-            ++stats_.thorough;
-            answer = askThorough();
-            if (answer == LinkSat::Answer::Solvable) witness_ = sat_.model();
-            break;
+    JudgeAnswer answer = quickBudget_ > 0 && !satBuilt_ ? quick_.solvable(bounds_, quickBudget_)
+                                                        : JudgeAnswer::Unknown;
+    if (answer == JudgeAnswer::Solvable) witness_ = quick_.witness();
+    if (answer == JudgeAnswer::Unknown) {
+        ++stats_.thorough;
+        answer = askThorough();
+        if (answer == JudgeAnswer::Solvable) witness_ = sat_.model();
     }
     switch (answer) {
-        case LinkSat::Answer::Solvable:
+        case JudgeAnswer::Solvable:
             ++stats_.solvable;
             hasWitness_ = true;
             if (first) first_ = witness_;
             return true;
-        case LinkSat::Answer::Unsolvable:
+        case JudgeAnswer::Unsolvable:
             ++stats_.unsolvable;
             return false;
-        case LinkSat::Answer::Unknown:
+        case JudgeAnswer::Unknown:
             break;
     }
     ++stats_.unsure;
     return true;
 }
 
-LinkSat::Answer FeasibilityCheck::askThorough() {
+JudgeAnswer FeasibilityCheck::askThorough() {
     if (!satBuilt_) {
         // Set up only for a search that needs it.
         sat_.build(graph_);
         sat_.preferOrder(CandidateOrder(graph_, *solver_));
         satBuilt_ = true;
     }
-    return sat_.solve(least_, most_);
+    return sat_.solve(bounds_);
 }
 
 void FeasibilityCheck::remember(int depth) {
@@ -106,8 +104,9 @@ void FeasibilityCheck::restore(int depth) {
     const size_t keep = std::min(exclusions_.size(), depthMarks_[depth]);
     if (keep == exclusions_.size()) return;
     exclusions_.resize(keep);
-    std::fill(most_.begin(), most_.end(), 2);
-    for (const auto& [p, most] : exclusions_) most_[p] = std::min(most_[p], most);
+    std::vector<std::int8_t>& most = bounds_.most;
+    std::fill(most.begin(), most.end(), 2);
+    for (const auto& [p, atMost] : exclusions_) most[p] = std::min(most[p], atMost);
 }
 
 void FeasibilityCheck::exclude(const PuzzleState& state, int a, int b, int count) {
@@ -115,9 +114,11 @@ void FeasibilityCheck::exclude(const PuzzleState& state, int a, int b, int count
     const int p = entry < 0 ? -1 : graph_.pairOfEntry[entry];
     if (p < 0) return;
     const auto most = static_cast<std::int8_t>(placedOn(state, p) + count - 1);
-    if (!satBuilt_) quick_.exclude(state, p, most);
     exclusions_.push_back({p, most});
-    most_[p] = std::min(most_[p], most);
+    bounds_.most[p] = std::min(bounds_.most[p], most);
+    if (satBuilt_) return;
+    readPlaced(state);
+    quick_.tighten(bounds_);
 }
 
 bool FeasibilityCheck::firstSolution(std::vector<std::array<int, 3>>& links) const {
@@ -141,7 +142,7 @@ FeasibilityStats FeasibilityCheck::stats() const {
     out.conflicts = sat_.stats().conflicts;
     out.decisions = sat_.stats().decisions;
     out.walks = sat_.stats().walks;
-    out.quickPositions = quick_.nodes();
+    out.quickPositions = quick_.positionsSearched();
     return out;
 }
 

@@ -2,7 +2,7 @@
 // try next, and answering one question under the position's assumptions.
 #include <algorithm>
 
-#include "solver/link_sat.h"
+#include "solver/feasibility/link_sat.h"
 
 namespace ketta {
 
@@ -31,22 +31,22 @@ long luby(long i) {
 
 int LinkSat::conflictLevel() const {
     int top = 0;
-    for (Lit l : conflict_) top = std::max(top, varLevel_[varOf(l)]);
+    for (Lit l : conflict_) top = std::max(top, varLevel_[l.var()]);
     return top;
 }
 
 void LinkSat::analyze(std::vector<Lit>& learnt, int& backLevel) {
-    learnt.assign(1, 0);
+    learnt.assign(1, Lit());
     int open = 0;
     int index = static_cast<int>(trail_.size()) - 1;
-    const int* lits = conflict_.data();
+    const Lit* lits = conflict_.data();
     int size = static_cast<int>(conflict_.size());
-    Lit p = -1;
+    Lit p;
     for (;;) {
         for (int i = 0; i < size; ++i) {
             const Lit q = lits[i];
             if (q == p) continue;
-            const int var = varOf(q);
+            const int var = q.var();
             if (seen_[var] || varLevel_[var] == 0) continue;
             seen_[var] = 1;
             bump(var);
@@ -55,18 +55,18 @@ void LinkSat::analyze(std::vector<Lit>& learnt, int& backLevel) {
             else
                 learnt.push_back(q);
         }
-        while (!seen_[varOf(trail_[index])]) --index;
+        while (!seen_[trail_[index].var()]) --index;
         p = trail_[index--];
-        seen_[varOf(p)] = 0;
+        seen_[p.var()] = 0;
         if (--open == 0) break;
-        lits = reasonLits(varOf(p), size);
+        lits = reasonLits(p.var(), size);
     }
-    learnt[0] = p ^ 1;
+    learnt[0] = ~p;
     // The current level's marks went as the walk back passed them.
-    for (size_t i = 1; i < learnt.size(); ++i) seen_[varOf(learnt[i])] = 0;
+    for (size_t i = 1; i < learnt.size(); ++i) seen_[learnt[i].var()] = 0;
     backLevel = 0;
     for (size_t i = 1; i < learnt.size(); ++i) {
-        const int at = varLevel_[varOf(learnt[i])];
+        const int at = varLevel_[learnt[i].var()];
         if (at > backLevel) {
             backLevel = at;
             std::swap(learnt[1], learnt[i]);
@@ -93,21 +93,21 @@ void LinkSat::preferOrder(const std::vector<std::vector<int>>& pairsOfNode) {
 // search is heading for.
 LinkSat::Lit LinkSat::pickLikeSearch() {
     int best = -1, bestRemaining = 0, bestOpen = 0;
-    Lit bestLit = -1;
+    Lit bestLit;
     for (int n = 0; n < nodeCount_; ++n) {
         const int remaining = need_[n] - trueAt_[n];
         if (remaining <= 0 || (best >= 0 && remaining > bestRemaining)) continue;
         int open = 0;
-        Lit first = -1;
+        Lit first;
         for (int p : nodePairs_[n]) {
             const Lit l = value(atLeastOne(p)) == 0                         ? atLeastOne(p)
                           : value(atLeastOne(p)) == 1 && value(two(p)) == 0 ? two(p)
-                                                                            : -1;
-            if (l < 0) continue;
-            if (first < 0) first = l;
+                                                                            : Lit();
+            if (l.none()) continue;
+            if (first.none()) first = l;
             ++open;
         }
-        if (first < 0) continue;
+        if (first.none()) continue;
         if (best < 0 || remaining < bestRemaining || open < bestOpen) {
             best = n;
             bestRemaining = remaining;
@@ -115,58 +115,58 @@ LinkSat::Lit LinkSat::pickLikeSearch() {
             bestLit = first;
         }
     }
-    if (bestLit >= 0) ++stats_.decisions;
+    if (!bestLit.none()) ++stats_.decisions;
     return bestLit;
 }
 
 LinkSat::Lit LinkSat::pickBranch() {
     if (stats_.conflicts - conflictsAtStart_ < SearchLikeConflicts) {
         const Lit l = pickLikeSearch();
-        if (l >= 0) return l;
+        if (!l.none()) return l;
     }
     while (!heap_.empty()) {
         const int var = heapPop();
-        if (litValue_[2 * var] != 0) continue;
+        if (value(Lit::of(var, false)) != 0) continue;
         ++stats_.decisions;
         // A second link is tried last; otherwise the last answer is kept.
-        const bool yes = phase_[var] != 0 ? phase_[var] > 0 : (var & 1) == 0;
-        return 2 * var + (yes ? 0 : 1);
+        const bool yes = phase_[var] != 0 ? phase_[var] > 0 : !asksTwo(var);
+        return Lit::of(var, !yes);
     }
-    return -1;
+    return Lit();
 }
 
 // The position's links are assumed one per level, in the order they first
 // appeared, so that the next question, usually the same position with a few
 // links more, keeps the levels it shares with this one.
-void LinkSat::assume(const std::vector<std::int8_t>& least, const std::vector<std::int8_t>& most) {
+void LinkSat::assume(const PairBounds& bounds) {
     std::fill(wanted_.begin(), wanted_.end(), 0);
+    auto want = [this](Lit l) { wanted_[l.code] = 1; };
     for (int p = 0; p < pairCount_; ++p) {
-        if (least[p] >= 1) wanted_[atLeastOne(p)] = 1;
-        if (least[p] >= 2) wanted_[two(p)] = 1;
-        if (most[p] <= 0) wanted_[atLeastOne(p) ^ 1] = 1;
-        if (most[p] <= 1) wanted_[two(p) ^ 1] = 1;
+        if (bounds.least[p] >= 1) want(atLeastOne(p));
+        if (bounds.least[p] >= 2) want(two(p));
+        if (bounds.most[p] <= 0) want(~atLeastOne(p));
+        if (bounds.most[p] <= 1) want(~two(p));
     }
     size_t keep = 0;
     while (keep < assumptions_.size() && static_cast<int>(keep) < level() &&
-           wanted_[assumptions_[keep]])
+           wanted_[assumptions_[keep].code])
         ++keep;
     cancelUntil(static_cast<int>(keep));
     assumptions_.resize(keep);
-    for (Lit l : assumptions_) wanted_[l] = 0;
-    for (Lit l = 0; l < static_cast<Lit>(wanted_.size()); ++l)
-        if (wanted_[l]) assumptions_.push_back(l);
+    for (Lit l : assumptions_) wanted_[l.code] = 0;
+    for (int code = 0; code < static_cast<int>(wanted_.size()); ++code)
+        if (wanted_[code]) assumptions_.push_back(Lit{code});
 }
 
-LinkSat::Answer LinkSat::solve(const std::vector<std::int8_t>& least,
-                               const std::vector<std::int8_t>& most) {
+JudgeAnswer LinkSat::solve(const PairBounds& bounds) {
     ++stats_.calls;
     conflictsAtStart_ = stats_.conflicts;
-    if (rootContradiction_) return Answer::Unsolvable;
+    if (rootContradiction_) return JudgeAnswer::Unsolvable;
     if (learnts_.size() > learntLimit_) {
         cancelUntil(0);
         reduceLearnts();
     }
-    assume(least, most);
+    assume(bounds);
     const int assumed = static_cast<int>(assumptions_.size());
     std::vector<Lit> learnt;
     long restart = 0, untilRestart = 100 * luby(0), sincePoll = 0;
@@ -177,7 +177,7 @@ LinkSat::Answer LinkSat::solve(const std::vector<std::int8_t>& least,
             const int top = conflictLevel();
             if (top == 0) {
                 rootContradiction_ = true;
-                return Answer::Unsolvable;
+                return JudgeAnswer::Unsolvable;
             }
             cancelUntil(top);
             int back = 0;
@@ -188,7 +188,7 @@ LinkSat::Answer LinkSat::solve(const std::vector<std::int8_t>& least,
             --untilRestart;
             if (++sincePoll >= CheckEvery) {
                 sincePoll = 0;
-                if (interrupted && interrupted()) return Answer::Unknown;
+                if (interrupted && interrupted()) return JudgeAnswer::Unknown;
             }
             continue;
         }
@@ -196,7 +196,7 @@ LinkSat::Answer LinkSat::solve(const std::vector<std::int8_t>& least,
             // A level of its own for each assumed link, even when it holds
             // already, so that levels and assumptions stay in step.
             const Lit next = assumptions_[level()];
-            if (value(next) == -1) return Answer::Unsolvable;
+            if (value(next) == -1) return JudgeAnswer::Unsolvable;
             newLevel();
             if (value(next) == 0) enqueue(next, NoReason);
             continue;
@@ -216,11 +216,11 @@ LinkSat::Answer LinkSat::solve(const std::vector<std::int8_t>& least,
             continue;
         }
         const Lit next = pickBranch();
-        if (next < 0) {
+        if (next.none()) {
             for (int p = 0; p < pairCount_; ++p)
                 model_[p] =
                     static_cast<std::int8_t>((value(atLeastOne(p)) == 1) + (value(two(p)) == 1));
-            return Answer::Solvable;
+            return JudgeAnswer::Solvable;
         }
         newLevel();
         enqueue(next, NoReason);
@@ -231,16 +231,16 @@ LinkSat::Answer LinkSat::solve(const std::vector<std::int8_t>& least,
 // clause is needed as a reason any more.
 void LinkSat::reduceLearnts() {
     std::vector<int> sizes;
-    for (int ref : learnts_) sizes.push_back(arena_[ref]);
+    for (int ref : learnts_) sizes.push_back(arena_[ref].code);
     std::nth_element(sizes.begin(), sizes.begin() + sizes.size() / 2, sizes.end());
     const int cut = sizes[sizes.size() / 2];
-    std::vector<int> old;
+    std::vector<Lit> old;
     old.swap(arena_);
     learnts_.clear();
     for (auto& list : watches_) list.clear();
-    for (size_t ref = 0; ref < old.size(); ref += 2 + old[ref]) {
-        const int size = old[ref];
-        const bool learnt = old[ref + 1] != 0;
+    for (size_t ref = 0; ref < old.size(); ref += 2 + old[ref].code) {
+        const int size = old[ref].code;
+        const bool learnt = old[ref + 1].code != 0;
         if (learnt && size > cut && size > 3) continue;
         std::vector<Lit> lits(old.begin() + ref + 2, old.begin() + ref + 2 + size);
         // Clauses a root answer satisfies are done with; the open literals
@@ -252,7 +252,7 @@ void LinkSat::reduceLearnts() {
         addClause(lits, learnt);
     }
     for (int v = 0; v < static_cast<int>(varReason_.size()); ++v)
-        if (litValue_[2 * v] != 0) varReason_[v] = NoReason;  // root answers need none
+        if (value(Lit::of(v, false)) != 0) varReason_[v] = NoReason;  // root answers need none
     pool_.clear();
     learntLimit_ += learntLimit_ / 2;
 }

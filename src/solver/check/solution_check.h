@@ -2,7 +2,8 @@
 // row or column with nothing but empty cells between, no two links cross,
 // every node carries exactly its number of link ends and all nodes form one
 // connected group. Links come in a neutral form, so the solver's pair list and
-// the player's links are checked alike; the first fault found is reported.
+// the links of a solution line are checked alike; the first fault found is
+// reported.
 #pragma once
 
 #include <string>
@@ -10,15 +11,9 @@
 
 #include "puzzle/grid.h"
 #include "puzzle/puzzle_state.h"
+#include "solver/check/link_facts.h"
 
 namespace ketta {
-
-// count links (1 or 2; 0 is no link) between cells a and b.
-struct CheckLink {
-    int a = 0;
-    int b = 0;
-    int count = 0;
-};
 
 enum class SolutionFault {
     None,
@@ -52,8 +47,6 @@ std::string DescribeFault(const PuzzleState& state, const SolutionCheck& check);
 
 // Link entries as links: kind "1" one link, "0" two, "2" none (left out).
 std::vector<CheckLink> LinksOf(const std::vector<LinkEntry>& entries);
-// The player's links, each pair once.
-std::vector<CheckLink> LinksOf(const PuzzleState& state, const LinkTable& userLinks);
 
 // bad = 1 when the links of SolLinks do not give every node of NumGrid
 // exactly its number of link ends, else 0. Counts only.

@@ -12,42 +12,40 @@
 #include <utility>
 #include <vector>
 
-#include "puzzle/puzzle_state.h"
-#include "solver/pair_graph.h"
+#include "solver/feasibility/judge.h"
+#include "solver/feasibility/pair_graph.h"
+#include "solver/feasibility/pair_walk.h"
 
 namespace ketta {
 
 class BoundsCheck {
   public:
-    // Takes the graph of the pairs and the position in the state.
-    void prepare(const PuzzleState& state, const PairGraph& graph);
+    // Takes the graph of the pairs; no bounds yet but the pairs' own.
+    void prepare(const PairGraph& graph);
 
-    enum class Answer { Solvable, Unsolvable, Unknown };
-
-    // Whether some valid solution keeps every link placed in the state,
-    // looking at no more than budget positions. The position must extend the
-    // one of the last call or of the last restore.
-    Answer solvable(const PuzzleState& state, long budget);
+    // Whether the puzzle has a valid solution within the bounds, looking at
+    // no more than budget positions. The bounds must be at least as tight as
+    // those of the last call, of the last tighten or of the last restore.
+    JudgeAnswer solvable(const PairBounds& bounds, long budget);
 
     // The search has taken a snapshot at this depth, and has gone back to the
     // snapshot of this depth.
     void remember(int depth);
     void restore(int depth);
 
-    // The position in the state, back at a decision point, cannot be
-    // completed with more than `most` links on this pair of the graph: keeps
-    // that for the other options of the decision point.
-    void exclude(const PuzzleState& state, int pair, int most);
+    // Takes these bounds in (at least as tight as the last ones) until the
+    // next restore: the search keeps what it learnt at a decision point for
+    // the decision point's other options.
+    void tighten(const PairBounds& bounds);
 
     // After Solvable: the links of the solution found, per pair of the graph.
     const std::vector<std::int8_t>& witness() const { return witness_; }
-    long nodes() const { return nodes_; }  // positions looked at so far
+    long positionsSearched() const { return positions_; }  // so far, since prepare
 
   private:
     struct Pair {
         int u = 0;
         int v = 0;
-        int entry = 0;
     };
     // Lists of numbers per owner, stored back to back.
     struct Lists {
@@ -73,7 +71,7 @@ class BoundsCheck {
         std::int8_t old;
     };
 
-    bool follow(const PuzzleState& state);
+    bool follow(const PairBounds& bounds);
     bool raiseLow(int p, int value);
     bool lowerHigh(int p, int value);
     int groupOf(int node) const;
@@ -111,13 +109,12 @@ class BoundsCheck {
     bool pairClosed_ = true;  // some pair lost its last possible link
     bool linkAdded_ = true;   // some pair gained a required link
     long budget_ = -1;        // positions left before the search starts over
-    long nodes_ = 0;
+    long positions_ = 0;
 
-    // Scratch space of joinAll.
-    std::vector<int> edgeFrom_, edgeTo_, edgePair_, adjStart_, adjEdge_;
-    std::vector<int> order_, low_, parentPair_, next_, parts_, stack_, bridges_;
-    std::vector<unsigned> visited_;
-    unsigned visit_ = 0;
+    // Scratch space of joinAll: the group graph and its walk.
+    std::vector<int> edgeFrom_, edgeTo_, edgePair_;
+    Adjacency groupGraph_;
+    BridgeWalk walk_;
 };
 
 }  // namespace ketta

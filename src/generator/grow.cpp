@@ -1,4 +1,4 @@
-#include "solver/grow.h"
+#include "generator/grow.h"
 
 #include <algorithm>
 

@@ -2,95 +2,34 @@
 // pairs still possible must hold every node together.
 #include <algorithm>
 
-#include "solver/link_sat.h"
+#include "solver/feasibility/link_sat.h"
 
 namespace ketta {
-
-void LinkSat::buildAdjacency() {
-    adjStart_.assign(nodeCount_ + 1, 0);
-    for (const Pair& pair : pairs_) {
-        ++adjStart_[pair.u + 1];
-        ++adjStart_[pair.v + 1];
-    }
-    for (int n = 0; n < nodeCount_; ++n) adjStart_[n + 1] += adjStart_[n];
-    adjPair_.resize(2 * pairs_.size());
-    adjOther_.resize(2 * pairs_.size());
-    std::vector<int> next(adjStart_.begin(), adjStart_.end() - 1);
-    for (int p = 0; p < pairCount_; ++p) {
-        const Pair& pair = pairs_[p];
-        adjPair_[next[pair.u]] = p;
-        adjOther_[next[pair.u]++] = pair.v;
-        adjPair_[next[pair.v]] = p;
-        adjOther_[next[pair.v]++] = pair.u;
-    }
-}
 
 // One depth-first walk over the pairs still possible finds whether they hold
 // all nodes together, and which of them does so alone (a bridge).
 bool LinkSat::propagateJoining() {
     if (nodeCount_ <= 1) return true;
     ++stats_.walks;
-    const int n = nodeCount_;
-    order_.assign(n, -1);
-    low_.resize(n);
-    viaPair_.resize(n);
-    nextPair_.resize(n);
-    subtreeEnd_.resize(n);
-    label_.resize(n);  // here: the node at each place in the walk
-    std::vector<int>& found = bridgeEnds_;
-    found.clear();
     const std::int8_t* values = litValue_.data();
-    int counter = 0;
-    int top = 0;
-    stack_.resize(n);
-    auto discover = [&](int node, int via) {
-        order_[node] = low_[node] = counter;
-        label_[counter++] = node;
-        viaPair_[node] = via;
-        nextPair_[node] = adjStart_[node];
-        stack_[top++] = node;
-    };
-    discover(0, -1);
-    while (top > 0) {
-        const int g = stack_[top - 1];
-        const int end = adjStart_[g + 1];
-        int k = nextPair_[g];
-        // Skip closed pairs and the way back.
-        while (k < end && (values[atLeastOne(adjPair_[k])] == -1 || adjPair_[k] == viaPair_[g]))
-            ++k;
-        if (k < end) {
-            nextPair_[g] = k + 1;
-            const int h = adjOther_[k];
-            if (order_[h] < 0) {
-                discover(h, adjPair_[k]);
-            } else if (order_[h] < low_[g]) {
-                low_[g] = order_[h];
-            }
-            continue;
-        }
-        --top;
-        subtreeEnd_[g] = counter;
-        const int via = viaPair_[g];
-        if (via < 0) continue;
-        const int up = pairs_[via].u == g ? pairs_[via].v : pairs_[via].u;
-        if (low_[g] < low_[up]) low_[up] = low_[g];
-        if (low_[g] > order_[up] && values[atLeastOne(via)] == 0) found.push_back(g);
-    }
-    if (counter < n) return blamePiece();
+    const int reached =
+        walk_.walk(graph_, 0, [values](int p) { return values[atLeastOne(p).code] != -1; });
+    if (reached < nodeCount_) return blamePiece();
     markTriggers();
 
     // A bridge must be used: its reason is every closed pair across the same
     // cut, one of which would otherwise have to open.
-    for (int g : found) {
-        const int first = order_[g], last = subtreeEnd_[g];
-        const int via = viaPair_[g];
+    for (int g : walk_.bridges) {
+        const int via = walk_.via[g];
+        if (values[atLeastOne(via).code] != 0) continue;  // used already
+        const int first = walk_.order[g], last = walk_.subtreeEnd[g];
         scratch_.assign(1, atLeastOne(via));
         for (int at = first; at < last; ++at) {
-            const int x = label_[at];
-            for (int k = adjStart_[x]; k < adjStart_[x + 1]; ++k) {
-                const int p = adjPair_[k];
-                if (p == via || values[atLeastOne(p)] != -1) continue;
-                const int y = order_[adjOther_[k]];
+            const int x = walk_.nodeAt[at];
+            for (int k = graph_.start[x]; k < graph_.start[x + 1]; ++k) {
+                const int p = graph_.edge[k];
+                if (p == via || values[atLeastOne(p).code] != -1) continue;
+                const int y = walk_.order[graph_.other[k]];
                 if (y < first || y >= last) scratch_.push_back(atLeastOne(p));
             }
         }
@@ -103,7 +42,8 @@ bool LinkSat::propagateJoining() {
 // that takes the pairs already used first, since those cannot close.
 void LinkSat::markTriggers() {
     std::fill(walkTree_.begin(), walkTree_.end(), 0);
-    std::vector<int>& root = low_;  // the walk is done with it
+    std::vector<int>& root = root_;
+    root.resize(nodeCount_);
     for (int i = 0; i < nodeCount_; ++i) root[i] = i;
     auto find = [&root](int x) {
         while (root[x] != x) x = root[x] = root[root[x]];
@@ -133,7 +73,7 @@ bool LinkSat::bypass(int closed, int limit) {
     const unsigned side[2] = {stamp_ + 1, stamp_ + 2};
     stamp_ += 2;
     queue_.resize(2 * nodeCount_);
-    viaPair_.resize(nodeCount_);
+    bypassVia_.resize(nodeCount_);
     int head[2] = {0, nodeCount_}, tail[2] = {0, nodeCount_};
     const int start[2] = {pairs_[closed].u, pairs_[closed].v};
     for (int s = 0; s < 2; ++s) {
@@ -142,7 +82,7 @@ bool LinkSat::bypass(int closed, int limit) {
     }
     auto markBack = [this](int x, int root) {
         while (x != root) {
-            const int p = viaPair_[x];
+            const int p = bypassVia_[x];
             walkTree_[p] = 1;
             x = pairs_[p].u == x ? pairs_[p].v : pairs_[p].u;
         }
@@ -151,17 +91,17 @@ bool LinkSat::bypass(int closed, int limit) {
     while (head[0] < tail[0] && head[1] < tail[1] && seen <= limit) {
         const int s = tail[0] - head[0] <= tail[1] - head[1] ? 0 : 1;
         const int g = queue_[head[s]++];
-        for (int k = adjStart_[g]; k < adjStart_[g + 1]; ++k) {
-            const int h = adjOther_[k];
-            if (seenAt_[h] == side[s] || value(atLeastOne(adjPair_[k])) == -1) continue;
+        for (int k = graph_.start[g]; k < graph_.start[g + 1]; ++k) {
+            const int h = graph_.other[k];
+            if (seenAt_[h] == side[s] || value(atLeastOne(graph_.edge[k])) == -1) continue;
             if (seenAt_[h] == side[1 - s]) {
-                walkTree_[adjPair_[k]] = 1;
+                walkTree_[graph_.edge[k]] = 1;
                 markBack(g, start[s]);
                 markBack(h, start[1 - s]);
                 return true;
             }
             seenAt_[h] = side[s];
-            viaPair_[h] = adjPair_[k];
+            bypassVia_[h] = graph_.edge[k];
             queue_[tail[s]++] = h;
             ++seen;
         }
@@ -174,37 +114,38 @@ bool LinkSat::bypass(int closed, int limit) {
 bool LinkSat::blamePiece() {
     const int n = nodeCount_;
     std::fill(walkTree_.begin(), walkTree_.end(), 1);  // no tree left to keep
-    std::fill(label_.begin(), label_.end(), -1);
+    std::vector<int>& label = pieceOf_;
+    label.assign(n, -1);
+    stack_.resize(n);
     int pieces = 0;
     for (int s = 0; s < n; ++s) {
-        if (label_[s] >= 0) continue;
+        if (label[s] >= 0) continue;
         int top = 0;
         stack_[top++] = s;
-        label_[s] = pieces;
+        label[s] = pieces;
         while (top > 0) {
             const int g = stack_[--top];
-            for (int k = adjStart_[g]; k < adjStart_[g + 1]; ++k) {
-                const int h = adjOther_[k];
-                if (value(atLeastOne(adjPair_[k])) != -1 && label_[h] < 0) {
-                    label_[h] = pieces;
+            for (int k = graph_.start[g]; k < graph_.start[g + 1]; ++k) {
+                const int h = graph_.other[k];
+                if (value(atLeastOne(graph_.edge[k])) != -1 && label[h] < 0) {
+                    label[h] = pieces;
                     stack_[top++] = h;
                 }
             }
         }
         ++pieces;
     }
-    std::vector<int>& around = bridgeEnds_;
-    around.assign(pieces, 0);
+    around_.assign(pieces, 0);
     for (const Pair& pair : pairs_)
-        if (label_[pair.u] != label_[pair.v]) {
-            ++around[label_[pair.u]];
-            ++around[label_[pair.v]];
+        if (label[pair.u] != label[pair.v]) {
+            ++around_[label[pair.u]];
+            ++around_[label[pair.v]];
         }
     const int piece =
-        static_cast<int>(std::min_element(around.begin(), around.end()) - around.begin());
+        static_cast<int>(std::min_element(around_.begin(), around_.end()) - around_.begin());
     conflict_.clear();
     for (int p = 0; p < pairCount_; ++p)
-        if ((label_[pairs_[p].u] == piece) != (label_[pairs_[p].v] == piece))
+        if ((label[pairs_[p].u] == piece) != (label[pairs_[p].v] == piece))
             conflict_.push_back(atLeastOne(p));
     return false;
 }

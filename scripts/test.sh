@@ -6,6 +6,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh --checks
 scripts/build.sh
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${KETTA_JOBS:-$(nproc 2>/dev/null || echo 2)}
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" --timeout 600)
 scripts/check.sh

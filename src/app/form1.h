@@ -41,7 +41,10 @@ class Form1 : public QMainWindow, public JobHooks, public CommandWindow {
     ~Form1() override;
 
     // The start-up sequence: configuration, colour scheme, first puzzle.
-    void startUp();
+    // A start file (the command line's FILE N) replaces the last puzzle of
+    // the configuration for this start; the configuration keeps it until
+    // the next save.
+    void startUp(const std::string& startFile = {}, int startNum = 1);
 
     PuzzleState& state() { return state_; }
     Settings& settings() { return settings_; }

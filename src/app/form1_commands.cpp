@@ -30,7 +30,7 @@ bool fileHasContent(const std::string& path) {
 
 }  // namespace
 
-void Form1::startUp() {
+void Form1::startUp(const std::string& startFile, int startNum) {
     state_.JobBusy = FlagOff;
     settings_.CellSize = 250;
     board_->geometry().BoardX0 = 125;
@@ -43,6 +43,10 @@ void Form1::startUp() {
     int status = 0;
     ReadSchemeFile(settings_, settings_.SchemeFile, status);
     ApplyScheme();
+    if (!startFile.empty()) {
+        state_.PuzFile = startFile;
+        state_.PuzNum = startNum;
+    }
     if (!fileHasContent(state_.PuzFile)) {
         state_.PuzFile = state_.AppFolder + "puzzles.txt";
         state_.PuzNum = 1;

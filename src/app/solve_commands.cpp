@@ -3,6 +3,7 @@
 #include "app/job_guard.h"
 #include "app/navigation.h"
 #include "app/picture_button.h"
+#include "app/program_folders.h"
 #include "board/board_view.h"
 #include "puzzle/job_hooks.h"
 #include "puzzle/puzzle_writer.h"
@@ -87,7 +88,7 @@ void SolveCommands::autoSolve() {
         return;
     }
     window.setStatus("Solved");
-    const std::string solutionFile = SolutionFileName(state.PuzFile);
+    const std::string solutionFile = SolutionFileOf(state);
     const bool written = WritePuzzle(state, solutionFile, 1);
     context_.board.RedrawBoard(ShowSolution);
     job.release();

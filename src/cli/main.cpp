@@ -30,6 +30,7 @@ int usage(std::ostream& out) {
     out << "Usage: kettavolo-cli COMMAND [ARGS]\n\nCommands:\n";
     for (const auto& command : kCommands) out << "  " << command.usage << "\n";
     out << "  --help                     this text\n";
+    out << "  --version                  the version\n";
     return 0;
 }
 
@@ -42,6 +43,10 @@ int main(int argc, char** argv) {
     }
     if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)
         return usage(std::cout);
+    if (std::strcmp(argv[1], "--version") == 0) {
+        std::cout << "kettavolo-cli " << KETTA_VERSION << "\n";
+        return 0;
+    }
     ketta::cli::Args args(argv + 2, argv + argc);
     for (const auto& command : kCommands)
         if (std::strcmp(argv[1], command.name) == 0) return command.run(args);

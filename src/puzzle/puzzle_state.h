@@ -117,6 +117,9 @@ struct PuzzleState {
     int PuzNum = 0;
     int PuzCount = 0;
     std::string AppFolder;
+    // Where ketta.cfg lives when it is not AppFolder (an installed program
+    // keeps it in the user's configuration folder); empty means AppFolder.
+    std::string ConfigFolder;
 
     // Jobs.
     int JobBusy = FlagOff;

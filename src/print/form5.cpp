@@ -83,22 +83,19 @@ void Form5::buildControls() {
     Frame1 = new QGroupBox("Number of Puzzles to Print", this);
     Frame1->setObjectName("Frame1");
     auto* range = new QHBoxLayout(Frame1);
-    Label1 = new QLabel("From", Frame1);
-    Label1->setObjectName("Label1");
-    Text1 = new QLineEdit("1", Frame1);
-    Text1->setObjectName("Text1");
-    Text1->setAccessibleName("From");
-    Label1->setBuddy(Text1);
-    Label2 = new QLabel("To", Frame1);
-    Label2->setObjectName("Label2");
-    Text2 = new QLineEdit("1", Frame1);
-    Text2->setObjectName("Text2");
-    Text2->setAccessibleName("To");
-    Label2->setBuddy(Text2);
-    range->addWidget(Label1);
-    range->addWidget(Text1);
-    range->addWidget(Label2);
-    range->addWidget(Text2);
+    // A label and its number box, named after the label for screen readers.
+    auto addNumber = [&](QLabel*& label, QLineEdit*& box, int index, const char* caption) {
+        label = new QLabel(caption, Frame1);
+        label->setObjectName(QString("Label%1").arg(index));
+        box = new QLineEdit("1", Frame1);
+        box->setObjectName(QString("Text%1").arg(index));
+        box->setAccessibleName(caption);
+        label->setBuddy(box);
+        range->addWidget(label);
+        range->addWidget(box);
+    };
+    addNumber(Label1, Text1, 1, "From");
+    addNumber(Label2, Text2, 2, "To");
     layout->addWidget(Frame1);
 
     auto* buttons = new QHBoxLayout;

@@ -74,6 +74,15 @@ TEST_F(PrintCurrentTest, ReplacingAPdfIsAskedFirst) {
     EXPECT_EQ(PdfPageCount(file("page.pdf")), 0);
 }
 
+TEST_F(PrintCurrentTest, APdfThatCannotBeWrittenIsReported) {
+    const std::string path = file("no-such-folder/page.pdf");
+    FileDialogSeam files{QString::fromStdString(path)};
+    printing().printCurrent();
+    ASSERT_EQ(boxes.count(), 2);
+    EXPECT_EQ(boxes.last().message, QString::fromStdString("Error writing to file: " + path));
+    EXPECT_EQ(boxes.last().style, "vbcritical+vbok");
+}
+
 TEST_F(PrintCurrentTest, RefusedWithoutAPuzzleOrDuringAJob) {
     FileDialogSeam files;
     state().PuzNum = 0;

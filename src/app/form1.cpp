@@ -14,6 +14,8 @@
 #include "app/toolbar_icons.h"
 #include "board/board_view.h"
 #include "board/link_play.h"
+#include "print/clipboard_commands.h"
+#include "print/print_commands.h"
 #include "settings/cfg_file.h"
 #include "widgets/file_dialog.h"
 #include "widgets/msgbox.h"
@@ -268,6 +270,8 @@ void Form1::buildCommands() {
     const CommandContext context{state_, settings_, random_, *board_, *play_, *this, *this};
     solve_ = std::make_unique<SolveCommands>(context);
     navigation_ = std::make_unique<NavigationCommands>(context);
+    print_ = std::make_unique<PrintCommands>(context);
+    clipboard_ = std::make_unique<ClipboardCommands>(context);
 
     context.onMenu("mnuoptsave", [this] {
         SavecfgFile(settings_, state_);

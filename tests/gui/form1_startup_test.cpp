@@ -173,7 +173,9 @@ TEST_F(Form1StartupTest, OnlyItemsWithACommandAreEnabled) {
         if (action->objectName().startsWith("mnu") && action->isEnabled())
             enabled << action->objectName();
     enabled.sort();
-    EXPECT_EQ(enabled.join(" "), "mnuautosol mnuexit mnuload mnuoptsave mnuviewsol");
+    EXPECT_EQ(enabled.join(" "),
+              "mnuautosol mnucopyclippuz mnucopyclipsol mnuexit mnuload mnuoptsave "
+              "mnuprintcurrent mnuprintfile mnuprintsolution mnuviewsol");
     QStringList disabled;
     for (const QWidget* button : w().findChildren<QPushButton*>())
         if (!button->isEnabled()) disabled << button->objectName();

@@ -8,6 +8,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "app/create_commands.h"
+#include "app/file_commands.h"
 #include "app/navigation_commands.h"
 #include "app/picture_button.h"
 #include "app/solve_commands.h"
@@ -268,6 +270,8 @@ void Form1::buildCommands() {
     const CommandContext context{state_, settings_, random_, *board_, *play_, *this, *this};
     solve_ = std::make_unique<SolveCommands>(context);
     navigation_ = std::make_unique<NavigationCommands>(context);
+    file_ = std::make_unique<FileCommands>(context);
+    create_ = std::make_unique<CreateCommands>(context);
 
     context.onMenu("mnuoptsave", [this] {
         SavecfgFile(settings_, state_);

@@ -50,7 +50,7 @@ FileCommands::FileCommands(const CommandContext& context)
     context_.onMenu("mnureset", [this] { reset(); });
 }
 
-QString FileCommands::chooseSaveFile(const QString& title, const QString& typesName) {
+std::string FileCommands::chooseSaveFile(const QString& title, const QString& typesName) {
     // The dialog may leave the current folder where the user browsed to, and
     // the work files belong in the folder the program was started in.
     const QString current = QDir::currentPath();
@@ -58,52 +58,46 @@ QString FileCommands::chooseSaveFile(const QString& title, const QString& typesN
     dialog_.setFileTypes("*.txt");
     dialog_.setFileTypesName(typesName);
     dialog_.setDefaultDir(qs(context_.state.AppFolder));
-    const QString chosen = dialog_.GetFileName("SAVE");
+    std::string chosen = dialog_.GetFileName("SAVE").toStdString();
     QDir::setCurrent(current);
+    if (!chosen.empty()) AddExtension(chosen, "txt");
     return chosen;
+}
+
+void FileCommands::tellWritten(bool written, const std::string& path, const std::string& message) {
+    if (written)
+        MsgboxA(qs(message), "vbinformation+vbok");
+    else
+        reportWriteError(path);
+    context_.hooks.letEventsRun();
 }
 
 void FileCommands::reportWriteError(const std::string& path) {
     MsgboxA(qs("Error writing to file: " + path), "vbcritical+vbok");
-    context_.hooks.letEventsRun();
 }
 
 void FileCommands::save() {
     if (context_.refuseWhileBusy()) return;
-    const QString chosen = chooseSaveFile("Add Puzzle to File", "Kettavolo Files");
-    if (chosen.isEmpty()) return;
-    std::string path = chosen.toStdString();
-    AddExtension(path, "txt");
+    const std::string path = chooseSaveFile("Add Puzzle to File", "Kettavolo Files");
+    if (path.empty()) return;
     BusyPointer busy(context_.hooks);
     const int n = CountPuzzles(path) + 1;
     // The board changes to the appended copy only once it reads back.
-    if (!WritePuzzle(context_.state, path, n) || context_.window.ReadPuzzle(path, n) != 0) {
-        busy.release();
-        reportWriteError(path);
-        return;
-    }
+    const bool written =
+        WritePuzzle(context_.state, path, n) && context_.window.ReadPuzzle(path, n) == 0;
     busy.release();
-    MsgboxA(qs("Puzzle#" + NumText(n) + " appended to file " + path), "vbinformation+vbok");
-    context_.hooks.letEventsRun();
+    tellWritten(written, path, "Puzzle#" + NumText(n) + " appended to file " + path);
 }
 
 void FileCommands::exportPuzzle() {
     if (context_.refuseWhileBusy()) return;
-    const QString chosen = chooseSaveFile("Export Puzzle", "Text Files");
-    if (chosen.isEmpty()) return;
     // Asked about the name that will be written: "x" stands for "x.txt".
-    std::string path = chosen.toStdString();
-    AddExtension(path, "txt");
-    if (!ConfirmOverwrite(qs(path))) return;
+    const std::string path = chooseSaveFile("Export Puzzle", "Text Files");
+    if (path.empty() || !ConfirmOverwrite(qs(path))) return;
     BusyPointer busy(context_.hooks);
-    if (!WriteLinesAtomic(path, ExportGridLines(context_.state))) {
-        busy.release();
-        reportWriteError(path);
-        return;
-    }
+    const bool written = WriteLinesAtomic(path, ExportGridLines(context_.state));
     busy.release();
-    MsgboxA(qs("Puzzle exported to file:\r\n" + path), "vbinformation+vbok");
-    context_.hooks.letEventsRun();
+    tellWritten(written, path, "Puzzle exported to file:\r\n" + path);
 }
 
 void FileCommands::deletePuzzle() {
@@ -142,10 +136,12 @@ void FileCommands::deletePuzzle() {
     const bool readOnly = !QFileInfo(qs(path)).isWritable();
     if (!WriteLinesAtomic(backup, lines)) {
         reportWriteError(backup);
+        hooks.letEventsRun();
         return;
     }
     if (readOnly || !WriteLinesAtomic(path, lines)) {
         reportWriteError(path);
+        hooks.letEventsRun();
         return;
     }
 

@@ -34,9 +34,11 @@ class FileCommands {
 
   private:
     // The save dialog of gf1 with this title and file types, starting in
-    // the program's folder; "" when cancelled. The current folder is kept.
-    QString chooseSaveFile(const QString& title, const QString& typesName);
-    // "Error writing to file: " + path, after the busy pointer is gone.
+    // the program's folder: the name chosen, with ".txt" when it has no
+    // extension, or "" when cancelled. The current folder is kept.
+    std::string chooseSaveFile(const QString& title, const QString& typesName);
+    // The message when written, else the write error.
+    void tellWritten(bool written, const std::string& path, const std::string& message);
     void reportWriteError(const std::string& path);
 
     CommandContext context_;

@@ -8,6 +8,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "app/create_commands.h"
+#include "app/file_commands.h"
 #include "app/navigation_commands.h"
 #include "app/picture_button.h"
 #include "app/solve_commands.h"
@@ -272,6 +274,8 @@ void Form1::buildCommands() {
     navigation_ = std::make_unique<NavigationCommands>(context);
     print_ = std::make_unique<PrintCommands>(context);
     clipboard_ = std::make_unique<ClipboardCommands>(context);
+    file_ = std::make_unique<FileCommands>(context);
+    create_ = std::make_unique<CreateCommands>(context);
 
     context.onMenu("mnuoptsave", [this] {
         SavecfgFile(settings_, state_);

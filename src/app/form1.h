@@ -26,6 +26,8 @@ namespace ketta {
 
 class BoardView;
 class ClipboardCommands;
+class CreateCommands;
+class FileCommands;
 class FNDialog;
 class LinkPlay;
 class NavigationCommands;
@@ -57,6 +59,8 @@ class Form1 : public QMainWindow, public JobHooks, public CommandWindow {
     NavigationCommands& navigation() { return *navigation_; }
     PrintCommands& printing() { return *print_; }
     ClipboardCommands& clipboard() { return *clipboard_; }
+    FileCommands& fileCommands() { return *file_; }
+    CreateCommands& createCommands() { return *create_; }
 
     // Loads puzzle n of the file and shows it (number box, labels, board).
     // Returns 0 when loaded, 1 when not; "not found" is reported to the user.
@@ -103,6 +107,8 @@ class Form1 : public QMainWindow, public JobHooks, public CommandWindow {
     std::unique_ptr<NavigationCommands> navigation_;
     std::unique_ptr<PrintCommands> print_;
     std::unique_ptr<ClipboardCommands> clipboard_;
+    std::unique_ptr<FileCommands> file_;
+    std::unique_ptr<CreateCommands> create_;
 
     // Controls under their program names.
     QLineEdit* PuzNumNow = nullptr;

@@ -19,6 +19,8 @@ namespace ketta {
 
 namespace {
 
+constexpr const char* ReadFailurePrefix = "cannot read puzzle ";
+
 QString qs(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -74,7 +76,7 @@ int Form1::ReadPuzzle(const std::string& path, int n) {
             MsgboxA(qs(outcome.message), "vbinformation+vbok");
             letEventsRun();
         } else {
-            setStatus(qs("cannot read puzzle " + NumText(n) + " of " + fileNameOf(path) + ": " +
+            setStatus(qs(ReadFailurePrefix + NumText(n) + " of " + fileNameOf(path) + ": " +
                          outcome.reason));
         }
         if (path == state_.PuzFile) state_.PuzCount = CountPuzzles(path);
@@ -83,6 +85,8 @@ int Form1::ReadPuzzle(const std::string& path, int n) {
     }
     UndoList->clear();
     play_->resetForLoad();
+    // The reason a read failed no longer holds once a puzzle is shown.
+    if (status().startsWith(QLatin1String(ReadFailurePrefix))) setStatus("");
     board_->FitBoardToPuzzle();
     board_->RedrawBoard(ShowPlayerLinks);
     showPuzzleInfo();

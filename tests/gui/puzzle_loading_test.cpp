@@ -122,6 +122,10 @@ TEST_P(FailedReadTest, KeepsTheGameInPlayAndSaysWhy) {
     EXPECT_EQ(userLinks(2, 2, 5, 2), 1);
     EXPECT_EQ(undoEntries(), moves);
     EXPECT_EQ(onLink(2, 2, 5), w().settings().UserLinkColor) << "the board still shows the play";
+
+    // The reason goes with the next puzzle shown.
+    typeNumber(sameFile ? "2" : "1");
+    EXPECT_EQ(text("pb"), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(

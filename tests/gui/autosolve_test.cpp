@@ -11,9 +11,6 @@
 namespace ketta::testing {
 namespace {
 
-// Four 2s in the corners of a 3 x 3 grid: only the ring of single links joins
-// them into one group.
-const char* const Ring = " 3, 3, 0;D;2.2,...,2.2,";
 // Five link ends in all: no set of links gives every node its number.
 const char* const Unsolvable = " 1, 5, 0;D;1.2.2,";
 // Two side-by-side 1s: the solution is one link with no cell for its sign.

@@ -13,8 +13,6 @@
 namespace ketta::testing {
 namespace {
 
-const char* const Ring = " 3, 3, 0;D;2.2,...,2.2,";
-
 // Puzzle 1 of set.txt is the play puzzle, puzzle 2 the small ring; other.txt
 // holds the ring alone.
 class LoadingTest : public Form1Test {

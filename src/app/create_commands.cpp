@@ -90,8 +90,6 @@ CreateCommands::CreateCommands(const CommandContext& context)
         context_.hooks.letEventsRun();
     });
     context_.onMenu("mnucreatemany", [this] { createMany(); });
-    // Found by its caption, the label above it, by screen readers.
-    gridSize_.setAccessibleName("Grid size");
     // A right-click empties the box, asking for a random size.
     gridSize_.setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(&gridSize_, &QLineEdit::customContextMenuRequested, &gridSize_,

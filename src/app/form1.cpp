@@ -47,6 +47,7 @@ QRect twipsRect(int left, int top, int width, int height) {
 void setTip(QWidget* widget, const QString& text) {
     widget->setProperty("tooltipText", text);
     widget->setToolTip(QString(text).replace('|', '\n'));
+    widget->setAccessibleName(text.section('|', 0, 0));
 }
 
 }  // namespace
@@ -54,6 +55,8 @@ void setTip(QWidget* widget, const QString& text) {
 Form1::Form1(const std::string& appFolder, QWidget* parent) : QMainWindow(parent) {
     setObjectName("Form1");
     setWindowTitle(ProductName);
+    setAccessibleName(ProductName);
+    SetMsgboxHome(this);
     state_.AppFolder = appFolder;
     random_.reseed(Random::clockSeed());
     buildControls();
@@ -129,6 +132,7 @@ void Form1::buildToolbar(QWidget* central) {
     PuzNumNow = new QLineEdit(central);
     PuzNumNow->setObjectName("PuzNumNow");
     PuzNumNow->setAlignment(Qt::AlignCenter);
+    PuzNumNow->setAccessibleName("Puzzle number");
     PuzNumNow->setGeometry(twipsRect(x + 60, top + 15, 660, size - 30));
     PuzNumber = new QLabel(" of 0", central);
     PuzNumber->setObjectName("PuzNumber");

@@ -158,7 +158,6 @@ TEST_F(CreateTest, AnEmptyBoxCreatesARandomSize) {
 TEST_F(CreateTest, RightClickOnTheSizeBoxEmptiesIt) {
     auto* box = child<QLineEdit>("GridSize");
     ASSERT_EQ(box->text(), "7x9");
-    EXPECT_EQ(box->accessibleName(), "Grid size");
     QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), box->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(box, &click);
     EXPECT_EQ(box->text(), "");

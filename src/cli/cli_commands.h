@@ -14,6 +14,7 @@ int cmdRead(const Args& args);
 int cmdSolve(const Args& args);
 int cmdCheck(const Args& args);
 int cmdCreate(const Args& args);
+int cmdHint(const Args& args);
 
 // Parses a whole decimal number; false for anything else.
 bool parseInt(const std::string& text, long long& out);

@@ -76,20 +76,20 @@ std::string RuleReason(const RuleView& view, const std::string& label, int me, i
     }
     if (label == "5-3 links connect" || label == "5-3 link connect" || label == "3-3-O1 connect" ||
         label == "3-2 connect part1" || label == "3-2 connect part2")
-        return who + left + ", so each of them gets at least one link: " + result;
+        return who + left + ", so each of them gets at least one more link: " + result;
     if (label == "2-1 connect") {
         return who + left + " and " + takesOne(view, otherNeighbour(view, x)) +
-               ", so the other one gets at least one link: " + result;
+               ", so the other one gets at least one more link: " + result;
     }
     if (label == "3-3-2 1s connect") {
         const int first = otherNeighbour(view, x);
         return who + left + " and both " + NodeName(view.state, view.numbers, first) + " and " +
                NodeName(view.state, view.numbers, otherNeighbour(view, x, first)) +
-               " can take only one more link, so the third gets at least one: " + result;
+               " can take only one more link, so the third gets at least one more: " + result;
     }
     if (label == "4-3-O1 connect") {
         return who + left + " and " + takesOne(view, neighbourNeedingOne(view, x)) +
-               ", so each of the other two gets at least one link: " + result;
+               ", so each of the other two gets at least one more link: " + result;
     }
     if (label == "2-R1 connect")
         return who + left + ", each able to take one more link, so both get one: " + result;

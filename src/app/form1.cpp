@@ -8,12 +8,15 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "app/hint_commands.h"
 #include "app/navigation_commands.h"
 #include "app/picture_button.h"
 #include "app/solve_commands.h"
 #include "app/toolbar_icons.h"
 #include "board/board_view.h"
+#include "board/key_play.h"
 #include "board/link_play.h"
+#include "board/redo_list.h"
 #include "settings/cfg_file.h"
 #include "widgets/file_dialog.h"
 #include "widgets/msgbox.h"
@@ -86,7 +89,9 @@ void Form1::buildControls() {
     UndoList->hide();
 
     play_ = new LinkPlay(state_, settings_, *board_, UndoList);
-    connect(cmdundo, &PictureButton::releasedWith, this, [this] { play_->Undo(); });
+    redo_ = new RedoList(state_, *board_, *play_, UndoList);
+    keys_ = new KeyPlay(state_, settings_, *board_, *play_, *redo_);
+    connect(cmdundo, &PictureButton::releasedWith, this, [this] { redo_->Undo(); });
 
     command2 = new QPushButton("SetColors", central);
     command2->setObjectName("command2");
@@ -249,6 +254,7 @@ void Form1::buildMenus() {
 
     QMenu* solve = bar->addMenu("Solve");
     addMenuAction(solve, "mnuautosol", "AutoSolve");
+    addMenuAction(solve, "mnuhint", "Hint")->setShortcut(QKeySequence("H"));
     addMenuAction(solve, "mnuviewsol", "View Solution");
     solve->addSeparator();
     addCancelItem(solve);
@@ -268,6 +274,9 @@ void Form1::buildCommands() {
     const CommandContext context{state_, settings_, random_, *board_, *play_, *this, *this};
     solve_ = std::make_unique<SolveCommands>(context);
     navigation_ = std::make_unique<NavigationCommands>(context);
+    hint_ = std::make_unique<HintCommands>(context);
+    connect(keys_, &KeyPlay::previousPuzzle, this, [this] { navigation_->arrowReleased(0, 1); });
+    connect(keys_, &KeyPlay::nextPuzzle, this, [this] { navigation_->arrowReleased(2, 1); });
 
     context.onMenu("mnuoptsave", [this] {
         SavecfgFile(settings_, state_);

@@ -26,9 +26,12 @@ namespace ketta {
 
 class BoardView;
 class FNDialog;
+class HintCommands;
+class KeyPlay;
 class LinkPlay;
 class NavigationCommands;
 class PictureButton;
+class RedoList;
 class SolveCommands;
 
 // The commands live in groups (solve, navigation ...) owned here; see
@@ -47,9 +50,12 @@ class Form1 : public QMainWindow, public JobHooks, public CommandWindow {
     Settings& settings() { return settings_; }
     BoardView& board() { return *board_; }
     LinkPlay& play() { return *play_; }
+    RedoList& redo() { return *redo_; }
+    KeyPlay& keys() { return *keys_; }
     Random& random() { return random_; }
     SolveCommands& solveCommands() { return *solve_; }
     NavigationCommands& navigation() { return *navigation_; }
+    HintCommands& hints() { return *hint_; }
 
     // Loads puzzle n of the file and shows it (number box, labels, board).
     // Returns 0 when loaded, 1 when not; "not found" is reported to the user.
@@ -92,8 +98,11 @@ class Form1 : public QMainWindow, public JobHooks, public CommandWindow {
     Random random_;
     BoardView* board_ = nullptr;
     LinkPlay* play_ = nullptr;
+    RedoList* redo_ = nullptr;
+    KeyPlay* keys_ = nullptr;
     std::unique_ptr<SolveCommands> solve_;
     std::unique_ptr<NavigationCommands> navigation_;
+    std::unique_ptr<HintCommands> hint_;
 
     // Controls under their program names.
     QLineEdit* PuzNumNow = nullptr;

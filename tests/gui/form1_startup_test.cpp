@@ -130,7 +130,7 @@ TEST_F(Form1StartupTest, MenusToolbarAndBoardFrameAsTheUserSeesThem) {
                           "Puzzle: Create(Single Puzzle, Miltiple Puzzles, -, Cancel), Reset, "
                           "Delete, -, Import, Paste, -, Save, Export, Copy to Clipboard(Puzzle, "
                           "Solution, -, Cancel), -, Cancel",
-                          "Solve: AutoSolve, View Solution, -, Cancel",
+                          "Solve: AutoSolve, Hint, View Solution, -, Cancel",
                           "Print: Current Puzzle, Current Solution, -, Puzzles from File, -, "
                           "Cancel"}));
     EXPECT_EQ(w().menuAction("mnupaste")->shortcut(), QKeySequence("Ctrl+V"));
@@ -173,7 +173,7 @@ TEST_F(Form1StartupTest, OnlyItemsWithACommandAreEnabled) {
         if (action->objectName().startsWith("mnu") && action->isEnabled())
             enabled << action->objectName();
     enabled.sort();
-    EXPECT_EQ(enabled.join(" "), "mnuautosol mnuexit mnuload mnuoptsave mnuviewsol");
+    EXPECT_EQ(enabled.join(" "), "mnuautosol mnuexit mnuhint mnuload mnuoptsave mnuviewsol");
     QStringList disabled;
     for (const QWidget* button : w().findChildren<QPushButton*>())
         if (!button->isEnabled()) disabled << button->objectName();

@@ -1,5 +1,7 @@
 #include "app/hint_commands.h"
 
+#include <QListWidget>
+
 #include "board/board_view.h"
 #include "board/link_play.h"
 #include "puzzle/job_hooks.h"
@@ -10,6 +12,19 @@ namespace ketta {
 
 HintCommands::HintCommands(const CommandContext& context) : context_(context) {
     context_.onMenu("mnuhint", [this] { hint(); });
+    // Loading a puzzle empties the undo list; the words named the old one.
+    auto& undoList = context_.control<QListWidget>("UndoList");
+    puzzleLoaded_ =
+        QObject::connect(undoList.model(), &QAbstractItemModel::modelReset, &undoList, [this] {
+            if (!shown_.isEmpty() && context_.window.status() == shown_)
+                context_.window.setStatus("");
+            shown_.clear();
+        });
+}
+
+// The window's controls outlive the command groups.
+HintCommands::~HintCommands() {
+    QObject::disconnect(puzzleLoaded_);
 }
 
 void HintCommands::hint() {
@@ -37,7 +52,8 @@ void HintCommands::hint() {
         play.ChangeLink(found.count == 2 ? 1 : 0, found.a, found.b);
     }
     if (found.a != 0) context_.board.showMarker(found.a);
-    context_.window.setStatus(QString::fromStdString(found.text));
+    shown_ = QString::fromStdString(found.text);
+    context_.window.setStatus(shown_);
 }
 
 }  // namespace ketta

@@ -7,19 +7,26 @@
 // are never changed.
 #pragma once
 
+#include <QMetaObject>
+
 #include "app/command_context.h"
 
 namespace ketta {
 
 class HintCommands {
   public:
-    // Wires mnuhint.
+    // Wires mnuhint. A hint's words leave the status line with their puzzle.
     explicit HintCommands(const CommandContext& context);
+    ~HintCommands();
+    HintCommands(const HintCommands&) = delete;
+    HintCommands& operator=(const HintCommands&) = delete;
 
     void hint();
 
   private:
     CommandContext context_;
+    QString shown_;  // the last hint's words on the status line
+    QMetaObject::Connection puzzleLoaded_;
 };
 
 }  // namespace ketta

@@ -70,6 +70,9 @@ TEST_F(HintCommandsTest, SaysWhenNoSimpleRuleGivesTheStep) {
     EXPECT_EQ(status(),
               "Hint: no simple rule gives the next step, but every solution has the link from "
               "row 1, column 1 to row 1, column 3 (completeness check)");
+    // The words named this puzzle: they go when it does.
+    ASSERT_EQ(w().ReadPuzzle(state().PuzFile, 1), 0);
+    EXPECT_EQ(status(), "");
 }
 
 TEST_F(HintCommandsTest, MarksAWrongLinkAndAddsNothing) {

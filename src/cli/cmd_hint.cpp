@@ -3,7 +3,6 @@
 #include <iostream>
 
 #include "cli/cli_commands.h"
-#include "puzzle/puzzle_reader.h"
 #include "solver/hint.h"
 
 namespace ketta::cli {
@@ -15,15 +14,7 @@ int cmdHint(const Args& args) {
         return 2;
     }
     PuzzleState state;
-    const ReadOutcome outcome = ReadPuzzle(state, args[0], static_cast<int>(n));
-    if (outcome.result != 0) {
-        if (outcome.notFound)
-            std::cerr << outcome.message << "\n";
-        else
-            std::cerr << "cannot read puzzle " << n << " of " << args[0] << ": " << outcome.reason
-                      << "\n";
-        return 1;
-    }
+    if (!readPuzzleOrSay(state, args[0], static_cast<int>(n))) return 1;
     state.UserLinks.clear();
     // Every hint adds at least one link, and no pair takes more than two.
     const int most = 4 * state.CellCount + 1;

@@ -166,8 +166,21 @@ TEST_F(KeyPlayTest, ControlPlusMinusAndZeroZoom) {
     EXPECT_EQ(fit, w().settings().FitCellSize);
 }
 
-TEST_F(KeyPlayTest, TypingInTheNumberBoxKeepsItsMeaning) {
+TEST_F(KeyPlayTest, TypingInTheBoxesKeepsItsMeaning) {
+    w().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w()));
+    // H in the size box is a letter typed, not a hint.
+    auto* size = child<QLineEdit>("GridSize");
+    const QString status = child<QLabel>("pb")->text();
+    size->setFocus();
+    size->clear();
+    QTest::keyClicks(size, "9h");
+    EXPECT_EQ(size->text(), "9h");
+    EXPECT_EQ(child<QLabel>("pb")->text(), status);
+    EXPECT_TRUE(undoEntries().isEmpty());
+
     auto* box = child<QLineEdit>("PuzNumNow");
+    box->setFocus();
     box->clear();
     QTest::keyClicks(box, "2");
     QTest::keyClick(box, Qt::Key_Return);

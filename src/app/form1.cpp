@@ -10,12 +10,15 @@
 
 #include "app/create_commands.h"
 #include "app/file_commands.h"
+#include "app/hint_commands.h"
 #include "app/navigation_commands.h"
 #include "app/picture_button.h"
 #include "app/solve_commands.h"
 #include "app/toolbar_icons.h"
 #include "board/board_view.h"
+#include "board/key_play.h"
 #include "board/link_play.h"
+#include "board/redo_list.h"
 #include "print/clipboard_commands.h"
 #include "print/print_commands.h"
 #include "settings/cfg_file.h"
@@ -93,7 +96,9 @@ void Form1::buildControls() {
     UndoList->hide();
 
     play_ = new LinkPlay(state_, settings_, *board_, UndoList);
-    connect(cmdundo, &PictureButton::releasedWith, this, [this] { play_->Undo(); });
+    redo_ = new RedoList(state_, *board_, *play_, UndoList);
+    keys_ = new KeyPlay(state_, settings_, *board_, *play_, *redo_);
+    connect(cmdundo, &PictureButton::releasedWith, this, [this] { redo_->Undo(); });
 
     command2 = new QPushButton("SetColors", central);
     command2->setObjectName("command2");
@@ -257,6 +262,7 @@ void Form1::buildMenus() {
 
     QMenu* solve = bar->addMenu("Solve");
     addMenuAction(solve, "mnuautosol", "AutoSolve");
+    addMenuAction(solve, "mnuhint", "Hint")->setShortcut(QKeySequence("H"));
     addMenuAction(solve, "mnuviewsol", "View Solution");
     solve->addSeparator();
     addCancelItem(solve);
@@ -280,6 +286,9 @@ void Form1::buildCommands() {
     clipboard_ = std::make_unique<ClipboardCommands>(context);
     file_ = std::make_unique<FileCommands>(context);
     create_ = std::make_unique<CreateCommands>(context);
+    hint_ = std::make_unique<HintCommands>(context);
+    connect(keys_, &KeyPlay::previousPuzzle, this, [this] { navigation_->arrowReleased(0, 1); });
+    connect(keys_, &KeyPlay::nextPuzzle, this, [this] { navigation_->arrowReleased(2, 1); });
 
     context.onMenu("mnuoptsave", [this] {
         SavecfgFile(settings_, state_);

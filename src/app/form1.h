@@ -29,10 +29,13 @@ class ClipboardCommands;
 class CreateCommands;
 class FileCommands;
 class FNDialog;
+class HintCommands;
+class KeyPlay;
 class LinkPlay;
 class NavigationCommands;
 class PictureButton;
 class PrintCommands;
+class RedoList;
 class SolveCommands;
 
 // The commands live in groups (solve, navigation ...) owned here; see
@@ -54,6 +57,8 @@ class Form1 : public QMainWindow, public JobHooks, public CommandWindow {
     Settings& settings() { return settings_; }
     BoardView& board() { return *board_; }
     LinkPlay& play() { return *play_; }
+    RedoList& redo() { return *redo_; }
+    KeyPlay& keys() { return *keys_; }
     Random& random() { return random_; }
     SolveCommands& solveCommands() { return *solve_; }
     NavigationCommands& navigation() { return *navigation_; }
@@ -61,6 +66,7 @@ class Form1 : public QMainWindow, public JobHooks, public CommandWindow {
     ClipboardCommands& clipboard() { return *clipboard_; }
     FileCommands& fileCommands() { return *file_; }
     CreateCommands& createCommands() { return *create_; }
+    HintCommands& hints() { return *hint_; }
 
     // Loads puzzle n of the file and shows it (number box, labels, board).
     // Returns 0 when loaded, 1 when not; "not found" is reported to the user.
@@ -103,12 +109,15 @@ class Form1 : public QMainWindow, public JobHooks, public CommandWindow {
     Random random_;
     BoardView* board_ = nullptr;
     LinkPlay* play_ = nullptr;
+    RedoList* redo_ = nullptr;
+    KeyPlay* keys_ = nullptr;
     std::unique_ptr<SolveCommands> solve_;
     std::unique_ptr<NavigationCommands> navigation_;
     std::unique_ptr<PrintCommands> print_;
     std::unique_ptr<ClipboardCommands> clipboard_;
     std::unique_ptr<FileCommands> file_;
     std::unique_ptr<CreateCommands> create_;
+    std::unique_ptr<HintCommands> hint_;
 
     // Controls under their program names.
     QLineEdit* PuzNumNow = nullptr;

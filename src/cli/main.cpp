@@ -24,6 +24,8 @@ const Command kCommands[] = {
      "create ROWSxCOLS [--count N] [--out OUT] [--seed S]\n"
      "                             new puzzles with solutions as collection lines",
      ketta::cli::cmdCreate},
+    {"hint", "hint FILE N                the hints that solve puzzle N from no links, one a line",
+     ketta::cli::cmdHint},
 };
 
 int usage(std::ostream& out) {

@@ -130,7 +130,7 @@ TEST_F(Form1StartupTest, MenusToolbarAndBoardFrameAsTheUserSeesThem) {
                           "Puzzle: Create(Single Puzzle, Miltiple Puzzles, -, Cancel), Reset, "
                           "Delete, -, Import, Paste, -, Save, Export, Copy to Clipboard(Puzzle, "
                           "Solution, -, Cancel), -, Cancel",
-                          "Solve: AutoSolve, View Solution, -, Cancel",
+                          "Solve: AutoSolve, Hint, View Solution, -, Cancel",
                           "Print: Current Puzzle, Current Solution, -, Puzzles from File, -, "
                           "Cancel"}));
     EXPECT_EQ(w().menuAction("mnupaste")->shortcut(), QKeySequence("Ctrl+V"));
@@ -174,12 +174,27 @@ TEST_F(Form1StartupTest, OnlyItemsWithACommandAreEnabled) {
             enabled << action->objectName();
     enabled.sort();
     // One item a line, so that each command group adds its own lines.
+    // clang-format off
     const QStringList wired{
-        "mnuautosol",       "mnucopyclippuz", "mnucopyclipsol",  "mnucreatemany",
-        "mnudelete",        "mnuexit",        "mnuexport",       "mnuload",
-        "mnunewpuzx",       "mnuoptsave",     "mnuprintcurrent", "mnuprintfile",
-        "mnuprintsolution", "mnureset",       "mnusave",         "mnuviewsol",
+        "mnuautosol",
+        "mnucopyclippuz",
+        "mnucopyclipsol",
+        "mnucreatemany",
+        "mnudelete",
+        "mnuexit",
+        "mnuexport",
+        "mnuhint",
+        "mnuload",
+        "mnunewpuzx",
+        "mnuoptsave",
+        "mnuprintcurrent",
+        "mnuprintfile",
+        "mnuprintsolution",
+        "mnureset",
+        "mnusave",
+        "mnuviewsol",
     };
+    // clang-format on
     EXPECT_EQ(enabled, wired);
     QStringList disabled;
     for (const QWidget* button : w().findChildren<QPushButton*>())

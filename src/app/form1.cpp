@@ -8,12 +8,16 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "app/create_commands.h"
+#include "app/file_commands.h"
 #include "app/navigation_commands.h"
 #include "app/picture_button.h"
 #include "app/solve_commands.h"
 #include "app/toolbar_icons.h"
 #include "board/board_view.h"
 #include "board/link_play.h"
+#include "print/clipboard_commands.h"
+#include "print/print_commands.h"
 #include "settings/cfg_file.h"
 #include "widgets/file_dialog.h"
 #include "widgets/msgbox.h"
@@ -43,6 +47,7 @@ QRect twipsRect(int left, int top, int width, int height) {
 void setTip(QWidget* widget, const QString& text) {
     widget->setProperty("tooltipText", text);
     widget->setToolTip(QString(text).replace('|', '\n'));
+    widget->setAccessibleName(text.section('|', 0, 0));
 }
 
 }  // namespace
@@ -50,6 +55,8 @@ void setTip(QWidget* widget, const QString& text) {
 Form1::Form1(const std::string& appFolder, QWidget* parent) : QMainWindow(parent) {
     setObjectName("Form1");
     setWindowTitle(ProductName);
+    setAccessibleName(ProductName);
+    SetMsgboxHome(this);
     state_.AppFolder = appFolder;
     random_.reseed(Random::clockSeed());
     buildControls();
@@ -125,6 +132,7 @@ void Form1::buildToolbar(QWidget* central) {
     PuzNumNow = new QLineEdit(central);
     PuzNumNow->setObjectName("PuzNumNow");
     PuzNumNow->setAlignment(Qt::AlignCenter);
+    PuzNumNow->setAccessibleName("Puzzle number");
     PuzNumNow->setGeometry(twipsRect(x + 60, top + 15, 660, size - 30));
     PuzNumber = new QLabel(" of 0", central);
     PuzNumber->setObjectName("PuzNumber");
@@ -268,6 +276,10 @@ void Form1::buildCommands() {
     const CommandContext context{state_, settings_, random_, *board_, *play_, *this, *this};
     solve_ = std::make_unique<SolveCommands>(context);
     navigation_ = std::make_unique<NavigationCommands>(context);
+    print_ = std::make_unique<PrintCommands>(context);
+    clipboard_ = std::make_unique<ClipboardCommands>(context);
+    file_ = std::make_unique<FileCommands>(context);
+    create_ = std::make_unique<CreateCommands>(context);
 
     context.onMenu("mnuoptsave", [this] {
         SavecfgFile(settings_, state_);

@@ -25,10 +25,14 @@ class QPushButton;
 namespace ketta {
 
 class BoardView;
+class ClipboardCommands;
+class CreateCommands;
+class FileCommands;
 class FNDialog;
 class LinkPlay;
 class NavigationCommands;
 class PictureButton;
+class PrintCommands;
 class SolveCommands;
 
 // The commands live in groups (solve, navigation ...) owned here; see
@@ -53,6 +57,10 @@ class Form1 : public QMainWindow, public JobHooks, public CommandWindow {
     Random& random() { return random_; }
     SolveCommands& solveCommands() { return *solve_; }
     NavigationCommands& navigation() { return *navigation_; }
+    PrintCommands& printing() { return *print_; }
+    ClipboardCommands& clipboard() { return *clipboard_; }
+    FileCommands& fileCommands() { return *file_; }
+    CreateCommands& createCommands() { return *create_; }
 
     // Loads puzzle n of the file and shows it (number box, labels, board).
     // Returns 0 when loaded, 1 when not; "not found" is reported to the user.
@@ -97,6 +105,10 @@ class Form1 : public QMainWindow, public JobHooks, public CommandWindow {
     LinkPlay* play_ = nullptr;
     std::unique_ptr<SolveCommands> solve_;
     std::unique_ptr<NavigationCommands> navigation_;
+    std::unique_ptr<PrintCommands> print_;
+    std::unique_ptr<ClipboardCommands> clipboard_;
+    std::unique_ptr<FileCommands> file_;
+    std::unique_ptr<CreateCommands> create_;
 
     // Controls under their program names.
     QLineEdit* PuzNumNow = nullptr;

@@ -27,11 +27,13 @@ void paintButton(QWidget* button, Colour colour) {
     button->setPalette(palette);
 }
 
-// Text stays readable on dark schemes.
-Colour textColourOn(Colour background) {
-    const int luminance =
-        (RedOf(background) * 299 + GreenOf(background) * 587 + BlueOf(background) * 114) / 1000;
-    return luminance < 110 ? Rgb(235, 235, 235) : DefDarkColor;
+// Captions on the widget keep to the contrast rule of the labels.
+void paintInk(QWidget* widget, Colour background) {
+    QPalette palette = widget->palette();
+    const QColor ink = toQColor(ReadableTextOn(background));
+    palette.setColor(QPalette::WindowText, ink);
+    palette.setColor(QPalette::Text, ink);
+    widget->setPalette(palette);
 }
 
 }  // namespace
@@ -50,6 +52,11 @@ void Form1::ApplyScheme() {
     QString upper = QString::fromStdString(settings_.SchemeFile).toUpper();
     if (!upper.contains("DEFAULT")) {
         paintBackground(menuBar(), colours[3]);
+        paintInk(menuBar(), colours[3]);
+        // The bar's captions are drawn in the button text colour.
+        QPalette bar = menuBar()->palette();
+        bar.setColor(QPalette::ButtonText, toQColor(ReadableTextOn(colours[3])));
+        menuBar()->setPalette(bar);
     } else {
         menuBar()->setPalette(QPalette());
         menuBar()->setAutoFillBackground(false);
@@ -62,17 +69,8 @@ void Form1::ApplyScheme() {
     board_->applyBackground();
 
     // Labels without their own colour take the window's text colour.
-    QPalette text = centralWidget()->palette();
-    const QColor ink = toQColor(textColourOn(background));
-    text.setColor(QPalette::WindowText, ink);
-    text.setColor(QPalette::Text, ink);
-    centralWidget()->setPalette(text);
-    for (QWidget* widget : centralWidget()->findChildren<QWidget*>()) {
-        QPalette own = widget->palette();
-        own.setColor(QPalette::WindowText, ink);
-        own.setColor(QPalette::Text, ink);
-        widget->setPalette(own);
-    }
+    paintInk(centralWidget(), background);
+    for (QWidget* widget : centralWidget()->findChildren<QWidget*>()) paintInk(widget, background);
 }
 
 }  // namespace ketta

@@ -13,6 +13,8 @@ PictureButton::PictureButton(const QString& objectName, const QIcon& icon, const
     setIcon(icon);
     setIconSize(QSize(22, 22));
     setToolTip(toolTip);
+    // A picture has no caption to read out; the tooltip's first line says it.
+    setAccessibleName(toolTip.section('\n', 0, 0));
     setFocusPolicy(Qt::NoFocus);
     setFlat(false);
 }

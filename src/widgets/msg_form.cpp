@@ -164,6 +164,10 @@ void MsgForm::prepare(const QString& message, const QString& style, const Msgbox
     setPalette(pal);
 
     const QString text = displayText(message);
+    // Screen readers and test tools read the box by these; the label and the
+    // buttons give their own texts.
+    setAccessibleName(look.caption);
+    setAccessibleDescription(text);
     label_->setFont(look.font);
     label_->setPalette(pal);
     label_->setText(text);

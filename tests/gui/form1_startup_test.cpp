@@ -173,12 +173,19 @@ TEST_F(Form1StartupTest, OnlyItemsWithACommandAreEnabled) {
         if (action->objectName().startsWith("mnu") && action->isEnabled())
             enabled << action->objectName();
     enabled.sort();
-    EXPECT_EQ(enabled.join(" "), "mnuautosol mnuexit mnuload mnuoptsave mnuviewsol");
+    // One item a line, so that each command group adds its own lines.
+    const QStringList wired{
+        "mnuautosol",       "mnucopyclippuz", "mnucopyclipsol",  "mnucreatemany",
+        "mnudelete",        "mnuexit",        "mnuexport",       "mnuload",
+        "mnunewpuzx",       "mnuoptsave",     "mnuprintcurrent", "mnuprintfile",
+        "mnuprintsolution", "mnureset",       "mnusave",         "mnuviewsol",
+    };
+    EXPECT_EQ(enabled, wired);
     QStringList disabled;
     for (const QWidget* button : w().findChildren<QPushButton*>())
         if (!button->isEnabled()) disabled << button->objectName();
     disabled.sort();
-    EXPECT_EQ(disabled.join(" "), "cmdedit cmdnew1 cmdsave");
+    EXPECT_EQ(disabled.join(" "), "cmdedit");
 }
 
 // The message box falls back on the main window's button colour; once the

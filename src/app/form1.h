@@ -26,8 +26,10 @@ namespace ketta {
 
 class BoardView;
 class FNDialog;
+class HelpCommands;
 class LinkPlay;
 class NavigationCommands;
+class OptionsCommands;
 class PictureButton;
 class SolveCommands;
 
@@ -50,6 +52,8 @@ class Form1 : public QMainWindow, public JobHooks, public CommandWindow {
     Random& random() { return random_; }
     SolveCommands& solveCommands() { return *solve_; }
     NavigationCommands& navigation() { return *navigation_; }
+    OptionsCommands& options() { return *options_; }
+    HelpCommands& help() { return *help_; }
 
     // Loads puzzle n of the file and shows it (number box, labels, board).
     // Returns 0 when loaded, 1 when not; "not found" is reported to the user.
@@ -94,6 +98,8 @@ class Form1 : public QMainWindow, public JobHooks, public CommandWindow {
     LinkPlay* play_ = nullptr;
     std::unique_ptr<SolveCommands> solve_;
     std::unique_ptr<NavigationCommands> navigation_;
+    std::unique_ptr<OptionsCommands> options_;
+    std::unique_ptr<HelpCommands> help_;
 
     // Controls under their program names.
     QLineEdit* PuzNumNow = nullptr;

@@ -7,6 +7,7 @@
 #include "app/picture_button.h"
 #include "board/board_view.h"
 #include "settings/colour_scheme.h"
+#include "widgets/menu_bar_colour.h"
 #include "widgets/twips.h"
 
 namespace ketta {
@@ -49,7 +50,7 @@ void Form1::ApplyScheme() {
 
     QString upper = QString::fromStdString(settings_.SchemeFile).toUpper();
     if (!upper.contains("DEFAULT")) {
-        paintBackground(menuBar(), colours[3]);
+        SetMenuBarColour(this, colours[3]);
     } else {
         menuBar()->setPalette(QPalette());
         menuBar()->setAutoFillBackground(false);

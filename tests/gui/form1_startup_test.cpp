@@ -173,9 +173,10 @@ TEST_F(Form1StartupTest, OnlyItemsWithACommandAreEnabled) {
         if (action->objectName().startsWith("mnu") && action->isEnabled())
             enabled << action->objectName();
     enabled.sort();
-    EXPECT_EQ(enabled.join(" "), "mnuautosol mnuexit mnuload mnuoptsave mnuviewsol");
+    EXPECT_EQ(enabled.join(" "),
+              "mnuabout mnuautosol mnuexit mnuhelp mnuload mnuoptsave mnuoptset mnuviewsol");
     QStringList disabled;
-    for (const QWidget* button : w().findChildren<QPushButton*>())
+    for (const QWidget* button : w().findChildren<QAbstractButton*>())
         if (!button->isEnabled()) disabled << button->objectName();
     disabled.sort();
     EXPECT_EQ(disabled.join(" "), "cmdedit cmdnew1 cmdsave");

@@ -147,7 +147,7 @@ void ColPik::drawPalette() {
 // Each pixel column shows the last of the 257 lines that falls in it.
 void ColPik::drawStrips() {
     const Colour now = colour();
-    for (int x = px(StripLeft); x < px(StripLeft + StripLines); ++x) {
+    for (int x = px(StripLeft); x <= px(StripLeft + StripLines - 1); ++x) {
         const int i = std::clamp(static_cast<int>(layoutTwips(x)) - StripLeft, 0, StripLines - 1);
         const QColor dark = toQColor(DarkShade(now, i)), light = toQColor(LightShade(now, i));
         for (int y = px(DarkStripTop); y < px(DarkStripBottom); ++y)

@@ -1,8 +1,10 @@
 #include "widgets/tooltip_display.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QMainWindow>
 #include <QTimer>
+#include <algorithm>
 
 #include "widgets/labelx.h"
 #include "widgets/twips.h"
@@ -15,9 +17,12 @@ QString firstLine(const QString& tip) {
     return tip.section('|', 0, 0);
 }
 
-// Readers of the screen get the whole tip, one line per "|".
+// Readers of the screen get the whole tip, one line per "|"; a control
+// without a caption is named by the tip's first line.
 void describe(QWidget* widget, const QString& tip) {
-    if (widget->accessibleName().isEmpty()) widget->setAccessibleName(firstLine(tip));
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    const QString name = face ? face->text(QAccessible::Name) : widget->accessibleName();
+    if (name.isEmpty() || name == tip) widget->setAccessibleName(firstLine(tip));
     widget->setAccessibleDescription(QString(tip).replace('|', '\n'));
 }
 
@@ -90,6 +95,11 @@ void TooltipDisplay::hover(QWidget* widget, const TooltipProps& props) {
         left = props.ToolTipXY[0] == 'L' ? x - w : x + widget->width();
         top = props.ToolTipXY[1] == 'T' ? y - h : y + widget->height();
     }
+    // Kept inside the window: a tip above a control on the window's top edge
+    // would otherwise open out of sight.
+    const QWidget* host = label_->parentWidget();
+    left = std::clamp(left, 0, std::max(0, host->width() - w));
+    top = std::clamp(top, 0, std::max(0, host->height() - h));
     label_->move(left, top);
     label_->show();
     label_->raise();

@@ -4,6 +4,7 @@
 #include "widgets/tooltip_display.h"
 
 #include <QHelpEvent>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
@@ -47,7 +48,8 @@ TEST_P(TooltipPlaceTest, LabelOpensBesideTheControlByItsCode) {
     const QRect control = placeOf(name);
     const int left = code.startsWith('L') ? control.left() - label().width() : control.right() + 1;
     const int top = code.endsWith('T') ? control.top() - label().height() : control.bottom() + 1;
-    EXPECT_EQ(label().pos(), QPoint(left, top));
+    // A tip above the toolbar would be out of sight: it stays inside the window.
+    EXPECT_EQ(label().pos(), QPoint(left, std::max(top, 0)));
     EXPECT_TRUE(display().timer()->isActive());
 }
 
@@ -120,13 +122,18 @@ TEST(PrepareTooltipsTest, StockControlsLoseTheirTipAndKeepItAsDescription) {
     QWidget window;
     auto* stock = new QLabel("plain", &window);
     stock->setToolTip("First|Second");
+    auto* icon = new QPushButton(&window);
+    icon->setToolTip("Icon only|More");
     auto* own = new Labelx("own", &window);
     own->setToolTip("Mine");
     own->move(30, 45);
     PrepareTooltips(&window);
     EXPECT_EQ(stock->toolTip(), "");
     EXPECT_EQ(stock->accessibleDescription(), "First\nSecond");
-    EXPECT_EQ(stock->accessibleName(), "First");
+    // A caption names its control; a control without one is named by its tip.
+    EXPECT_EQ(stock->accessibleName(), "");
+    EXPECT_EQ(icon->accessibleName(), "Icon only");
+    EXPECT_EQ(icon->toolTip(), "");
     EXPECT_EQ(own->tooltipProps().TagX, "Mine");
     EXPECT_EQ(own->tooltipProps().Topx, static_cast<int>(pixelsToTwips(30) + 0.5));
     EXPECT_EQ(own->tooltipProps().TopY, static_cast<int>(pixelsToTwips(45) + 0.5));

@@ -65,13 +65,13 @@ AboutForm::AboutForm(const Settings& settings)
     AboutText->setAccessibleName("Notice");
     AboutText->setReadOnly(true);
     AboutText->setPlainText(QString(noticeText()).replace("\r\n", "\n"));
-    AboutText->setGeometry(twipsRect(240, 1020, 4920, 2400));
+    AboutText->setGeometry(twipsRect(240, 1020, 5520, 2400));
     AboutText->viewport()->installEventFilter(this);
     AboutText->installEventFilter(this);
     aboutok->setObjectName("aboutok");
-    aboutok->setGeometry(twipsRect(2100, 3600, 1200, 420));
+    aboutok->setGeometry(twipsRect(2400, 3600, 1200, 420));
     connect(aboutok, &BoxControl::releasedWith, this, &QDialog::accept);
-    setFixedSize(twipsToPixels(5400), twipsToPixels(4260));
+    setFixedSize(twipsToPixels(6000), twipsToPixels(4260));
 }
 
 // Coloured each time it comes up, so a scheme applied since shows.

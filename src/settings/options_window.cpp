@@ -222,8 +222,10 @@ void Form2::ColourOptionsWindow() {
         paint(widget, QPalette::Window, background);
     paint(Combo1, QPalette::Base, background);
     paint(Combo1, QPalette::Button, background);
-    if (TooltipDisplay* display = TooltipDisplay::of(this))
+    if (TooltipDisplay* display = TooltipDisplay::of(this)) {
         display->label()->setBackColor(background);
+        display->label()->setForeColor(ReadableInk(background));
+    }
     ColPik1->setBackColour(background);
     for (BoxControl* button : findChildren<BoxControl*>()) paint(button, QPalette::Button, face);
     paint(Text3, QPalette::Base, face);

@@ -93,7 +93,7 @@ void Form1::buildControls() {
     buildToolbar(central);
     buildSidePanel(central);
 
-    pb = new QLabel(central);
+    pb = new Labelx(central);
     pb->setObjectName("pb");
     pb->setGeometry(twipsRect(kFrameLeft, kFrameTop + BoardFrameSize + 45,
                               kClientWidth - 2 * kFrameLeft, kStatusHeight - 30));

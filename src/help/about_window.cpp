@@ -12,25 +12,6 @@
 
 namespace ketta {
 
-namespace {
-
-QRect twipsRect(int left, int top, int width, int height) {
-    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
-                 twipsToPixels(height));
-}
-
-void paint(QWidget* widget, QPalette::ColorRole role, Colour colour) {
-    QPalette own = widget->palette();
-    own.setColor(role, toQColor(colour));
-    const QColor ink = toQColor(ReadableInk(colour));
-    own.setColor(QPalette::WindowText, ink);
-    own.setColor(QPalette::Text, ink);
-    own.setColor(QPalette::ButtonText, ink);
-    widget->setPalette(own);
-}
-
-}  // namespace
-
 QString AboutForm::noticeText() {
     const QStringList lines = {"",
                                "",
@@ -56,20 +37,20 @@ AboutForm::AboutForm(const Settings& settings)
     setAccessibleName("About Kettavolo");
     Image1->setObjectName("Image1");
     Image1->setPixmap(toolbarIcon("verify").pixmap(32, 32));
-    Image1->setGeometry(twipsRect(240, 240, 600, 600));
+    Image1->setGeometry(TwipsRect(240, 240, 600, 600));
     Label1->setObjectName("Label1");
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setAutoFillBackground(true);
-    Label1->setGeometry(twipsRect(1080, 330, 2400, 400));
+    Label1->setGeometry(TwipsRect(1080, 330, 2400, 400));
     AboutText->setObjectName("AboutText");
     AboutText->setAccessibleName("Notice");
     AboutText->setReadOnly(true);
     AboutText->setPlainText(QString(noticeText()).replace("\r\n", "\n"));
-    AboutText->setGeometry(twipsRect(240, 1020, 5520, 2400));
+    AboutText->setGeometry(TwipsRect(240, 1020, 5520, 2400));
     AboutText->viewport()->installEventFilter(this);
     AboutText->installEventFilter(this);
     aboutok->setObjectName("aboutok");
-    aboutok->setGeometry(twipsRect(2400, 3600, 1200, 420));
+    aboutok->setGeometry(TwipsRect(2400, 3600, 1200, 420));
     connect(aboutok, &BoxControl::releasedWith, this, &QDialog::accept);
     setFixedSize(twipsToPixels(6000), twipsToPixels(4260));
 }
@@ -82,11 +63,11 @@ bool AboutForm::event(QEvent* event) {
 
 void AboutForm::colour() {
     const auto& colours = settings_.SchemeColors;
-    paint(this, QPalette::Window, colours[2]);
+    PaintWithInk(this, QPalette::Window, colours[2]);
     setAutoFillBackground(true);
-    paint(AboutText, QPalette::Base, colours[2]);
-    paint(aboutok, QPalette::Button, colours[5]);
-    paint(Label1, QPalette::Window, colours[5]);
+    PaintWithInk(AboutText, QPalette::Base, colours[2]);
+    PaintWithInk(aboutok, QPalette::Button, colours[5]);
+    PaintWithInk(Label1, QPalette::Window, colours[5]);
 }
 
 bool AboutForm::eventFilter(QObject* watched, QEvent* event) {

@@ -24,23 +24,8 @@ namespace ketta {
 
 namespace {
 
-QRect twipsRect(int left, int top, int width, int height) {
-    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
-                 twipsToPixels(height));
-}
-
 void letEventsRun() {
     QCoreApplication::processEvents();
-}
-
-void paint(QWidget* widget, QPalette::ColorRole role, Colour colour) {
-    QPalette own = widget->palette();
-    own.setColor(role, toQColor(colour));
-    const QColor ink = toQColor(ReadableInk(colour));
-    own.setColor(QPalette::WindowText, ink);
-    own.setColor(QPalette::Text, ink);
-    own.setColor(QPalette::ButtonText, ink);
-    widget->setPalette(own);
 }
 
 }  // namespace
@@ -83,25 +68,25 @@ void Form2::build() {
     };
     const int rowTop = 330, buttonHeight = 345;
 
-    FrameX* scheme = frame("Colour Scheme", twipsRect(120, 60, 2700, 780));
+    FrameX* scheme = frame("Colour Scheme", TwipsRect(120, 60, 2700, 780));
     Combo1 = new QComboBox(scheme);
     Combo1->setObjectName("Combo1");
     Combo1->setAccessibleName("Colour Scheme");
     Combo1->setToolTip("Select a colour scheme");
-    Combo1->setGeometry(twipsRect(150, rowTop, 1800, buttonHeight));
+    Combo1->setGeometry(TwipsRect(150, rowTop, 1800, buttonHeight));
     connect(Combo1, &QComboBox::activated, this, [this] { chooseScheme(); });
-    cmdadjust4 = button(scheme, "cmdadjust4", "+-", twipsRect(2050, rowTop, 500, buttonHeight));
+    cmdadjust4 = button(scheme, "cmdadjust4", "+-", TwipsRect(2050, rowTop, 500, buttonHeight));
     cmdadjust4->setAccessibleName("+- (left darker, right lighter)");
     connect(cmdadjust4, &BoxControl::releasedWith, this, &Form2::adjustButtonColour);
 
-    FrameX* selector = frame("Colour Selector", twipsRect(120, 900, 2700, 4800));
+    FrameX* selector = frame("Colour Selector", TwipsRect(120, 900, 2700, 4800));
     ColPik1 = new ColPik(selector);
     ColPik1->setObjectName("ColPik1");
     ColPik1->setAccessibleName("Select a colour");
     ColPik1->setToolTip("Select a colour");
     ColPik1->move(twipsToPixels(200), twipsToPixels(330));
 
-    FrameX* colours = frame("Colours", twipsRect(2950, 60, 3000, 2000));
+    FrameX* colours = frame("Colours", TwipsRect(2950, 60, 3000, 2000));
     const struct {
         BoxControl** slot;
         const char* name;
@@ -116,23 +101,23 @@ void Form2::build() {
     for (int i = 0; i < 4; ++i) {
         const auto& spec = colourButtons[i];
         *spec.slot = button(colours, spec.name, spec.caption,
-                            twipsRect(150, rowTop + 405 * i, 1300, buttonHeight), spec.tip);
+                            TwipsRect(150, rowTop + 405 * i, 1300, buttonHeight), spec.tip);
         (*spec.slot)->setAccessibleName(spec.caption);
     }
     Line1 = new SampleLine(colours);
     Line1->setObjectName("Line1");
-    Line1->setGeometry(twipsRect(1700, rowTop, 900, buttonHeight));
+    Line1->setGeometry(TwipsRect(1700, rowTop, 900, buttonHeight));
     Label1 = new Labelx(colours);
     Label1->setObjectName("Label1");
     Label1->setAccessibleName("Numbers colour");
-    Label1->setGeometry(twipsRect(1700, rowTop + 405, 345, buttonHeight));
+    Label1->setGeometry(TwipsRect(1700, rowTop + 405, 345, buttonHeight));
     Line2 = new SampleLine(colours);
     Line2->setObjectName("Line2");
-    Line2->setGeometry(twipsRect(1700, rowTop + 810, 900, buttonHeight));
+    Line2->setGeometry(TwipsRect(1700, rowTop + 810, 900, buttonHeight));
     Label2 = new Labelx(colours);
     Label2->setObjectName("Label2");
     Label2->setAccessibleName("Nodes colour");
-    Label2->setGeometry(twipsRect(1700, rowTop + 1215, 345, buttonHeight));
+    Label2->setGeometry(TwipsRect(1700, rowTop + 1215, 345, buttonHeight));
     for (Labelx* sample : {Label1, Label2})
         connect(sample, &Labelx::MouseUp, this,
                 [this, sample] { sample->setBackColor(ColPik1->colour()); });
@@ -145,35 +130,35 @@ void Form2::build() {
     connect(cmdnodecol, &BoxControl::releasedWith, this,
             [this] { Label2->setBackColor(ColPik1->colour()); });
 
-    FrameX* node = frame("Node", twipsRect(2950, 2150, 1450, 1100));
+    FrameX* node = frame("Node", TwipsRect(2950, 2150, 1450, 1100));
     Option1 = new QRadioButton("Square", node);
     Option1->setObjectName("Option1");
     Option1->setToolTip("Node shape");
-    Option1->setGeometry(twipsRect(150, rowTop, 1200, 300));
+    Option1->setGeometry(TwipsRect(150, rowTop, 1200, 300));
     Option2 = new QRadioButton("Circle", node);
     Option2->setObjectName("Option2");
     Option2->setToolTip("Node shape");
-    Option2->setGeometry(twipsRect(150, rowTop + 360, 1200, 300));
+    Option2->setGeometry(TwipsRect(150, rowTop + 360, 1200, 300));
 
-    FrameX* lines = frame("Bridge Lines", twipsRect(4500, 2150, 1450, 1100));
+    FrameX* lines = frame("Bridge Lines", TwipsRect(4500, 2150, 1450, 1100));
     Check1 = new QCheckBox("Show", lines);
     Check1->setObjectName("Check1");
     Check1->setToolTip("Show lines between cells");
-    Check1->setGeometry(twipsRect(150, rowTop, 1200, 300));
+    Check1->setGeometry(TwipsRect(150, rowTop, 1200, 300));
 
-    FrameX* printed = frame("Printed Line", twipsRect(2950, 3350, 3000, 800));
+    FrameX* printed = frame("Printed Line", TwipsRect(2950, 3350, 3000, 800));
     Text3 = new Textx(printed);
     Text3->setObjectName("Text3");
     Text3->setAccessibleName("Printed Line");
     Text3->setToolTip("Set line width for printer puzzles");
     Text3->setFont(QFont("Courier New", 9));
     Text3->setReadOnly(true);
-    Text3->setGeometry(twipsRect(150, rowTop, 700, buttonHeight));
+    Text3->setGeometry(TwipsRect(150, rowTop, 700, buttonHeight));
 
-    Command1 = button(this, "Command1", "Apply", twipsRect(2950, 4500, 900, 400));
-    reset = button(this, "reset", "Default", twipsRect(4000, 4500, 900, 400),
+    Command1 = button(this, "Command1", "Apply", TwipsRect(2950, 4500, 900, 400));
+    reset = button(this, "reset", "Default", TwipsRect(4000, 4500, 900, 400),
                    "Apply default options and exit");
-    command2 = button(this, "command2", "Exit", twipsRect(5050, 4500, 900, 400));
+    command2 = button(this, "command2", "Exit", TwipsRect(5050, 4500, 900, 400));
     connect(Command1, &BoxControl::releasedWith, this, &Form2::apply);
     connect(reset, &BoxControl::releasedWith, this, &Form2::resetToDefault);
     connect(command2, &BoxControl::releasedWith, this, &Form2::exitWindow);
@@ -215,20 +200,21 @@ void Form2::initialise() {
 void Form2::ColourOptionsWindow() {
     const Colour background = settings_.SchemeColors[2];
     const Colour face = settings_.SchemeColors[settings_.SchemeButtonSlot];
-    paint(this, QPalette::Window, background);
+    PaintWithInk(this, QPalette::Window, background);
     setAutoFillBackground(true);
-    for (FrameX* frame : frames_) paint(frame, QPalette::Window, background);
+    for (FrameX* frame : frames_) PaintWithInk(frame, QPalette::Window, background);
     for (QWidget* widget : std::initializer_list<QWidget*>{Check1, Option1, Option2})
-        paint(widget, QPalette::Window, background);
-    paint(Combo1, QPalette::Base, background);
-    paint(Combo1, QPalette::Button, background);
+        PaintWithInk(widget, QPalette::Window, background);
+    PaintWithInk(Combo1, QPalette::Base, background);
+    PaintWithInk(Combo1, QPalette::Button, background);
     if (TooltipDisplay* display = TooltipDisplay::of(this)) {
         display->label()->setBackColor(background);
         display->label()->setForeColor(ReadableInk(background));
     }
     ColPik1->setBackColour(background);
-    for (BoxControl* button : findChildren<BoxControl*>()) paint(button, QPalette::Button, face);
-    paint(Text3, QPalette::Base, face);
+    for (BoxControl* button : findChildren<BoxControl*>())
+        PaintWithInk(button, QPalette::Button, face);
+    PaintWithInk(Text3, QPalette::Base, face);
 }
 
 void Form2::LoadSchemeByName(const std::string& name, Colour& picked) {

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "widgets/palette_colour.h"
 #include "widgets/widget_events.h"
 
 namespace ketta {
@@ -11,34 +12,27 @@ BoxControl::BoxControl(QWidget* parent) : BoxControl(QString(), parent) {}
 
 BoxControl::BoxControl(const QString& caption, QWidget* parent) : QAbstractButton(parent) {
     setText(caption);
-    setMouseTracking(true);
+    StartWidget(this);
     setFocusPolicy(Qt::StrongFocus);
-    QFont small = font();
-    small.setPointSize(8);
-    setFont(small);
     // The mouse handlers below never call the base class, so clicked comes
     // only from the keyboard, from click() and from accessibility tools.
     connect(this, &QAbstractButton::clicked, this, [this] { emit releasedWith(1); });
 }
 
 Colour BoxControl::BackColor() const {
-    return fromQColor(palette().color(QPalette::Button));
+    return PaletteColour(this, QPalette::Button);
 }
 
 void BoxControl::setBackColor(Colour colour) {
-    QPalette own = palette();
-    own.setColor(QPalette::Button, toQColor(colour));
-    setPalette(own);
+    SetPaletteColour(this, QPalette::Button, colour);
 }
 
 Colour BoxControl::ForeColor() const {
-    return fromQColor(palette().color(QPalette::ButtonText));
+    return PaletteColour(this, QPalette::ButtonText);
 }
 
 void BoxControl::setForeColor(Colour colour) {
-    QPalette own = palette();
-    own.setColor(QPalette::ButtonText, toQColor(colour));
-    setPalette(own);
+    SetPaletteColour(this, QPalette::ButtonText, colour);
 }
 
 QSize BoxControl::sizeHint() const {

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "widgets/palette_colour.h"
 #include "widgets/widget_events.h"
 
 namespace ketta {
@@ -15,13 +16,11 @@ FrameX::FrameX(const QString& caption, QWidget* parent) : QGroupBox(caption, par
 }
 
 Colour FrameX::BackColor() const {
-    return fromQColor(palette().color(QPalette::Window));
+    return PaletteColour(this, QPalette::Window);
 }
 
 void FrameX::setBackColor(Colour colour) {
-    QPalette own = palette();
-    own.setColor(QPalette::Window, toQColor(colour));
-    setPalette(own);
+    SetPaletteColour(this, QPalette::Window, colour);
 }
 
 void FrameX::setEdgeColours(Colour high, Colour low) {

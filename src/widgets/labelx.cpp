@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "widgets/palette_colour.h"
 #include "widgets/widget_events.h"
 
 namespace ketta {
@@ -9,10 +10,7 @@ namespace ketta {
 Labelx::Labelx(QWidget* parent) : Labelx(QString(), parent) {}
 
 Labelx::Labelx(const QString& caption, QWidget* parent) : QLabel(caption, parent) {
-    setMouseTracking(true);
-    QFont small = font();
-    small.setPointSize(8);
-    setFont(small);
+    StartWidget(this);
     // The border takes 20 twips on each side.
     const int inset = twipsToPixels(40);
     setContentsMargins(inset, 0, inset, 0);
@@ -25,23 +23,19 @@ void Labelx::setCaption(const QString& caption) {
 }
 
 Colour Labelx::BackColor() const {
-    return fromQColor(palette().color(QPalette::Window));
+    return PaletteColour(this, QPalette::Window);
 }
 
 void Labelx::setBackColor(Colour colour) {
-    QPalette own = palette();
-    own.setColor(QPalette::Window, toQColor(colour));
-    setPalette(own);
+    SetPaletteColour(this, QPalette::Window, colour);
 }
 
 Colour Labelx::ForeColor() const {
-    return fromQColor(palette().color(QPalette::WindowText));
+    return PaletteColour(this, QPalette::WindowText);
 }
 
 void Labelx::setForeColor(Colour colour) {
-    QPalette own = palette();
-    own.setColor(QPalette::WindowText, toQColor(colour));
-    setPalette(own);
+    SetPaletteColour(this, QPalette::WindowText, colour);
 }
 
 void Labelx::setAutoSize(bool on) {

@@ -2,35 +2,29 @@
 
 #include <QKeyEvent>
 
+#include "widgets/palette_colour.h"
 #include "widgets/widget_events.h"
 
 namespace ketta {
 
 Textx::Textx(QWidget* parent) : QLineEdit(parent) {
-    setMouseTracking(true);
-    QFont small = font();
-    small.setPointSize(8);
-    setFont(small);
+    StartWidget(this);
 }
 
 Colour Textx::BackColor() const {
-    return fromQColor(palette().color(QPalette::Base));
+    return PaletteColour(this, QPalette::Base);
 }
 
 void Textx::setBackColor(Colour colour) {
-    QPalette own = palette();
-    own.setColor(QPalette::Base, toQColor(colour));
-    setPalette(own);
+    SetPaletteColour(this, QPalette::Base, colour);
 }
 
 Colour Textx::ForeColor() const {
-    return fromQColor(palette().color(QPalette::Text));
+    return PaletteColour(this, QPalette::Text);
 }
 
 void Textx::setForeColor(Colour colour) {
-    QPalette own = palette();
-    own.setColor(QPalette::Text, toQColor(colour));
-    setPalette(own);
+    SetPaletteColour(this, QPalette::Text, colour);
 }
 
 bool Textx::event(QEvent* event) {

@@ -24,11 +24,7 @@ namespace {
 
 class OptionsTest : public testing::Form1Test {
   protected:
-    void SetUp() override {
-        writePuzzles("puzzles.txt", testing::FivePuzzles());
-        writeCfg(file("puzzles.txt"), 1);
-        start();
-    }
+    void SetUp() override { startWith(testing::FivePuzzles(), 1); }
 
     void open() { w().menuAction("mnuoptset")->trigger(); }
     Form2& form2() { return w().options().window(); }

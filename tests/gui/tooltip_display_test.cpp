@@ -17,11 +17,7 @@ namespace {
 
 class TooltipTest : public testing::Form1Test {
   protected:
-    void SetUp() override {
-        writePuzzles("puzzles.txt", testing::FivePuzzles());
-        writeCfg(file("puzzles.txt"), 1);
-        start();
-    }
+    void SetUp() override { startWith(testing::FivePuzzles(), 1); }
     TooltipDisplay& display() { return *TooltipDisplay::of(&w()); }
     Labelx& label() { return *display().label(); }
     void hover(const QString& name, QPointF at = {3, 3}) { moveOver(child(name), at); }
@@ -104,7 +100,7 @@ TEST_F(TooltipTest, BareWindowHidesTheLabel) {
 
 TEST_F(TooltipTest, FileLabelTipFollowsTheFileShown) {
     hover("Puzfile");
-    EXPECT_EQ(label().text(), QString::fromStdString(file("puzzles.txt")));
+    EXPECT_EQ(label().text(), QString::fromStdString(file("set.txt")));
 }
 
 TEST_F(TooltipTest, LabelGoesAwayAfterOneAndAHalfSeconds) {

@@ -30,7 +30,7 @@ QString HelpCommands::helpAddress() const {
 }
 
 void HelpCommands::help() {
-    if (form4_.isNull()) form4_ = new Form4(context_.settings.SchemeColors[2]);
+    if (form4_.isNull()) form4_ = new Form4(context_.settings);
     form4_->open(helpAddress());
     form4_->show();
     form4_->raise();

@@ -1,5 +1,7 @@
 #include "help/help_window.h"
 
+#include <QEvent>
+
 #include "widgets/twips.h"
 #include "widgets/web_browser.h"
 
@@ -11,14 +13,11 @@ constexpr int BrowserLeft = 60, BrowserTop = 60;  // twips
 
 }  // namespace
 
-Form4::Form4(Colour background) : WebBrowser1(new WebBrowser(this)) {
+Form4::Form4(const Settings& settings) : settings_(settings), WebBrowser1(new WebBrowser(this)) {
     setObjectName("Form4");
     setWindowTitle("Quenty Help");
     setAccessibleName("Quenty Help");
     setAttribute(Qt::WA_DeleteOnClose);
-    QPalette own = palette();
-    own.setColor(QPalette::Window, toQColor(background));
-    setPalette(own);
     setAutoFillBackground(true);
     WebBrowser1->setObjectName("WebBrowser1");
     WebBrowser1->setAccessibleName("Help page");
@@ -28,6 +27,16 @@ Form4::Form4(Colour background) : WebBrowser1(new WebBrowser(this)) {
 
 void Form4::open(const QString& address) {
     WebBrowser1->setUrl(address);
+}
+
+// A scheme applied while the window is open shows the next time it comes up.
+bool Form4::event(QEvent* event) {
+    if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate) {
+        QPalette own = palette();
+        own.setColor(QPalette::Window, toQColor(settings_.SchemeColors[2]));
+        setPalette(own);
+    }
+    return QWidget::event(event);
 }
 
 void Form4::resizeEvent(QResizeEvent* event) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QMainWindow>
 #include <QPainter>
 #include <QRadioButton>
@@ -78,6 +79,12 @@ void Form2::build() {
     cmdadjust4 = button(scheme, "cmdadjust4", "+-", TwipsRect(2050, rowTop, 500, buttonHeight));
     cmdadjust4->setAccessibleName("+- (left darker, right lighter)");
     connect(cmdadjust4, &BoxControl::releasedWith, this, &Form2::adjustButtonColour);
+    // The keyboard's menu key (or Shift+F10) stands for the right button, so
+    // brightening needs no mouse.
+    cmdadjust4->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(cmdadjust4, &QWidget::customContextMenuRequested, this, [this] {
+        if (!QGuiApplication::mouseButtons().testFlag(Qt::RightButton)) adjustButtonColour(2);
+    });
 
     FrameX* selector = frame("Colour Selector", TwipsRect(120, 900, 2700, 4800));
     ColPik1 = new ColPik(selector);

@@ -39,6 +39,7 @@ TEST_F(HelpAboutTest, HelpShowsThePageBesideTheProgram) {
     EXPECT_EQ(help->windowTitle(), "Quenty Help");
     EXPECT_EQ(help->browser()->Url(),
               QUrl::fromLocalFile(QString::fromStdString(file("ketta.htm"))).toString());
+    EXPECT_EQ(fromQColor(help->palette().color(QPalette::Window)), w().settings().SchemeColors[2]);
     const QString page = help->browser()->toPlainText();
     EXPECT_TRUE(page.contains("3-3-2 1s connect"));
     EXPECT_TRUE(page.contains("Miltiple Puzzles"));

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -116,6 +117,16 @@ INSTANTIATE_TEST_SUITE_P(Buttons, AdjustTest,
                                            AdjustRow{"EachPartOnItsOwn", Qt::RightButton,
                                                      Rgb(0, 100, 250), Rgb(10, 110, 255)}),
                          [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(OptionsTest, MenuKeyOnPlusMinusBrightensAsTheRightButtonDoes) {
+    open();
+    settings().SchemeColors[4] = Rgb(100, 100, 100);
+    QWidget* adjust = part("cmdadjust4");
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(2, 2),
+                              adjust->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(adjust, &menuKey);
+    EXPECT_EQ(settings().SchemeColors[4], Rgb(110, 110, 110));
+}
 
 TEST_F(OptionsTest, DefaultSchemeTakesTheSystemWindowColour) {
     open();

@@ -19,12 +19,17 @@
 #include "board/key_play.h"
 #include "board/link_play.h"
 #include "board/redo_list.h"
+#include "help/help_commands.h"
 #include "print/clipboard_commands.h"
 #include "print/print_commands.h"
 #include "settings/cfg_file.h"
+#include "settings/options_commands.h"
 #include "widgets/file_dialog.h"
+#include "widgets/labelx.h"
 #include "widgets/msgbox.h"
 #include "widgets/product.h"
+#include "widgets/textx.h"
+#include "widgets/tooltip_display.h"
 #include "widgets/twips.h"
 
 namespace ketta {
@@ -49,8 +54,19 @@ QRect twipsRect(int left, int top, int width, int height) {
 // The tooltip display shows the part after a "|" on a line of its own.
 void setTip(QWidget* widget, const QString& text) {
     widget->setProperty("tooltipText", text);
-    widget->setToolTip(QString(text).replace('|', '\n'));
+    widget->setToolTip(text);
     widget->setAccessibleName(text.section('|', 0, 0));
+}
+
+// Where each tip opens from its control: left or right of it, above or below.
+void placeTips(QWidget* window) {
+    const std::pair<const char*, const char*> places[] = {
+        {"cmdundo", "LT"},   {"cmdcancel", "LT"},  {"cmdzoom_0", "LT"}, {"cmdzoom_1", "LT"},
+        {"cmdzoom_2", "LT"}, {"cmdviewcol", "RT"}, {"cmdverify", "RT"}, {"cmdedit", "RT"},
+        {"cmdnew1", "LB"},   {"PuzNumber", "LB"},  {"Puzfile", "LB"},   {"GridSize", "LB"}};
+    for (const auto& [name, code] : places)
+        if (TooltipCarrier* carrier = AsTooltipCarrier(window->findChild<QWidget*>(name)))
+            carrier->tooltipProps().ToolTipXY = code;
 }
 
 }  // namespace
@@ -65,6 +81,8 @@ Form1::Form1(const std::string& appFolder, QWidget* parent) : QMainWindow(parent
     buildControls();
     buildMenus();
     buildCommands();
+    PrepareTooltips(this);
+    placeTips(this);
 }
 
 Form1::~Form1() {
@@ -85,7 +103,7 @@ void Form1::buildControls() {
     buildToolbar(central);
     buildSidePanel(central);
 
-    pb = new QLabel(central);
+    pb = new Labelx(central);
     pb->setObjectName("pb");
     pb->setGeometry(twipsRect(kFrameLeft, kFrameTop + BoardFrameSize + 45,
                               kClientWidth - 2 * kFrameLeft, kStatusHeight - 30));
@@ -134,12 +152,12 @@ void Form1::buildToolbar(QWidget* central) {
         place(arrows[i], 0);
     }
 
-    PuzNumNow = new QLineEdit(central);
+    PuzNumNow = new Textx(central);
     PuzNumNow->setObjectName("PuzNumNow");
     PuzNumNow->setAlignment(Qt::AlignCenter);
     PuzNumNow->setAccessibleName("Puzzle number");
     PuzNumNow->setGeometry(twipsRect(x + 60, top + 15, 660, size - 30));
-    PuzNumber = new QLabel(" of 0", central);
+    PuzNumber = new Labelx(" of 0", central);
     PuzNumber->setObjectName("PuzNumber");
     PuzNumber->setGeometry(twipsRect(x + 750, top, 900, size));
     x += 1700;
@@ -184,7 +202,7 @@ void Form1::buildToolbar(QWidget* central) {
 void Form1::buildSidePanel(QWidget* central) {
     const int left = kPanelLeft;
     auto caption = [&](const QString& text, int top) {
-        auto* label = new QLabel(text, central);
+        auto* label = new Labelx(text, central);
         label->setGeometry(twipsRect(left, top, kPanelWidth, 300));
         QFont font = label->font();
         font.setBold(true);
@@ -192,7 +210,7 @@ void Form1::buildSidePanel(QWidget* central) {
         return label;
     };
     caption("Puzzle file", kFrameTop);
-    Puzfile = new QLabel(central);
+    Puzfile = new Labelx(central);
     Puzfile->setObjectName("Puzfile");
     Puzfile->setGeometry(twipsRect(left, kFrameTop + 300, kPanelWidth, 600));
     Puzfile->setWordWrap(true);
@@ -201,7 +219,7 @@ void Form1::buildSidePanel(QWidget* central) {
 
     Label2 = caption("Grid size", kFrameTop + 1050);
     Label2->setObjectName("Label2");
-    GridSize = new QLineEdit(central);
+    GridSize = new Textx(central);
     GridSize->setObjectName("GridSize");
     GridSize->setGeometry(twipsRect(left, kFrameTop + 1350, 1200, 360));
     setTip(GridSize, "Set grid size (7x7 to 25x25)|Rightclick to set random size");
@@ -289,6 +307,8 @@ void Form1::buildCommands() {
     hint_ = std::make_unique<HintCommands>(context);
     connect(keys_, &KeyPlay::previousPuzzle, this, [this] { navigation_->arrowReleased(0, 1); });
     connect(keys_, &KeyPlay::nextPuzzle, this, [this] { navigation_->arrowReleased(2, 1); });
+    options_ = std::make_unique<OptionsCommands>(context);
+    help_ = std::make_unique<HelpCommands>(context);
 
     context.onMenu("mnuoptsave", [this] {
         SavecfgFile(settings_, state_);

@@ -31,8 +31,10 @@ class FileCommands;
 class FNDialog;
 class HintCommands;
 class KeyPlay;
+class HelpCommands;
 class LinkPlay;
 class NavigationCommands;
+class OptionsCommands;
 class PictureButton;
 class PrintCommands;
 class RedoList;
@@ -67,6 +69,8 @@ class Form1 : public QMainWindow, public JobHooks, public CommandWindow {
     FileCommands& fileCommands() { return *file_; }
     CreateCommands& createCommands() { return *create_; }
     HintCommands& hints() { return *hint_; }
+    OptionsCommands& options() { return *options_; }
+    HelpCommands& help() { return *help_; }
 
     // Loads puzzle n of the file and shows it (number box, labels, board).
     // Returns 0 when loaded, 1 when not; "not found" is reported to the user.
@@ -118,6 +122,8 @@ class Form1 : public QMainWindow, public JobHooks, public CommandWindow {
     std::unique_ptr<FileCommands> file_;
     std::unique_ptr<CreateCommands> create_;
     std::unique_ptr<HintCommands> hint_;
+    std::unique_ptr<OptionsCommands> options_;
+    std::unique_ptr<HelpCommands> help_;
 
     // Controls under their program names.
     QLineEdit* PuzNumNow = nullptr;

@@ -7,6 +7,8 @@
 #include "app/picture_button.h"
 #include "board/board_view.h"
 #include "settings/colour_scheme.h"
+#include "widgets/menu_bar_colour.h"
+#include "widgets/readable_ink.h"
 #include "widgets/twips.h"
 
 namespace ketta {
@@ -30,7 +32,7 @@ void paintButton(QWidget* button, Colour colour) {
 // Captions on the widget keep to the contrast rule of the labels.
 void paintInk(QWidget* widget, Colour background) {
     QPalette palette = widget->palette();
-    const QColor ink = toQColor(ReadableTextOn(background));
+    const QColor ink = toQColor(ReadableInk(background));
     palette.setColor(QPalette::WindowText, ink);
     palette.setColor(QPalette::Text, ink);
     widget->setPalette(palette);
@@ -51,12 +53,7 @@ void Form1::ApplyScheme() {
 
     QString upper = QString::fromStdString(settings_.SchemeFile).toUpper();
     if (!upper.contains("DEFAULT")) {
-        paintBackground(menuBar(), colours[3]);
-        paintInk(menuBar(), colours[3]);
-        // The bar's captions are drawn in the button text colour.
-        QPalette bar = menuBar()->palette();
-        bar.setColor(QPalette::ButtonText, toQColor(ReadableTextOn(colours[3])));
-        menuBar()->setPalette(bar);
+        SetMenuBarColour(this, colours[3]);
     } else {
         menuBar()->setPalette(QPalette());
         menuBar()->setAutoFillBackground(false);

@@ -9,12 +9,12 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "app/picture_button.h"
 #include "print/printers.h"
 #include "puzzle/num_text.h"
 #include "puzzle/puzzle_reader.h"
 #include "puzzle/puzzle_state.h"
 #include "settings/settings.h"
+#include "widgets/box_control.h"
 #include "widgets/file_dialog.h"
 #include "widgets/msgbox.h"
 #include "widgets/product.h"
@@ -99,28 +99,28 @@ void Form5::buildControls() {
     layout->addWidget(Frame1);
 
     auto* buttons = new QHBoxLayout;
-    Command1 = new PictureButton("Command1", QIcon(), QString(), this);
-    command2 = new PictureButton("command2", QIcon(), QString(), this);
+    Command1 = new BoxControl(this);
+    Command1->setObjectName("Command1");
+    command2 = new BoxControl(this);
+    command2->setObjectName("command2");
     for (auto [button, caption] : {std::pair{Command1, "Print"}, std::pair{command2, "Exit"}}) {
         button->setText(caption);
         button->setAccessibleName(caption);
         button->setFocusPolicy(Qt::StrongFocus);
-        button->setAutoDefault(false);
         buttons->addWidget(button);
     }
     layout->addLayout(buttons);
 
     // The mouse acts on release over the button; Space and Enter click it.
-    connect(Command1, &PictureButton::releasedWith, this, [this](int button) {
+    connect(Command1, &BoxControl::releasedWith, this, [this](int button) {
         if (button == 1) printPressed();
     });
-    connect(Command1, &QPushButton::clicked, this, &Form5::printPressed);
-    connect(command2, &PictureButton::releasedWith, this, [this](int button) {
+    connect(Command1, &BoxControl::clicked, this, &Form5::printPressed);
+    connect(command2, &BoxControl::releasedWith, this, [this](int button) {
         if (button == 1) exitPressed();
     });
-    connect(command2, &QPushButton::clicked, this, &Form5::exitPressed);
+    connect(command2, &BoxControl::clicked, this, &Form5::exitPressed);
     connect(gf1, &FNDialog::Click, this, &Form5::choosePuzzleFile);
-    Command1->setDefault(true);
 }
 
 // Built once: a printer installed later shows after the window was closed

@@ -15,7 +15,7 @@ class QLineEdit;
 namespace ketta {
 
 class FNDialog;
-class PictureButton;
+class BoxControl;
 struct PuzzleState;
 struct Settings;
 
@@ -70,8 +70,8 @@ class Form5 : public QDialog {
     QLineEdit* Text1 = nullptr;
     QLabel* Label2 = nullptr;
     QLineEdit* Text2 = nullptr;
-    PictureButton* Command1 = nullptr;
-    PictureButton* command2 = nullptr;
+    BoxControl* Command1 = nullptr;
+    BoxControl* command2 = nullptr;
 };
 
 }  // namespace ketta

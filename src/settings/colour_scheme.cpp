@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "widgets/msgbox.h"
+#include "widgets/readable_ink.h"
 #include "widgets/twips.h"
 
 namespace ketta {
@@ -45,16 +46,10 @@ void ReadSchemeFile(Settings& settings, const std::string& name, int& status) {
     UseBuiltInScheme(settings);
 }
 
-Colour ReadableTextOn(Colour background) {
-    const int luminance =
-        (RedOf(background) * 299 + GreenOf(background) * 587 + BlueOf(background) * 114) / 1000;
-    return luminance < 110 ? Rgb(235, 235, 235) : DefDarkColor;
-}
-
 void ApplySchemeValues(Settings& settings) {
     SettleSchemeValues(settings, fromQColor(QApplication::palette().color(QPalette::Window)));
     SetMsgboxColours(settings.SchemeColors[2], settings.SchemeColors[settings.SchemeButtonSlot],
-                     ReadableTextOn(settings.SchemeColors[2]));
+                     ReadableInk(settings.SchemeColors[2]));
 }
 
 }  // namespace ketta

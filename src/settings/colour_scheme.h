@@ -20,10 +20,6 @@ void ReadSchemeFile(Settings& settings, const std::string& name, int& status);
 // xp's slots 0..12 as the shipped "all.col" holds them, slot 13 kept.
 void UseBuiltInScheme(Settings& settings);
 
-// The text colour that stays readable on a background: the dark default
-// colour on light backgrounds, a light grey on dark ones.
-Colour ReadableTextOn(Colour background);
-
 // The part of applying a scheme that sets values: the button slot, the plain
 // look in the desktop's window colour, the slot 13 override, the plain look's
 // drawing colours and the message box colours.

@@ -13,6 +13,7 @@
 #include "settings/cfg_file.h"
 #include "widgets/msgbox.h"
 #include "widgets/msgbox_seam.h"
+#include "widgets/readable_ink.h"
 #include "widgets/twips.h"
 
 namespace ketta {
@@ -172,9 +173,9 @@ TEST(ApplySchemeTest, OverrideReplacesButtonSlotAndColoursTheMessageBox) {
     ASSERT_TRUE(look.button.has_value());
     EXPECT_EQ(fromQColor(*look.button), Rgb(100, 110, 120));
     // Dark text would not read on the dark background.
-    EXPECT_EQ(fromQColor(look.text), ReadableTextOn(Rgb(10, 20, 30)));
-    EXPECT_EQ(ReadableTextOn(Rgb(10, 20, 30)), Rgb(235, 235, 235));
-    EXPECT_EQ(ReadableTextOn(Rgb(236, 233, 216)), DefDarkColor);
+    EXPECT_EQ(fromQColor(look.text), ReadableInk(Rgb(10, 20, 30)));
+    EXPECT_EQ(ReadableInk(Rgb(10, 20, 30)), Rgb(235, 235, 235));
+    EXPECT_EQ(ReadableInk(Rgb(236, 233, 216)), DefDarkColor);
     ResetMsgboxLook();
 }
 

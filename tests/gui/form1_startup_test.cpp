@@ -176,6 +176,7 @@ TEST_F(Form1StartupTest, OnlyItemsWithACommandAreEnabled) {
     // One item a line, so that each command group adds its own lines.
     // clang-format off
     const QStringList wired{
+        "mnuabout",
         "mnuautosol",
         "mnucopyclippuz",
         "mnucopyclipsol",
@@ -183,10 +184,12 @@ TEST_F(Form1StartupTest, OnlyItemsWithACommandAreEnabled) {
         "mnudelete",
         "mnuexit",
         "mnuexport",
+        "mnuhelp",
         "mnuhint",
         "mnuload",
         "mnunewpuzx",
         "mnuoptsave",
+        "mnuoptset",
         "mnuprintcurrent",
         "mnuprintfile",
         "mnuprintsolution",
@@ -197,7 +200,7 @@ TEST_F(Form1StartupTest, OnlyItemsWithACommandAreEnabled) {
     // clang-format on
     EXPECT_EQ(enabled, wired);
     QStringList disabled;
-    for (const QWidget* button : w().findChildren<QPushButton*>())
+    for (const QWidget* button : w().findChildren<QAbstractButton*>())
         if (!button->isEnabled()) disabled << button->objectName();
     disabled.sort();
     EXPECT_EQ(disabled.join(" "), "cmdedit");

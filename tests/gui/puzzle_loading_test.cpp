@@ -9,6 +9,7 @@
 #include "settings/colour_scheme.h"
 #include "widgets/file_dialog_seam.h"
 #include "widgets/msgbox.h"
+#include "widgets/readable_ink.h"
 
 namespace ketta::testing {
 namespace {
@@ -172,7 +173,7 @@ TEST_F(Form1Test, AnUnreadableFirstPuzzleStillCountsTheFile) {
 void expectReadable(const QPalette& palette, QPalette::ColorRole text, QPalette::ColorRole back) {
     const Colour ink = fromQColor(palette.color(text));
     const Colour ground = fromQColor(palette.color(back));
-    EXPECT_EQ(ink, ReadableTextOn(ground));
+    EXPECT_EQ(ink, ReadableInk(ground));
 }
 
 struct SchemeTrouble {

@@ -26,6 +26,7 @@ namespace ketta {
 
 class BoardView;
 class FNDialog;
+class ImportCommands;
 class LinkPlay;
 class NavigationCommands;
 class PictureButton;
@@ -50,10 +51,12 @@ class Form1 : public QMainWindow, public JobHooks, public CommandWindow {
     Random& random() { return random_; }
     SolveCommands& solveCommands() { return *solve_; }
     NavigationCommands& navigation() { return *navigation_; }
+    ImportCommands& importCommands() { return *import_; }
 
     // Loads puzzle n of the file and shows it (number box, labels, board).
     // Returns 0 when loaded, 1 when not; "not found" is reported to the user.
     int ReadPuzzle(const std::string& path, int n) override;
+    void showPuzzleInfo() override;
 
     // Reads SchemeFile again and paints every control with it.
     void reloadScheme();
@@ -85,7 +88,6 @@ class Form1 : public QMainWindow, public JobHooks, public CommandWindow {
     void buildCommands();
     QAction* addMenuAction(QMenu* menu, const QString& name, const QString& caption);
     void addCancelItem(QMenu* menu);
-    void showPuzzleInfo();
 
     PuzzleState state_;
     Settings settings_;
@@ -94,6 +96,7 @@ class Form1 : public QMainWindow, public JobHooks, public CommandWindow {
     LinkPlay* play_ = nullptr;
     std::unique_ptr<SolveCommands> solve_;
     std::unique_ptr<NavigationCommands> navigation_;
+    std::unique_ptr<ImportCommands> import_;
 
     // Controls under their program names.
     QLineEdit* PuzNumNow = nullptr;

@@ -173,12 +173,12 @@ TEST_F(Form1StartupTest, OnlyItemsWithACommandAreEnabled) {
         if (action->objectName().startsWith("mnu") && action->isEnabled())
             enabled << action->objectName();
     enabled.sort();
-    EXPECT_EQ(enabled.join(" "), "mnuautosol mnuexit mnuload mnuoptsave mnuviewsol");
+    EXPECT_EQ(enabled.join(" "), "mnuautosol mnuexit mnuimport mnuload mnuoptsave mnupaste mnuviewsol");
     QStringList disabled;
     for (const QWidget* button : w().findChildren<QPushButton*>())
         if (!button->isEnabled()) disabled << button->objectName();
     disabled.sort();
-    EXPECT_EQ(disabled.join(" "), "cmdedit cmdnew1 cmdsave");
+    EXPECT_EQ(disabled.join(" "), "cmdnew1 cmdsave");
 }
 
 // The message box falls back on the main window's button colour; once the

@@ -142,7 +142,8 @@ void Form6::changeEvent(QEvent* event) {
 
 void Form6::openFromPuzzle() {
     // "N": already filled, and coming back from one of the editor's own boxes.
-    if (EditorTag == "N") return;
+    // A hidden window may still hear of its deactivation after Apply.
+    if (EditorTag == "N" || !isVisible()) return;
     applyColours();
     NumbersChanged = 0;
     for (QComboBox* list : {Combo1, Combo2}) {

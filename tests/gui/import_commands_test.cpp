@@ -5,8 +5,13 @@
 
 #include <QAction>
 #include <QDir>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 
 #include "core/row_name.h"
+#include "editor/edit_surface.h"
+#include "editor/form6.h"
 #include "form1_fixture.h"
 #include "widgets/clipboard_text.h"
 #include "widgets/file_dialog_seam.h"
@@ -228,6 +233,49 @@ TEST_F(ImportTest, PastedPuzzleSolves) {
     w().menuAction("mnuautosol")->trigger();
     EXPECT_EQ(status(), "Solved");
     EXPECT_GT(state().SolLinkCount(), 0);
+}
+
+// What the person does inside the modal editor, once it is up.
+void whileEditorOpen(Form1& window, std::function<void(Form6&)> steps) {
+    QTimer::singleShot(0, &window, [&window, steps] {
+        Form6& editor = window.importCommands().editor();
+        EXPECT_TRUE(editor.isVisible());
+        steps(editor);
+    });
+}
+
+TEST_F(ImportTest, EditorOpensOnTheBoardsPuzzleAndApplyShowsItsGrid) {
+    whileEditorOpen(w(), [](Form6& editor) {
+        EXPECT_EQ(editor.grid().cell(2, 5), "3");
+        QTest::keyClick(&editor.picture(), '4');
+        editor.findChild<QPushButton*>("cmdapply")->click();
+    });
+    pushButton("cmdedit");
+    EXPECT_EQ(w().importCommands().editor().EditorTag, "Y");
+    EXPECT_EQ(state().NumGrid(1, 1), 4);
+    EXPECT_EQ(state().NumGrid(2, 5), 3);
+    EXPECT_EQ(state().NumGrid(1, 2), -1);
+    EXPECT_EQ(state().PuzFile, EditHandOverFile);
+    EXPECT_EQ(state().PuzNum, 1);
+    EXPECT_EQ(state().PuzCount, 1);
+    EXPECT_EQ(text("GridSize"), "7x7");
+    EXPECT_EQ(status(), "Edited puzzle read");
+    EXPECT_EQ(userLinks(2, 2, 2, 5), 0);
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST_F(ImportTest, EditorLeftWithoutApplyingKeepsTheBoard) {
+    const QImage board = w().board().surface().image();
+    writeFile(file(EditHandOverFile), "#01011\r\n");  // from an earlier Apply
+    whileEditorOpen(w(), [](Form6& editor) { editor.findChild<QPushButton*>("cmdexit")->click(); });
+    pushButton("cmdedit");
+    whileEditorOpen(w(), [](Form6& editor) {
+        QTest::keyClick(&editor.picture(), '4');
+        editor.close();  // the frame's close box asks nothing
+    });
+    pushButton("cmdedit");
+    EXPECT_EQ(boxes.count(), 0);
+    expectPlayPuzzleKept(board);
 }
 
 TEST_F(ImportTest, ImportAndPasteWaitForARunningJob) {

@@ -1,6 +1,8 @@
 #include "app/import_commands.h"
 
 #include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 
 #include "board/board_view.h"
@@ -17,10 +19,31 @@
 
 namespace ketta {
 
+namespace {
+
+// Ctrl+V is the Paste command wherever the focus is in the main window; the
+// window's text boxes would otherwise take it for pasting text into
+// themselves.
+class PasteKeyToMenu : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride &&
+            static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste))
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}  // namespace
+
 ImportCommands::ImportCommands(const CommandContext& context)
     : context_(context), dialog_(context.control<FNDialog>("gf1")) {
     context_.onMenu("mnuimport", [this] { import(); });
     context_.onMenu("mnupaste", [this] { paste(); });
+    auto* pasteKey = new PasteKeyToMenu(&dialog_);
+    for (const char* box : {"PuzNumNow", "GridSize"})
+        context_.control<QLineEdit>(box).installEventFilter(pasteKey);
     context_.onRelease("cmdedit", [this] { editPuzzle(); });
 }
 

@@ -141,9 +141,10 @@ void Form6::changeEvent(QEvent* event) {
 }
 
 void Form6::openFromPuzzle() {
-    // "N": already filled, and coming back from one of the editor's own boxes.
-    // A hidden window may still hear of its deactivation after Apply.
-    if (EditorTag == "N" || !isVisible()) return;
+    // Only the main window's fresh "" fills the window. "N" is the window
+    // coming back from one of its own boxes; "Y" a late activation while Apply
+    // hides it, which must not take the tag back.
+    if (!EditorTag.isEmpty() || !isVisible()) return;
     applyColours();
     NumbersChanged = 0;
     for (QComboBox* list : {Combo1, Combo2}) {

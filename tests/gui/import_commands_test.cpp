@@ -200,9 +200,21 @@ INSTANTIATE_TEST_SUITE_P(Clipboard, RefusedPasteTest,
                                            RefusedPaste{"TooWide", std::string(26, '1')}),
                          testing::RowName());
 
-TEST_F(ImportTest, PasteIsCtrlV) {
+// Also while a text box of the window has the focus.
+TEST_F(ImportTest, CtrlVPastesTheGridWhereverTheFocusIs) {
     EXPECT_EQ(w().menuAction("mnupaste")->shortcut(), QKeySequence("Ctrl+V"));
-    EXPECT_TRUE(w().menuAction("mnupaste")->isEnabled());
+    QApplication::setActiveWindow(&w());
+    ClipboardTextSeam clipboard(QString::fromStdString(joined(7, "\n", true)));
+    for (const char* box : {"PuzNumNow", "GridSize"}) {
+        SCOPED_TRACE(box);
+        w().setStatus("before");
+        auto* edit = child<QLineEdit>(box);
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(status(), "Puzzle imported");
+        EXPECT_EQ(state().PuzFile, PasteWorkFile);
+    }
+    EXPECT_EQ(clipboard.reads(), 2);
 }
 
 // The status line keeps the reader's complaint, not "Puzzle imported".

@@ -2,6 +2,7 @@
 // the keyboard on the grid, the cursor's wrap-around, and its buttons.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QPushButton>
@@ -123,6 +124,18 @@ TEST_F(EditorTest, ReactivationKeepsTheEditsAndTheNextOpeningStartsAfresh) {
     open();
     EXPECT_EQ(cell(2, 2), "");
     EXPECT_EQ(editor.NumbersChanged, 0);
+}
+
+// Apply sets "Y" and hides the window; an activation arriving on the way out
+// must not fill the window again and take the tag back to "N".
+TEST_F(EditorTest, OnlyAFreshOpeningFillsTheWindow) {
+    type("5");
+    editor.EditorTag = "Y";
+    QApplication::setActiveWindow(&editor);
+    QEvent activation(QEvent::ActivationChange);
+    QApplication::sendEvent(&editor, &activation);
+    EXPECT_EQ(cell(1, 1), "5");
+    EXPECT_EQ(editor.EditorTag, "Y");
 }
 
 TEST_F(EditorTest, EveryControlHasItsNameAndAnAccessibleName) {

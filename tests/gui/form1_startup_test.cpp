@@ -173,7 +173,8 @@ TEST_F(Form1StartupTest, OnlyItemsWithACommandAreEnabled) {
         if (action->objectName().startsWith("mnu") && action->isEnabled())
             enabled << action->objectName();
     enabled.sort();
-    EXPECT_EQ(enabled.join(" "), "mnuautosol mnuexit mnuimport mnuload mnuoptsave mnupaste mnuviewsol");
+    EXPECT_EQ(enabled.join(" "),
+              "mnuautosol mnuexit mnuimport mnuload mnuoptsave mnupaste mnuviewsol");
     QStringList disabled;
     for (const QWidget* button : w().findChildren<QPushButton*>())
         if (!button->isEnabled()) disabled << button->objectName();

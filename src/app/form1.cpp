@@ -11,6 +11,7 @@
 #include "app/create_commands.h"
 #include "app/file_commands.h"
 #include "app/hint_commands.h"
+#include "app/import_commands.h"
 #include "app/navigation_commands.h"
 #include "app/picture_button.h"
 #include "app/solve_commands.h"
@@ -309,6 +310,7 @@ void Form1::buildCommands() {
     connect(keys_, &KeyPlay::nextPuzzle, this, [this] { navigation_->arrowReleased(2, 1); });
     options_ = std::make_unique<OptionsCommands>(context);
     help_ = std::make_unique<HelpCommands>(context);
+    import_ = std::make_unique<ImportCommands>(context);
 
     context.onMenu("mnuoptsave", [this] {
         SavecfgFile(settings_, state_);

@@ -32,6 +32,7 @@ class FNDialog;
 class HintCommands;
 class KeyPlay;
 class HelpCommands;
+class ImportCommands;
 class LinkPlay;
 class NavigationCommands;
 class OptionsCommands;
@@ -71,10 +72,12 @@ class Form1 : public QMainWindow, public JobHooks, public CommandWindow {
     HintCommands& hints() { return *hint_; }
     OptionsCommands& options() { return *options_; }
     HelpCommands& help() { return *help_; }
+    ImportCommands& importCommands() { return *import_; }
 
     // Loads puzzle n of the file and shows it (number box, labels, board).
     // Returns 0 when loaded, 1 when not; "not found" is reported to the user.
     int ReadPuzzle(const std::string& path, int n) override;
+    void showPuzzleInfo() override;
 
     // Reads SchemeFile again and paints every control with it.
     void reloadScheme();
@@ -106,7 +109,6 @@ class Form1 : public QMainWindow, public JobHooks, public CommandWindow {
     void buildCommands();
     QAction* addMenuAction(QMenu* menu, const QString& name, const QString& caption);
     void addCancelItem(QMenu* menu);
-    void showPuzzleInfo();
 
     PuzzleState state_;
     Settings settings_;
@@ -124,6 +126,7 @@ class Form1 : public QMainWindow, public JobHooks, public CommandWindow {
     std::unique_ptr<HintCommands> hint_;
     std::unique_ptr<OptionsCommands> options_;
     std::unique_ptr<HelpCommands> help_;
+    std::unique_ptr<ImportCommands> import_;
 
     // Controls under their program names.
     QLineEdit* PuzNumNow = nullptr;

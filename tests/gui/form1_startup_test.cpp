@@ -186,10 +186,12 @@ TEST_F(Form1StartupTest, OnlyItemsWithACommandAreEnabled) {
         "mnuexport",
         "mnuhelp",
         "mnuhint",
+        "mnuimport",
         "mnuload",
         "mnunewpuzx",
         "mnuoptsave",
         "mnuoptset",
+        "mnupaste",
         "mnuprintcurrent",
         "mnuprintfile",
         "mnuprintsolution",
@@ -203,7 +205,7 @@ TEST_F(Form1StartupTest, OnlyItemsWithACommandAreEnabled) {
     for (const QWidget* button : w().findChildren<QAbstractButton*>())
         if (!button->isEnabled()) disabled << button->objectName();
     disabled.sort();
-    EXPECT_EQ(disabled.join(" "), "cmdedit");
+    EXPECT_EQ(disabled.join(" "), "");
 }
 
 // The message box falls back on the main window's button colour; once the

@@ -1,0 +1,101 @@
+// Every window the program opens, swept control by control: each control a
+// person can operate (buttons, boxes, lists, scroll bars, pictures that take
+// clicks) answers assistive technology by a name, so screen readers and test
+// tools find it.
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAccessible>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+
+#include "app/create_dialog.h"
+#include "editor/form6.h"
+#include "form1_fixture.h"
+#include "help/about_window.h"
+#include "help/help_window.h"
+#include "print/form5.h"
+#include "settings/options_window.h"
+
+namespace ketta::testing {
+namespace {
+
+bool operable(QWidget* widget) {
+    return qobject_cast<QAbstractButton*>(widget) || qobject_cast<QLineEdit*>(widget) ||
+           qobject_cast<QComboBox*>(widget) || qobject_cast<QAbstractSlider*>(widget) ||
+           qobject_cast<QListWidget*>(widget) || widget->focusPolicy() != Qt::NoFocus;
+}
+
+// Parts Qt builds inside a control (the scroll bars of a list or a text
+// view, a drop-down list's popup) are reached through that control.
+bool insideAControl(QWidget* widget, QWidget* window) {
+    for (QWidget* up = widget->parentWidget(); up && up != window; up = up->parentWidget()) {
+        if (up->objectName().startsWith("qt_scrollarea") || qobject_cast<QComboBox*>(up) ||
+            QByteArray(up->metaObject()->className()) == "QComboBoxPrivateContainer")
+            return true;
+    }
+    return false;
+}
+
+// The controls without a name, as "objectName (class)".
+std::string unnamed(QWidget* window, int& swept) {
+    QStringList missing;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!operable(widget) || !widget->isVisible() || insideAControl(widget, window)) continue;
+        ++swept;
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+        if (!face || face->text(QAccessible::Name).trimmed().isEmpty())
+            missing << widget->objectName() + " (" + widget->metaObject()->className() + ")";
+    }
+    return missing.join(", ").toStdString();
+}
+
+struct WindowRow {
+    const char* name;
+    int controls;  // at least this many operable controls
+    std::function<std::unique_ptr<QWidget>(Form1&)> open;
+};
+
+class WindowReachTest : public Form1Test, public ::testing::WithParamInterface<WindowRow> {};
+
+TEST_P(WindowReachTest, EveryControlHasAName) {
+    writePuzzles("puzzles.txt", FivePuzzles());
+    start();
+    std::unique_ptr<QWidget> opened = GetParam().open(w());
+    QWidget* target = opened ? opened.get() : window.get();
+    target->show();
+    QCoreApplication::processEvents();
+    int swept = 0;
+    EXPECT_EQ(unnamed(target, swept), "");
+    EXPECT_GE(swept, GetParam().controls) << "the sweep missed the window's controls";
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(target);
+    ASSERT_NE(face, nullptr);
+    EXPECT_FALSE(face->text(QAccessible::Name).isEmpty()) << "the window itself";
+}
+
+QString printer;
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, WindowReachTest,
+    ::testing::Values(
+        WindowRow{"MainWindow", 15, [](Form1&) { return std::unique_ptr<QWidget>(); }},
+        WindowRow{"Options", 10,
+                  [](Form1& f) { return std::make_unique<Form2>(f.settings(), &f); }},
+        WindowRow{
+            "CreateMany", 5,
+            [](Form1& f) { return std::make_unique<Form3>(f.settings(), f.state().AppFolder); }},
+        WindowRow{"PrintFromFile", 4,
+                  [](Form1& f) {
+                      return std::make_unique<Form5>(f.state(), f.settings(), printer, nullptr);
+                  }},
+        WindowRow{"Editor", 6,
+                  [](Form1& f) { return std::make_unique<Form6>(f.state(), f.settings()); }},
+        WindowRow{"Help", 1, [](Form1& f) { return std::make_unique<Form4>(f.settings()); }},
+        WindowRow{"About", 1, [](Form1& f) { return std::make_unique<AboutForm>(f.settings()); }}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace
+}  // namespace ketta::testing

@@ -44,7 +44,7 @@ class Grader {
     bool join(Bounds& b, bool& found) const;
     bool settle(Bounds& b) const;
     bool trial(Bounds& b, bool& found) const;
-    bool closesGroup(const Bounds& b, int pair, int links) const;
+    bool closesGroup(const Bounds& b, const std::vector<int>& sumLo, int pair, int links) const;
     bool possibleJoined(const Bounds& b) const;
     void markBridges(Bounds& b, bool& found) const;
 
@@ -52,6 +52,10 @@ class Grader {
     int nodes_ = 0;
     std::vector<std::vector<int>> pairsOf_;
     std::vector<std::vector<int>> crossing_;
+    // Scratch space of closesGroup.
+    mutable std::vector<unsigned> seen_;
+    mutable unsigned stamp_ = 0;
+    mutable std::vector<int> stack_;
 };
 
 // Counting to a fixed point: each pair carries at least what the node's
@@ -153,29 +157,34 @@ void Grader::markBridges(Bounds& b, bool& found) const {
 
 // Whether giving the pair that many links, with every other pair at its
 // fewest, leaves a group of full nodes that the other nodes cannot reach.
-bool Grader::closesGroup(const Bounds& b, int pair, int links) const {
+// sumLo: per node, the fewest links of its pairs.
+bool Grader::closesGroup(const Bounds& b, const std::vector<int>& sumLo, int pair,
+                         int links) const {
+    const int u = graph_.pairs[pair].u, v = graph_.pairs[pair].v;
     auto carried = [&](int p) { return p == pair ? links : b.lo[p]; };
     auto full = [&](int n) {
-        int sum = 0;
-        for (int p : pairsOf_[n]) sum += carried(p);
-        return sum == graph_.need[n];
+        const int extra = n == u || n == v ? links - b.lo[pair] : 0;
+        return sumLo[n] + extra == graph_.need[n];
     };
-    const int u = graph_.pairs[pair].u, v = graph_.pairs[pair].v;
     if (!full(u) || !full(v)) return false;
-    std::vector<int> stack{u};
-    std::vector<std::uint8_t> seen(nodes_, 0);
-    seen[u] = 1;
+    if (seen_.size() != static_cast<size_t>(nodes_)) seen_.assign(nodes_, 0);
+    if (++stamp_ == 0) {
+        std::fill(seen_.begin(), seen_.end(), 0);
+        stamp_ = 1;
+    }
+    stack_.assign(1, u);
+    seen_[u] = stamp_;
     int size = 1;
-    while (!stack.empty()) {
-        const int n = stack.back();
-        stack.pop_back();
+    while (!stack_.empty()) {
+        const int n = stack_.back();
+        stack_.pop_back();
         for (int p : pairsOf_[n]) {
             const int m = other(p, n);
-            if (carried(p) < 1 || seen[m]) continue;
+            if (carried(p) < 1 || seen_[m] == stamp_) continue;
             if (!full(m)) return false;
-            seen[m] = 1;
+            seen_[m] = stamp_;
             ++size;
-            stack.push_back(m);
+            stack_.push_back(m);
         }
     }
     return size < nodes_;
@@ -186,15 +195,22 @@ bool Grader::closesGroup(const Bounds& b, int pair, int links) const {
 bool Grader::join(Bounds& b, bool& found) const {
     if (!possibleJoined(b)) return false;
     markBridges(b, found);
+    std::vector<int> sumLo(nodes_, 0);
+    for (size_t p = 0; p < graph_.pairs.size(); ++p) {
+        sumLo[graph_.pairs[p].u] += b.lo[p];
+        sumLo[graph_.pairs[p].v] += b.lo[p];
+    }
     for (size_t i = 0; i < graph_.pairs.size(); ++i) {
         const int p = static_cast<int>(i);
-        if (b.hi[p] >= 1 && closesGroup(b, p, b.hi[p])) {
+        if (b.hi[p] >= 1 && closesGroup(b, sumLo, p, b.hi[p])) {
             if (b.hi[p] == b.lo[p]) return false;
             --b.hi[p];
             found = true;
         }
-        if (b.lo[p] >= 1 && b.lo[p] < b.hi[p] && closesGroup(b, p, b.lo[p])) {
+        if (b.lo[p] >= 1 && b.lo[p] < b.hi[p] && closesGroup(b, sumLo, p, b.lo[p])) {
             ++b.lo[p];
+            ++sumLo[graph_.pairs[p].u];
+            ++sumLo[graph_.pairs[p].v];
             found = true;
         }
     }
@@ -258,6 +274,7 @@ GradeResult Grader::run(GradeLevel highest) const {
         bool found = false;
         if (highest < GradeLevel::Medium) {
             result.level = GradeLevel::Medium;
+            result.left = {b.lo, b.hi};
             return result;
         }
         if (!join(b, found)) return result;
@@ -267,6 +284,7 @@ GradeResult Grader::run(GradeLevel highest) const {
         } else {
             if (highest < GradeLevel::Hard) {
                 result.level = GradeLevel::Hard;
+                result.left = {b.lo, b.hi};
                 return result;
             }
             if (!trial(b, found)) return result;

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "puzzle/puzzle_state.h"
+#include "solver/feasibility/judge.h"
 #include "solver/feasibility/pair_graph.h"
 
 namespace ketta {
@@ -45,6 +46,8 @@ struct GradeResult {
     int trialRounds = 0;  // rounds of trials that found something
     // The solution (links per pair) when the reasoning finished the puzzle.
     std::vector<std::int8_t> links;
+    // What the reasoning left open: every solution lies within these bounds.
+    PairBounds left;
 };
 
 // The grade of the puzzle given as its pair graph. With a highest level below

@@ -12,71 +12,80 @@ namespace ketta {
 
 namespace {
 
-int& numberOf(PuzzleState& state, int cell) {
-    return state.NumGrid(state.RowOf[cell], state.ColOf[cell]);
-}
+// Which way a change should lean: double links make a puzzle easier to
+// solve, single links harder.
+enum class Lean { Either, Doubles, Singles };
 
-bool crossesUsed(const PairGraph& graph, const std::vector<std::int8_t>& links, int pair) {
-    for (const auto& [p, q] : graph.crossings)
-        if ((p == pair && links[q] > 0) || (q == pair && links[p] > 0)) return true;
-    return false;
-}
+struct Change {
+    int pair = 0;
+    int to = 0;  // the pair's new count in the solution
+};
 
-// For each solution found besides the first, changes one pair where it and
-// the first differ, so that the first, changed the same way, is a solution
-// of the new numbers and the others are not. Returns the changed first
-// solution; empty when not one pair could change.
-std::vector<std::int8_t> changePairs(PuzzleState& state, const SolutionCounter& counter,
-                                     Random& random) {
-    const PairGraph& graph = counter.graph();
-    std::vector<std::int8_t> first = counter.found()[0];
-    std::vector<std::uint8_t> changed(graph.pairs.size(), 0);
-    bool any = false;
-    struct Change {
-        int pair, to;
-    };
-    std::vector<Change> changes;
-    for (size_t other = 1; other < counter.found().size(); ++other) {
-        const std::vector<std::int8_t>& second = counter.found()[other];
-        changes.clear();
-        bool done = false;
-        for (size_t i = 0; i < graph.pairs.size() && !done; ++i) {
+class Changer {
+  public:
+    Changer(PuzzleState& state, const SolutionCounter& counter, Random& random)
+        : state_(state), counter_(counter), graph_(counter.graph()), random_(random) {}
+
+    // Changes one pair of the solution among those `among` accepts. Returns
+    // false when none can change.
+    template <typename Among>
+    bool change(std::vector<std::int8_t>& solution, Lean lean, Among among) {
+        changes_.clear();
+        for (size_t i = 0; i < graph_.pairs.size(); ++i) {
             const int p = static_cast<int>(i);
-            if (first[p] == second[p]) continue;
-            done = changed[p] != 0;  // an earlier change ruled this one out too
-            const int a = counter.cellOfNode(graph.pairs[p].u);
-            const int b = counter.cellOfNode(graph.pairs[p].v);
-            const bool roomForMore = numberOf(state, a) < 8 && numberOf(state, b) < 8;
-            if (first[p] == 2)
-                changes.push_back({p, 1});
-            else if (roomForMore && (first[p] == 1 || !crossesUsed(graph, first, p)))
-                changes.push_back({p, first[p] + 1});
+            if (!among(p)) continue;
+            if (solution[p] == 2)
+                changes_.push_back({p, 1});
+            else if (roomForMore(p) && (solution[p] == 1 || !crossesUsed(solution, p)))
+                changes_.push_back({p, solution[p] + 1});
         }
-        if (done || changes.empty()) continue;
-        const Change change = changes[random.below(static_cast<int>(changes.size()))];
-        const int delta = change.to - first[change.pair];
-        for (int node : {graph.pairs[change.pair].u, graph.pairs[change.pair].v}) {
-            const int cell = counter.cellOfNode(node);
-            numberOf(state, cell) += delta;
-            state.OrigGrid(state.RowOf[cell], state.ColOf[cell]) += delta;
+        if (lean != Lean::Either) {
+            liked_.clear();
+            for (const Change& c : changes_)
+                if ((lean == Lean::Doubles) == (c.to == 2)) liked_.push_back(c);
+            if (!liked_.empty()) changes_.swap(liked_);
         }
-        first[change.pair] = static_cast<std::int8_t>(change.to);
-        changed[change.pair] = 1;
-        any = true;
+        if (changes_.empty()) return false;
+        apply(solution, changes_[random_.below(static_cast<int>(changes_.size()))]);
+        return true;
     }
-    if (!any) first.clear();
-    return first;
-}
+
+  private:
+    int& numberOf(int node) {
+        const int cell = counter_.cellOfNode(node);
+        return state_.NumGrid(state_.RowOf[cell], state_.ColOf[cell]);
+    }
+    bool roomForMore(int p) {
+        return numberOf(graph_.pairs[p].u) < 8 && numberOf(graph_.pairs[p].v) < 8;
+    }
+    bool crossesUsed(const std::vector<std::int8_t>& links, int pair) const {
+        for (const auto& [p, q] : graph_.crossings)
+            if ((p == pair && links[q] > 0) || (q == pair && links[p] > 0)) return true;
+        return false;
+    }
+    // The solution changed this way is a solution of the changed numbers.
+    void apply(std::vector<std::int8_t>& solution, const Change& change) {
+        const int delta = change.to - solution[change.pair];
+        for (int node : {graph_.pairs[change.pair].u, graph_.pairs[change.pair].v}) {
+            numberOf(node) += delta;
+            const int cell = counter_.cellOfNode(node);
+            state_.OrigGrid(state_.RowOf[cell], state_.ColOf[cell]) += delta;
+        }
+        solution[change.pair] = static_cast<std::int8_t>(change.to);
+    }
+
+    PuzzleState& state_;
+    const SolutionCounter& counter_;
+    const PairGraph& graph_;
+    Random& random_;
+    std::vector<Change> changes_, liked_;
+};
 
 void storeSolution(PuzzleState& state, const PairGraph& graph,
                    const std::vector<std::int8_t>& links) {
     BuildPairList(state, FlagOff);
     for (size_t p = 0; p < graph.pairs.size(); ++p)
         state.SolLinks[graph.pairs[p].entry].kind = KindNone - links[p];
-}
-
-bool wanted(GradeLevel level, const UniqueOptions& options) {
-    return options.grade == GradeLevel::None || level == options.grade;
 }
 
 }  // namespace
@@ -90,6 +99,7 @@ int CreateUniquePuzzle(PuzzleState& state, Random& random, JobHooks& hooks,
     PrepareEmptyGrid(state);
     hooks.newEmptyGrid();
 
+    const GradeLevel goal = options.grade;
     GrowState grow;
     SolutionCounter counter;
     for (int tree = 0; tree < options.maxTrees; ++tree) {
@@ -98,45 +108,54 @@ int CreateUniquePuzzle(PuzzleState& state, Random& random, JobHooks& hooks,
         if (state.CancelRequested == FlagOn) break;
         if (!GrowPuzzle(state, grow, random, hooks)) break;
         ++s.trees;
-        std::vector<std::int8_t> known;  // a solution of the numbers, when one is known
-        bool kept = false;
-        for (int change = 0;; ++change) {
+        std::vector<std::int8_t> known;  // a solution of the numbers, once one is known
+        for (int change = 0; change <= options.maxChanges; ++change) {
             const PairGraph& graph = counter.prepare(state);
             // The reasoning that finishes easy and medium puzzles is much
-            // cheaper than a count, and proves on its own that the solution
-            // is the only one.
+            // cheaper than a count and proves on its own that the solution
+            // is the only one; where it stalls, it has still settled much
+            // that the count need not look at again.
             GradeResult grade = GradePuzzle(graph, GradeLevel::Medium);
-            if (!grade.links.empty()) {
-                if (!wanted(grade.level, options)) break;
-                s.grade = grade;
-                storeSolution(state, graph, grade.links);
-                kept = true;
-                break;
-            }
-            const CountResult result =
-                counter.countPrepared(state, options.countCap, hooks, options.countBudget,
-                                      known.empty() ? nullptr : &known);
-            ++s.counts;
-            if (!result.decided || result.solutions == 0) break;
-            if (result.solutions == 1) {
+            std::vector<std::int8_t> unique = grade.links;
+            if (unique.empty()) {
+                const CountResult result =
+                    counter.countPrepared(state, 2, hooks, options.countBudget,
+                                          known.empty() ? nullptr : &known, &grade.left);
+                ++s.counts;
+                if (!result.decided || result.solutions == 0) break;
+                known = counter.found()[0];
+                if (result.solutions == 2) {
+                    // Rule out the second solution: change a pair where it
+                    // differs from the first.
+                    const std::vector<std::int8_t>& second = counter.found()[1];
+                    Changer changer(state, counter, random);
+                    if (!changer.change(known, Lean::Doubles,
+                                        [&](int p) { return known[p] != second[p]; }))
+                        break;
+                    ++s.changes;
+                    continue;
+                }
+                unique = known;
                 grade = GradePuzzle(graph);
-                if (!wanted(grade.level, options)) break;
-                s.grade = grade;
-                storeSolution(state, graph, counter.found()[0]);
-                kept = true;
-                break;
             }
-            if (change == options.maxChanges) break;
-            known = changePairs(state, counter, random);
-            if (known.empty()) break;
+            if (goal == GradeLevel::None || grade.level == goal) {
+                s.grade = grade;
+                storeSolution(state, graph, unique);
+                for (int r = 1; r <= state.PuzRows; ++r)
+                    for (int c = 1; c <= state.PuzCols; ++c)
+                        if (state.OrigGrid(r, c) > 0) state.OrigGrid(r, c) = -1;
+                hooks.redrawBoard();
+                return 0;
+            }
+            // One solution, but not of the grade asked for: nudge the puzzle
+            // towards it with a change anywhere, and count again.
+            known = unique;
+            Changer changer(state, counter, random);
+            if (!changer.change(known, grade.level < goal ? Lean::Singles : Lean::Doubles,
+                                [](int) { return true; }))
+                break;
             ++s.changes;
         }
-        if (!kept) continue;
-        for (int r = 1; r <= state.PuzRows; ++r)
-            for (int c = 1; c <= state.PuzCols; ++c)
-                if (state.OrigGrid(r, c) > 0) state.OrigGrid(r, c) = -1;
-        hooks.redrawBoard();
-        return 0;
     }
     state.JobBusy = FlagOff;
     return 1;

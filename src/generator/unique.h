@@ -4,9 +4,11 @@
 // its count in the first one (a single link made double, a double made
 // single, or an unused pair given a link that crosses nothing), which the
 // second solution then no longer fits, and the puzzle is counted again. A
-// tree that does not come out with one solution after a few changes, or
-// whose grade is not the one asked for, is dropped and another is grown.
-// The same seed gives the same puzzles.
+// puzzle with one solution but of another grade than the one asked for gets
+// a change anywhere (towards single links to make it harder, double links to
+// make it easier) and is counted again. A tree that does not give a puzzle
+// after a number of changes is dropped and another is grown. The same seed
+// gives the same puzzles.
 #pragma once
 
 #include "generator/grade.h"
@@ -18,12 +20,9 @@ namespace ketta {
 
 struct UniqueOptions {
     GradeLevel grade = GradeLevel::None;  // None: any grade
-    int maxTrees = 2000;                  // trees grown before giving up
-    int maxChanges = 24;                  // changes tried on one tree
+    int maxTrees = 200;                   // trees grown before giving up
+    int maxChanges = 40;                  // changes tried on one tree
     long countBudget = 200000;            // the counter's contradictions per count
-    // Solutions looked for per count: each beyond the first gets a change of
-    // its own, so several are ruled out before the next count.
-    int countCap = 4;
 };
 
 struct UniqueStats {

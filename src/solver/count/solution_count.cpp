@@ -35,9 +35,14 @@ const PairGraph& SolutionCounter::prepare(const PuzzleState& state) {
 }
 
 CountResult SolutionCounter::countPrepared(const PuzzleState& state, int cap, JobHooks& hooks,
-                                           long budget, const std::vector<std::int8_t>* known) {
+                                           long budget, const std::vector<std::int8_t>* known,
+                                           const PairBounds* within) {
     found_.clear();
     CountResult result;
+    if (state.CancelRequested == FlagOn) {
+        result.decided = false;
+        return result;
+    }
     if (graph_.need.empty()) return result;  // no node: nothing to solve
     LinkSat sat;
     sat.build(graph_);
@@ -50,6 +55,7 @@ CountResult SolutionCounter::countPrepared(const PuzzleState& state, int cap, Jo
     };
     PairBounds bounds;
     bounds.open(graph_.pairs.size());
+    if (within) bounds = *within;
     if (known) {
         found_.push_back(*known);
         ++result.solutions;

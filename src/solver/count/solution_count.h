@@ -12,6 +12,7 @@
 #include "puzzle/job_hooks.h"
 #include "puzzle/puzzle_state.h"
 #include "solver/check/solution_check.h"
+#include "solver/feasibility/judge.h"
 #include "solver/feasibility/pair_graph.h"
 #include "solver/solver_state.h"
 
@@ -37,9 +38,12 @@ class SolutionCounter {
     // The same in two steps: the pairs of the numbers first, then the count.
     // known, when given, is a solution of those numbers (links per pair) that
     // counts as the first one found, so that only others are looked for.
+    // within, when given, holds every solution (what sound reasoning has
+    // already settled); only solutions within it are counted.
     const PairGraph& prepare(const PuzzleState& state);
     CountResult countPrepared(const PuzzleState& state, int cap, JobHooks& hooks, long budget,
-                              const std::vector<std::int8_t>* known = nullptr);
+                              const std::vector<std::int8_t>* known = nullptr,
+                              const PairBounds* within = nullptr);
 
     // What the last count worked on: the pairs of facing nodes, each node's
     // cell number, and the solutions found, each as links per pair.

@@ -44,7 +44,6 @@ class Grader {
     bool join(Bounds& b, bool& found) const;
     bool settle(Bounds& b) const;
     bool trial(Bounds& b, bool& found) const;
-    bool closesGroup(const Bounds& b, const std::vector<int>& sumLo, int pair, int links) const;
     bool possibleJoined(const Bounds& b) const;
     void markBridges(Bounds& b, bool& found) const;
 
@@ -52,10 +51,7 @@ class Grader {
     int nodes_ = 0;
     std::vector<std::vector<int>> pairsOf_;
     std::vector<std::vector<int>> crossing_;
-    // Scratch space of closesGroup.
-    mutable std::vector<unsigned> seen_;
-    mutable unsigned stamp_ = 0;
-    mutable std::vector<int> stack_;
+    mutable std::vector<int> stack_;  // scratch space of join
 };
 
 // Counting to a fixed point: each pair carries at least what the node's
@@ -155,62 +151,68 @@ void Grader::markBridges(Bounds& b, bool& found) const {
     }
 }
 
-// Whether giving the pair that many links, with every other pair at its
-// fewest, leaves a group of full nodes that the other nodes cannot reach.
-// sumLo: per node, the fewest links of its pairs.
-bool Grader::closesGroup(const Bounds& b, const std::vector<int>& sumLo, int pair,
-                         int links) const {
-    const int u = graph_.pairs[pair].u, v = graph_.pairs[pair].v;
-    auto carried = [&](int p) { return p == pair ? links : b.lo[p]; };
-    auto full = [&](int n) {
-        const int extra = n == u || n == v ? links - b.lo[pair] : 0;
-        return sumLo[n] + extra == graph_.need[n];
-    };
-    if (!full(u) || !full(v)) return false;
-    if (seen_.size() != static_cast<size_t>(nodes_)) seen_.assign(nodes_, 0);
-    if (++stamp_ == 0) {
-        std::fill(seen_.begin(), seen_.end(), 0);
-        stamp_ = 1;
-    }
-    stack_.assign(1, u);
-    seen_[u] = stamp_;
-    int size = 1;
-    while (!stack_.empty()) {
-        const int n = stack_.back();
-        stack_.pop_back();
-        for (int p : pairsOf_[n]) {
-            const int m = other(p, n);
-            if (carried(p) < 1 || seen_[m] == stamp_) continue;
-            if (!full(m)) return false;
-            seen_[m] = stamp_;
-            ++size;
-            stack_.push_back(m);
-        }
-    }
-    return size < nodes_;
-}
-
-// One round of joining. False when the possible pairs no longer join every
-// node.
+// One round of joining. A pair whose links would leave a group of full
+// nodes (every node of it at its number with the fewest links of its pairs)
+// that the other nodes cannot reach does not carry that many. False when
+// the possible pairs no longer join every node.
 bool Grader::join(Bounds& b, bool& found) const {
     if (!possibleJoined(b)) return false;
     markBridges(b, found);
-    std::vector<int> sumLo(nodes_, 0);
+    // The groups the used pairs hold together, with their sizes and how many
+    // of their nodes are not full yet.
+    std::vector<int> sumLo(nodes_, 0), group(nodes_, -1), size, notFull;
     for (size_t p = 0; p < graph_.pairs.size(); ++p) {
         sumLo[graph_.pairs[p].u] += b.lo[p];
         sumLo[graph_.pairs[p].v] += b.lo[p];
     }
+    auto isFull = [&](int n) { return sumLo[n] == graph_.need[n] ? 1 : 0; };
+    for (int start = 0; start < nodes_; ++start) {
+        if (group[start] >= 0) continue;
+        const int g = static_cast<int>(size.size());
+        size.push_back(0);
+        notFull.push_back(0);
+        stack_.assign(1, start);
+        group[start] = g;
+        while (!stack_.empty()) {
+            const int n = stack_.back();
+            stack_.pop_back();
+            ++size[g];
+            notFull[g] += 1 - isFull(n);
+            for (int p : pairsOf_[n]) {
+                const int m = other(p, n);
+                if (b.lo[p] < 1 || group[m] >= 0) continue;
+                group[m] = g;
+                stack_.push_back(m);
+            }
+        }
+    }
+    auto closes = [&](int p, int links) {
+        const int u = graph_.pairs[p].u, v = graph_.pairs[p].v;
+        const int extra = links - b.lo[p];
+        if (sumLo[u] + extra != graph_.need[u] || sumLo[v] + extra != graph_.need[v]) return false;
+        const int gu = group[u], gv = group[v];
+        const int together = size[gu] + (gu != gv ? size[gv] : 0);
+        const int open =
+            notFull[gu] + (gu != gv ? notFull[gv] : 0) - (1 - isFull(u)) - (1 - isFull(v));
+        return open == 0 && together < nodes_;
+    };
     for (size_t i = 0; i < graph_.pairs.size(); ++i) {
         const int p = static_cast<int>(i);
-        if (b.hi[p] >= 1 && closesGroup(b, sumLo, p, b.hi[p])) {
+        if (b.hi[p] >= 1 && closes(p, b.hi[p])) {
             if (b.hi[p] == b.lo[p]) return false;
             --b.hi[p];
             found = true;
         }
-        if (b.lo[p] >= 1 && b.lo[p] < b.hi[p] && closesGroup(b, sumLo, p, b.lo[p])) {
+        if (b.lo[p] >= 1 && b.lo[p] < b.hi[p] && closes(p, b.lo[p])) {
+            // A second link on a used pair: the groups stay as they are, but
+            // its two nodes come nearer to full.
+            const int g = group[graph_.pairs[p].u];
+            for (int n : {graph_.pairs[p].u, graph_.pairs[p].v}) {
+                notFull[g] -= 1 - isFull(n);
+                ++sumLo[n];
+                notFull[g] += 1 - isFull(n);
+            }
             ++b.lo[p];
-            ++sumLo[graph_.pairs[p].u];
-            ++sumLo[graph_.pairs[p].v];
             found = true;
         }
     }

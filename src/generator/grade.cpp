@@ -51,7 +51,9 @@ class Grader {
     int nodes_ = 0;
     std::vector<std::vector<int>> pairsOf_;
     std::vector<std::vector<int>> crossing_;
-    mutable std::vector<int> stack_;  // scratch space of join
+    // Scratch space of count and join.
+    mutable std::vector<int> queue_, stack_;
+    mutable std::vector<std::uint8_t> queued_;
 };
 
 // Counting to a fixed point: each pair carries at least what the node's
@@ -59,32 +61,45 @@ class Grader {
 // left after every other pair has its fewest; a used pair closes the pairs
 // that cross it. False when a node cannot be satisfied.
 bool Grader::count(Bounds& b) const {
-    bool changed = true;
-    while (changed) {
-        changed = false;
-        for (int n = 0; n < nodes_; ++n) {
-            int sumLo = 0, sumHi = 0;
-            for (int p : pairsOf_[n]) {
-                sumLo += b.lo[p];
-                sumHi += b.hi[p];
+    // Nodes to look at again, because a pair of theirs changed.
+    std::vector<int>& queue = queue_;
+    std::vector<std::uint8_t>& queued = queued_;
+    queue.resize(nodes_);
+    queued.assign(nodes_, 1);
+    for (int n = 0; n < nodes_; ++n) queue[n] = n;
+    auto requeue = [&](int p) {
+        for (int n : {graph_.pairs[p].u, graph_.pairs[p].v})
+            if (!queued[n]) {
+                queued[n] = 1;
+                queue.push_back(n);
             }
-            const int need = graph_.need[n];
-            if (need < sumLo || need > sumHi) return false;
-            for (int p : pairsOf_[n]) {
-                const int lo = std::max<int>(b.lo[p], need - (sumHi - b.hi[p]));
-                const int hi = std::min<int>(b.hi[p], need - (sumLo - b.lo[p]));
-                if (lo > hi) return false;
-                if (lo == b.lo[p] && hi == b.hi[p]) continue;
-                sumLo += lo - b.lo[p];
-                sumHi += hi - b.hi[p];
-                b.lo[p] = static_cast<std::int8_t>(lo);
-                b.hi[p] = static_cast<std::int8_t>(hi);
-                changed = true;
-                if (lo < 1) continue;
-                for (int q : crossing_[p]) {
-                    if (b.lo[q] >= 1) return false;
-                    b.hi[q] = 0;
-                }
+    };
+    for (size_t next = 0; next < queue.size(); ++next) {
+        const int n = queue[next];
+        queued[n] = 0;
+        int sumLo = 0, sumHi = 0;
+        for (int p : pairsOf_[n]) {
+            sumLo += b.lo[p];
+            sumHi += b.hi[p];
+        }
+        const int need = graph_.need[n];
+        if (need < sumLo || need > sumHi) return false;
+        for (int p : pairsOf_[n]) {
+            const int lo = std::max<int>(b.lo[p], need - (sumHi - b.hi[p]));
+            const int hi = std::min<int>(b.hi[p], need - (sumLo - b.lo[p]));
+            if (lo > hi) return false;
+            if (lo == b.lo[p] && hi == b.hi[p]) continue;
+            sumLo += lo - b.lo[p];
+            sumHi += hi - b.hi[p];
+            b.lo[p] = static_cast<std::int8_t>(lo);
+            b.hi[p] = static_cast<std::int8_t>(hi);
+            requeue(p);
+            if (lo < 1) continue;
+            for (int q : crossing_[p]) {
+                if (b.lo[q] >= 1) return false;
+                if (b.hi[q] == 0) continue;
+                b.hi[q] = 0;
+                requeue(q);
             }
         }
     }

@@ -2,9 +2,10 @@
 # The checks that run after the tests: formatting, the core include rule, the
 # core and CLI tests once more under AddressSanitizer, UndefinedBehaviorSanitizer
 # and the standard library's assertions (build-asan/), and a short run of every
-# fuzz target (build-fuzz/, clang). Every check runs even when an earlier one
+# fuzz target (build-fuzz/, clang), and an install into a read-only prefix with
+# the Debian package packed from build/. Every check runs even when an earlier one
 # fails; the exit code is 1 when any failed.
-# Usage: scripts/check.sh [format|includes|asan|fuzz]...   (all when none given)
+# Usage: scripts/check.sh [format|includes|asan|fuzz|install]...   (all when none given)
 # KETTA_FUZZ_RUNS and KETTA_FUZZ_SECONDS change the length of each fuzz run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -80,13 +81,17 @@ check_fuzz() {
   return "$failed"
 }
 
+check_install() {
+  scripts/install_check.sh build
+}
+
 steps=("$@")
-[ ${#steps[@]} -eq 0 ] && steps=(format includes asan fuzz)
+[ ${#steps[@]} -eq 0 ] && steps=(format includes asan fuzz install)
 failed=()
 for step in "${steps[@]}"; do
   case $step in
-    format | includes | asan | fuzz) ;;
-    *) echo "unknown check: $step (format, includes, asan, fuzz)" >&2; exit 2 ;;
+    format | includes | asan | fuzz | install) ;;
+    *) echo "unknown check: $step (format, includes, asan, fuzz, install)" >&2; exit 2 ;;
   esac
   echo "== $step"
   start=$SECONDS

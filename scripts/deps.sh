@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the build, the tests and the program need,
 # when any of them is missing. --checks adds what scripts/check.sh needs
-# (clang-format, and clang with its sanitizer and fuzzer runtimes).
+# (clang-format, clang with its sanitizer and fuzzer runtimes, and the tools
+# that pack and validate the Debian package).
 # Usage: scripts/deps.sh [--checks] [extra packages...]
 set -euo pipefail
 
@@ -9,7 +10,7 @@ packages=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev
           libgl-dev fonts-liberation2)
 if [ "${1:-}" = --checks ]; then
   shift
-  packages+=(git clang-format clang libclang-rt-14-dev)
+  packages+=(git clang-format clang libclang-rt-14-dev dpkg-dev desktop-file-utils appstream)
 fi
 packages+=("$@")
 

@@ -57,6 +57,8 @@ class CommandWindow {
     // Loads puzzle n of the file into the state and shows it; 0 when
     // loaded, 1 when not ("not found" is reported to the user).
     virtual int ReadPuzzle(const std::string& path, int n) = 0;
+    // Shows the state's size, puzzle number, count and file in their boxes.
+    virtual void showPuzzleInfo() = 0;
     // A menu item or a control by its object name, or nullptr.
     virtual QAction* menuAction(const QString& name) const = 0;
     virtual QWidget* control(const QString& name) const = 0;

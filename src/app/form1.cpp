@@ -8,16 +8,29 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "app/create_commands.h"
+#include "app/file_commands.h"
+#include "app/hint_commands.h"
+#include "app/import_commands.h"
 #include "app/navigation_commands.h"
 #include "app/picture_button.h"
 #include "app/solve_commands.h"
 #include "app/toolbar_icons.h"
 #include "board/board_view.h"
+#include "board/key_play.h"
 #include "board/link_play.h"
+#include "board/redo_list.h"
+#include "help/help_commands.h"
+#include "print/clipboard_commands.h"
+#include "print/print_commands.h"
 #include "settings/cfg_file.h"
+#include "settings/options_commands.h"
 #include "widgets/file_dialog.h"
+#include "widgets/labelx.h"
 #include "widgets/msgbox.h"
 #include "widgets/product.h"
+#include "widgets/textx.h"
+#include "widgets/tooltip_display.h"
 #include "widgets/twips.h"
 
 namespace ketta {
@@ -42,7 +55,19 @@ QRect twipsRect(int left, int top, int width, int height) {
 // The tooltip display shows the part after a "|" on a line of its own.
 void setTip(QWidget* widget, const QString& text) {
     widget->setProperty("tooltipText", text);
-    widget->setToolTip(QString(text).replace('|', '\n'));
+    widget->setToolTip(text);
+    widget->setAccessibleName(text.section('|', 0, 0));
+}
+
+// Where each tip opens from its control: left or right of it, above or below.
+void placeTips(QWidget* window) {
+    const std::pair<const char*, const char*> places[] = {
+        {"cmdundo", "LT"},   {"cmdcancel", "LT"},  {"cmdzoom_0", "LT"}, {"cmdzoom_1", "LT"},
+        {"cmdzoom_2", "LT"}, {"cmdviewcol", "RT"}, {"cmdverify", "RT"}, {"cmdedit", "RT"},
+        {"cmdnew1", "LB"},   {"PuzNumber", "LB"},  {"Puzfile", "LB"},   {"GridSize", "LB"}};
+    for (const auto& [name, code] : places)
+        if (TooltipCarrier* carrier = AsTooltipCarrier(window->findChild<QWidget*>(name)))
+            carrier->tooltipProps().ToolTipXY = code;
 }
 
 }  // namespace
@@ -50,11 +75,15 @@ void setTip(QWidget* widget, const QString& text) {
 Form1::Form1(const std::string& appFolder, QWidget* parent) : QMainWindow(parent) {
     setObjectName("Form1");
     setWindowTitle(ProductName);
+    setAccessibleName(ProductName);
+    SetMsgboxHome(this);
     state_.AppFolder = appFolder;
     random_.reseed(Random::clockSeed());
     buildControls();
     buildMenus();
     buildCommands();
+    PrepareTooltips(this);
+    placeTips(this);
 }
 
 Form1::~Form1() {
@@ -75,7 +104,7 @@ void Form1::buildControls() {
     buildToolbar(central);
     buildSidePanel(central);
 
-    pb = new QLabel(central);
+    pb = new Labelx(central);
     pb->setObjectName("pb");
     pb->setGeometry(twipsRect(kFrameLeft, kFrameTop + BoardFrameSize + 45,
                               kClientWidth - 2 * kFrameLeft, kStatusHeight - 30));
@@ -86,7 +115,9 @@ void Form1::buildControls() {
     UndoList->hide();
 
     play_ = new LinkPlay(state_, settings_, *board_, UndoList);
-    connect(cmdundo, &PictureButton::releasedWith, this, [this] { play_->Undo(); });
+    redo_ = new RedoList(state_, *board_, *play_, UndoList);
+    keys_ = new KeyPlay(state_, settings_, *board_, *play_, *redo_);
+    connect(cmdundo, &PictureButton::releasedWith, this, [this] { redo_->Undo(); });
 
     command2 = new QPushButton("SetColors", central);
     command2->setObjectName("command2");
@@ -122,11 +153,12 @@ void Form1::buildToolbar(QWidget* central) {
         place(arrows[i], 0);
     }
 
-    PuzNumNow = new QLineEdit(central);
+    PuzNumNow = new Textx(central);
     PuzNumNow->setObjectName("PuzNumNow");
     PuzNumNow->setAlignment(Qt::AlignCenter);
+    PuzNumNow->setAccessibleName("Puzzle number");
     PuzNumNow->setGeometry(twipsRect(x + 60, top + 15, 660, size - 30));
-    PuzNumber = new QLabel(" of 0", central);
+    PuzNumber = new Labelx(" of 0", central);
     PuzNumber->setObjectName("PuzNumber");
     PuzNumber->setGeometry(twipsRect(x + 750, top, 900, size));
     x += 1700;
@@ -171,7 +203,7 @@ void Form1::buildToolbar(QWidget* central) {
 void Form1::buildSidePanel(QWidget* central) {
     const int left = kPanelLeft;
     auto caption = [&](const QString& text, int top) {
-        auto* label = new QLabel(text, central);
+        auto* label = new Labelx(text, central);
         label->setGeometry(twipsRect(left, top, kPanelWidth, 300));
         QFont font = label->font();
         font.setBold(true);
@@ -179,7 +211,7 @@ void Form1::buildSidePanel(QWidget* central) {
         return label;
     };
     caption("Puzzle file", kFrameTop);
-    Puzfile = new QLabel(central);
+    Puzfile = new Labelx(central);
     Puzfile->setObjectName("Puzfile");
     Puzfile->setGeometry(twipsRect(left, kFrameTop + 300, kPanelWidth, 600));
     Puzfile->setWordWrap(true);
@@ -188,7 +220,7 @@ void Form1::buildSidePanel(QWidget* central) {
 
     Label2 = caption("Grid size", kFrameTop + 1050);
     Label2->setObjectName("Label2");
-    GridSize = new QLineEdit(central);
+    GridSize = new Textx(central);
     GridSize->setObjectName("GridSize");
     GridSize->setGeometry(twipsRect(left, kFrameTop + 1350, 1200, 360));
     setTip(GridSize, "Set grid size (7x7 to 25x25)|Rightclick to set random size");
@@ -249,6 +281,7 @@ void Form1::buildMenus() {
 
     QMenu* solve = bar->addMenu("Solve");
     addMenuAction(solve, "mnuautosol", "AutoSolve");
+    addMenuAction(solve, "mnuhint", "Hint")->setShortcut(QKeySequence("H"));
     addMenuAction(solve, "mnuviewsol", "View Solution");
     solve->addSeparator();
     addCancelItem(solve);
@@ -268,6 +301,16 @@ void Form1::buildCommands() {
     const CommandContext context{state_, settings_, random_, *board_, *play_, *this, *this};
     solve_ = std::make_unique<SolveCommands>(context);
     navigation_ = std::make_unique<NavigationCommands>(context);
+    print_ = std::make_unique<PrintCommands>(context);
+    clipboard_ = std::make_unique<ClipboardCommands>(context);
+    file_ = std::make_unique<FileCommands>(context);
+    create_ = std::make_unique<CreateCommands>(context);
+    hint_ = std::make_unique<HintCommands>(context);
+    connect(keys_, &KeyPlay::previousPuzzle, this, [this] { navigation_->arrowReleased(0, 1); });
+    connect(keys_, &KeyPlay::nextPuzzle, this, [this] { navigation_->arrowReleased(2, 1); });
+    options_ = std::make_unique<OptionsCommands>(context);
+    help_ = std::make_unique<HelpCommands>(context);
+    import_ = std::make_unique<ImportCommands>(context);
 
     context.onMenu("mnuoptsave", [this] {
         SavecfgFile(settings_, state_);

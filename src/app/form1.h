@@ -25,10 +25,20 @@ class QPushButton;
 namespace ketta {
 
 class BoardView;
+class ClipboardCommands;
+class CreateCommands;
+class FileCommands;
 class FNDialog;
+class HintCommands;
+class KeyPlay;
+class HelpCommands;
+class ImportCommands;
 class LinkPlay;
 class NavigationCommands;
+class OptionsCommands;
 class PictureButton;
+class PrintCommands;
+class RedoList;
 class SolveCommands;
 
 // The commands live in groups (solve, navigation ...) owned here; see
@@ -41,19 +51,33 @@ class Form1 : public QMainWindow, public JobHooks, public CommandWindow {
     ~Form1() override;
 
     // The start-up sequence: configuration, colour scheme, first puzzle.
-    void startUp();
+    // A start file (the command line's FILE N) replaces the last puzzle of
+    // the configuration for this start; the configuration keeps it until
+    // the next save.
+    void startUp(const std::string& startFile = {}, int startNum = 1);
 
     PuzzleState& state() { return state_; }
     Settings& settings() { return settings_; }
     BoardView& board() { return *board_; }
     LinkPlay& play() { return *play_; }
+    RedoList& redo() { return *redo_; }
+    KeyPlay& keys() { return *keys_; }
     Random& random() { return random_; }
     SolveCommands& solveCommands() { return *solve_; }
     NavigationCommands& navigation() { return *navigation_; }
+    PrintCommands& printing() { return *print_; }
+    ClipboardCommands& clipboard() { return *clipboard_; }
+    FileCommands& fileCommands() { return *file_; }
+    CreateCommands& createCommands() { return *create_; }
+    HintCommands& hints() { return *hint_; }
+    OptionsCommands& options() { return *options_; }
+    HelpCommands& help() { return *help_; }
+    ImportCommands& importCommands() { return *import_; }
 
     // Loads puzzle n of the file and shows it (number box, labels, board).
     // Returns 0 when loaded, 1 when not; "not found" is reported to the user.
     int ReadPuzzle(const std::string& path, int n) override;
+    void showPuzzleInfo() override;
 
     // Reads SchemeFile again and paints every control with it.
     void reloadScheme();
@@ -85,15 +109,24 @@ class Form1 : public QMainWindow, public JobHooks, public CommandWindow {
     void buildCommands();
     QAction* addMenuAction(QMenu* menu, const QString& name, const QString& caption);
     void addCancelItem(QMenu* menu);
-    void showPuzzleInfo();
 
     PuzzleState state_;
     Settings settings_;
     Random random_;
     BoardView* board_ = nullptr;
     LinkPlay* play_ = nullptr;
+    RedoList* redo_ = nullptr;
+    KeyPlay* keys_ = nullptr;
     std::unique_ptr<SolveCommands> solve_;
     std::unique_ptr<NavigationCommands> navigation_;
+    std::unique_ptr<PrintCommands> print_;
+    std::unique_ptr<ClipboardCommands> clipboard_;
+    std::unique_ptr<FileCommands> file_;
+    std::unique_ptr<CreateCommands> create_;
+    std::unique_ptr<HintCommands> hint_;
+    std::unique_ptr<OptionsCommands> options_;
+    std::unique_ptr<HelpCommands> help_;
+    std::unique_ptr<ImportCommands> import_;
 
     // Controls under their program names.
     QLineEdit* PuzNumNow = nullptr;

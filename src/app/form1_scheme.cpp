@@ -7,6 +7,8 @@
 #include "app/picture_button.h"
 #include "board/board_view.h"
 #include "settings/colour_scheme.h"
+#include "widgets/menu_bar_colour.h"
+#include "widgets/readable_ink.h"
 #include "widgets/twips.h"
 
 namespace ketta {
@@ -27,11 +29,13 @@ void paintButton(QWidget* button, Colour colour) {
     button->setPalette(palette);
 }
 
-// Text stays readable on dark schemes.
-Colour textColourOn(Colour background) {
-    const int luminance =
-        (RedOf(background) * 299 + GreenOf(background) * 587 + BlueOf(background) * 114) / 1000;
-    return luminance < 110 ? Rgb(235, 235, 235) : DefDarkColor;
+// Captions on the widget keep to the contrast rule of the labels.
+void paintInk(QWidget* widget, Colour background) {
+    QPalette palette = widget->palette();
+    const QColor ink = toQColor(ReadableInk(background));
+    palette.setColor(QPalette::WindowText, ink);
+    palette.setColor(QPalette::Text, ink);
+    widget->setPalette(palette);
 }
 
 }  // namespace
@@ -49,7 +53,7 @@ void Form1::ApplyScheme() {
 
     QString upper = QString::fromStdString(settings_.SchemeFile).toUpper();
     if (!upper.contains("DEFAULT")) {
-        paintBackground(menuBar(), colours[3]);
+        SetMenuBarColour(this, colours[3]);
     } else {
         menuBar()->setPalette(QPalette());
         menuBar()->setAutoFillBackground(false);
@@ -62,17 +66,8 @@ void Form1::ApplyScheme() {
     board_->applyBackground();
 
     // Labels without their own colour take the window's text colour.
-    QPalette text = centralWidget()->palette();
-    const QColor ink = toQColor(textColourOn(background));
-    text.setColor(QPalette::WindowText, ink);
-    text.setColor(QPalette::Text, ink);
-    centralWidget()->setPalette(text);
-    for (QWidget* widget : centralWidget()->findChildren<QWidget*>()) {
-        QPalette own = widget->palette();
-        own.setColor(QPalette::WindowText, ink);
-        own.setColor(QPalette::Text, ink);
-        widget->setPalette(own);
-    }
+    paintInk(centralWidget(), background);
+    for (QWidget* widget : centralWidget()->findChildren<QWidget*>()) paintInk(widget, background);
 }
 
 }  // namespace ketta

@@ -19,8 +19,12 @@ void BusyPointer::release() {
     hooks_.setBusyPointer(false);
 }
 
+// A cancel request belongs to the job it was made for: one left over from an
+// earlier job, or made at the last event of a job that finished anyway, must
+// not stop the next one at once.
 JobGuard::JobGuard(PuzzleState& state, JobHooks& hooks) : state_(state), pointer_(hooks) {
     state_.JobBusy = FlagOn;
+    state_.CancelRequested = FlagOff;
 }
 
 JobGuard::~JobGuard() {
@@ -31,6 +35,7 @@ void JobGuard::jobDone() {
     if (!running_) return;
     running_ = false;
     state_.JobBusy = FlagOff;
+    state_.CancelRequested = FlagOff;
 }
 
 void JobGuard::release() {

@@ -35,7 +35,8 @@ class JobGuard {
     JobGuard& operator=(const JobGuard&) = delete;
 
     // The job has stopped working on the state, so other commands may run,
-    // while the pointer stays busy until its result is shown.
+    // while the pointer stays busy until its result is shown. A cancel
+    // request still pending is spent with the job. (The job starts with none.)
     void jobDone();
     // Both cleared now.
     void release();

@@ -40,8 +40,9 @@ void NavigationCommands::arrowReleased(int index, int button) {
         ArrowTarget(static_cast<ArrowButton>(index), static_cast<MouseButton>(button), old,
                     state.PuzCount, context_.random);
     if (target == 0) return;
-    if (context_.window.ReadPuzzle(state.PuzFile, target) != 0)
-        context_.window.ReadPuzzle(state.PuzFile, old);
+    // A failed read changes nothing, so the puzzle before is still shown
+    // with the player's links and moves.
+    context_.window.ReadPuzzle(state.PuzFile, target);
 }
 
 void NavigationCommands::puzzleNumberEntered() {
@@ -50,9 +51,7 @@ void NavigationCommands::puzzleNumberEntered() {
     PuzzleState& state = context_.state;
     const int n = LenientInt(number_.text().toStdString());
     if (n < 1 || n > state.PuzCount) return;
-    const int old = state.PuzNum;
-    if (context_.window.ReadPuzzle(state.PuzFile, n) != 0)
-        context_.window.ReadPuzzle(state.PuzFile, old);
+    context_.window.ReadPuzzle(state.PuzFile, n);
 }
 
 void NavigationCommands::loadPuzzleFile() {
@@ -68,14 +67,7 @@ void NavigationCommands::loadPuzzleFile() {
     QDir::setCurrent(current);
     if (chosen.isEmpty()) return;
     BusyPointer busy(context_.hooks);
-    const std::string oldFile = state.PuzFile;
-    const int oldNum = state.PuzNum, oldCount = state.PuzCount;
-    if (context_.window.ReadPuzzle(chosen.toStdString(), 1) != 0) {
-        state.PuzFile = oldFile;
-        state.PuzNum = oldNum;
-        state.PuzCount = oldCount;
-        context_.window.ReadPuzzle(state.PuzFile, state.PuzNum);
-    }
+    context_.window.ReadPuzzle(chosen.toStdString(), 1);
 }
 
 }  // namespace ketta

@@ -1,9 +1,14 @@
 #include "app/solve_commands.h"
 
+#include <cstdlib>
+#include <utility>
+
 #include "app/job_guard.h"
 #include "app/navigation.h"
 #include "app/picture_button.h"
+#include "app/program_folders.h"
 #include "board/board_view.h"
+#include "board/link_play.h"
 #include "puzzle/job_hooks.h"
 #include "puzzle/puzzle_writer.h"
 #include "settings/settings.h"
@@ -33,6 +38,19 @@ int copyNodesToOrigGrid(PuzzleState& state) {
 }
 
 }  // namespace
+
+// A link between neighbouring cells has no cell between them to hold its
+// sign, so a collection line cannot store it.
+bool LinksSideBySideNodes(const PuzzleState& state) {
+    for (const LinkEntry& entry : state.SolLinks) {
+        if (entry.kind == KindNone || !state.validCell(entry.a) || !state.validCell(entry.b))
+            continue;
+        const int rows = std::abs(state.RowOf[entry.a] - state.RowOf[entry.b]);
+        const int cols = std::abs(state.ColOf[entry.a] - state.ColOf[entry.b]);
+        if (rows + cols == 1) return true;
+    }
+    return false;
+}
 
 SolveCommands::SolveCommands(const CommandContext& context)
     : context_(context), solver_(std::make_unique<SolverState>()) {
@@ -72,13 +90,16 @@ void SolveCommands::autoSolve() {
         context_.hooks.letEventsRun();
         return;
     }
+    // The solver works on the state itself; a failed or cancelled solve puts
+    // this copy back, whatever the puzzle file holds by now.
+    const PuzzleState before = state;
     window.setStatus("Auto solving ...");
     int limit = 0, failed = 0, bad = 0;
     SolvePuzzle(state, *solver_, limit, failed, context_.hooks);
     if (failed == 0) CheckSolutionCounts(state, bad);
     job.jobDone();
     if (failed != 0 || bad != 0) {
-        window.ReadPuzzle(state.PuzFile, state.PuzNum);
+        restorePuzzle(before);
         window.setStatus("");
         job.release();
         MsgboxA("Unable to solve\r\nPlease check puzzle layout", "vbcritical+vbok");
@@ -87,13 +108,30 @@ void SolveCommands::autoSolve() {
         return;
     }
     window.setStatus("Solved");
-    const std::string solutionFile = SolutionFileName(state.PuzFile);
-    const bool written = WritePuzzle(state, solutionFile, 1);
-    context_.board.RedrawBoard(ShowSolution);
+    context_.board.showSolution();
     job.release();
-    if (!written)
+    if (LinksSideBySideNodes(state)) {
+        MsgboxA("The solution links side-by-side nodes,\r\nwhich a puzzle file cannot store",
+                "vbinformation+vbok");
+        return;
+    }
+    const std::string solutionFile = SolutionFileOf(state);
+    if (!WritePuzzle(state, solutionFile, 1))
         MsgboxA(QString::fromStdString("Error writing to file: " + solutionFile),
                 "vbcritical+vbok");
+}
+
+// The player's links may have changed while the solver let events run; they
+// are the player's, not the puzzle's, and stay.
+void SolveCommands::restorePuzzle(const PuzzleState& before) {
+    PuzzleState& state = context_.state;
+    LinkTable played = state.UserLinks;
+    state = before;
+    state.UserLinks = std::move(played);
+    state.JobBusy = FlagOff;
+    state.CancelRequested = FlagOff;
+    context_.play.resetForLoad();
+    context_.board.RedrawBoard(ShowPlayerLinks);
 }
 
 void SolveCommands::verify() {
@@ -119,11 +157,7 @@ void SolveCommands::cancel() {
 }
 
 void SolveCommands::viewSolution() {
-    Settings& settings = context_.settings;
-    const int showLines = settings.ShowLines;
-    settings.ShowLines = 1;
-    context_.board.RedrawBoard(ShowSolution);
-    settings.ShowLines = showLines;
+    context_.board.showSolution();
     solutionShown_ = true;
 }
 

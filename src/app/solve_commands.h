@@ -11,7 +11,11 @@
 
 namespace ketta {
 
+struct PuzzleState;
 struct SolverState;
+
+// True when the solution in SolLinks links two nodes in neighbouring cells.
+bool LinksSideBySideNodes(const PuzzleState& state);
 
 class SolveCommands {
   public:
@@ -27,6 +31,8 @@ class SolveCommands {
     void viewSolution();
 
   private:
+    void restorePuzzle(const PuzzleState& before);
+
     CommandContext context_;
     std::unique_ptr<SolverState> solver_;
     // The menu's solution stays until the next press on the board.

@@ -72,11 +72,15 @@ void BoardView::zoom(int index) {
     RedrawBoard(ShowPlayerLinks);
 }
 
-void BoardView::viewSolutionPressed() {
+void BoardView::showSolution() {
     const int showLines = settings_.ShowLines;
     settings_.ShowLines = 1;
     RedrawBoard(ShowSolution);
     settings_.ShowLines = showLines;
+}
+
+void BoardView::viewSolutionPressed() {
+    showSolution();
 }
 
 void BoardView::viewSolutionReleased() {

@@ -54,6 +54,9 @@ class BoardView : public QObject {
     void zoomOut() { zoom(ZoomOutIndex); }
     void zoomIn() { zoom(ZoomInIndex); }
     void resetZoom() { zoom(ZoomResetIndex); }
+    // The stored solution with every guide line, whatever ShowLines says, so
+    // the links of the solution are all there to see.
+    void showSolution();
     // The "View solution" button: the solution while the mouse button is held.
     void viewSolutionPressed();
     void viewSolutionReleased();

@@ -31,6 +31,7 @@ BoardMouseEvent makeEvent(const QMouseEvent* event, QPointF framePos) {
 
 BoardPicture::BoardPicture(QWidget* parent) : QWidget(parent) {
     setObjectName("Picture1");
+    setAccessibleName("Board");
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     marker_ = new MarkerShape(this);
@@ -102,6 +103,7 @@ void BoardPicture::mouseReleaseEvent(QMouseEvent* event) {
 
 BoardFrame::BoardFrame(QWidget* parent) : QWidget(parent) {
     setObjectName("Picture5");
+    setAccessibleName("Board area");
     setAttribute(Qt::WA_OpaquePaintEvent);
     const int side = toPixels(BoardFrameSize);
     setFixedSize(side, side);

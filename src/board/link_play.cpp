@@ -51,6 +51,11 @@ void LinkPlay::clearPointerAndAnchor(int value) {
     state_.AnchorRow = state_.AnchorCol = value;
 }
 
+void LinkPlay::resetForLoad() {
+    clearPointerAndAnchor(0);
+    board_.picture()->rubberBand()->hide();
+}
+
 void LinkPlay::pressed(const BoardMouseEvent& event) {
     if (state_.JobBusy == FlagOn || event.button != Qt::LeftButton) return;
     BoardPicture* picture = board_.picture();

@@ -38,6 +38,10 @@ class LinkPlay : public QObject {
     void PushUndo(int a, int b);
     // Puts the newest entry's count back and redraws the board.
     void Undo();
+    // A new puzzle starts without an anchor, a rubber band or the state that
+    // ignores node clicks after a release on the frame: each of those points
+    // at cells of the puzzle before.
+    void resetForLoad();
 
   public slots:
     void pressed(const ketta::BoardMouseEvent& event);

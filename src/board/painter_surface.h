@@ -47,9 +47,11 @@ class PainterSurface : public Surface {
     }
     const QFont& qfont() const { return qfont_; }
     const QFontMetricsF& metrics();
+    // The open painter, begun on the device when none is; nullptr when the
+    // device cannot be painted on.
+    QPainter* painter();
 
   private:
-    QPainter* painter();
     void usePen(Colour colour);
     void useBrush(bool filled, Colour colour);
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "puzzle/puzzle_state.h"
+
 namespace ketta::cli {
 
 using Args = std::vector<std::string>;
@@ -15,6 +17,11 @@ int cmdSolve(const Args& args);
 int cmdCheck(const Args& args);
 int cmdCreate(const Args& args);
 int cmdGrade(const Args& args);
+int cmdHint(const Args& args);
+
+// Reads puzzle n of the file; when it cannot, says why on stderr ("puzzle N
+// not found", "cannot read puzzle N of FILE: reason") and returns false.
+bool readPuzzleOrSay(PuzzleState& state, const std::string& file, int n);
 
 // Parses a whole decimal number; false for anything else.
 bool parseInt(const std::string& text, long long& out);

@@ -25,6 +25,16 @@ int cmdCount(const Args& args) {
     return 0;
 }
 
+bool readPuzzleOrSay(PuzzleState& state, const std::string& file, int n) {
+    const ReadOutcome outcome = ReadPuzzle(state, file, n);
+    if (outcome.result == 0) return true;
+    if (outcome.notFound)
+        std::cerr << outcome.message << "\n";
+    else
+        std::cerr << "cannot read puzzle " << n << " of " << file << ": " << outcome.reason << "\n";
+    return false;
+}
+
 int cmdRead(const Args& args) {
     long long n = 0;
     if (args.size() != 2 || !parseInt(args[1], n) || n < -2147483647LL || n > 2147483647LL) {
@@ -32,15 +42,7 @@ int cmdRead(const Args& args) {
         return 2;
     }
     PuzzleState state;
-    const ReadOutcome outcome = ReadPuzzle(state, args[0], static_cast<int>(n));
-    if (outcome.result != 0) {
-        if (outcome.notFound)
-            std::cerr << outcome.message << "\n";
-        else
-            std::cerr << "cannot read puzzle " << n << " of " << args[0] << ": " << outcome.reason
-                      << "\n";
-        return 1;
-    }
+    if (!readPuzzleOrSay(state, args[0], static_cast<int>(n))) return 1;
     std::cout << FormatPuzzleLine(state) << "\r\n";
     return 0;
 }

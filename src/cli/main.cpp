@@ -26,12 +26,15 @@ const Command kCommands[] = {
      ketta::cli::cmdCreate},
     {"grade", "grade FILE [FROM [TO]]     solutions (1 or 2 or more) and grade of each puzzle",
      ketta::cli::cmdGrade},
+    {"hint", "hint FILE N                the hints that solve puzzle N from no links, one a line",
+     ketta::cli::cmdHint},
 };
 
 int usage(std::ostream& out) {
     out << "Usage: kettavolo-cli COMMAND [ARGS]\n\nCommands:\n";
     for (const auto& command : kCommands) out << "  " << command.usage << "\n";
     out << "  --help                     this text\n";
+    out << "  --version                  the version\n";
     return 0;
 }
 
@@ -44,6 +47,10 @@ int main(int argc, char** argv) {
     }
     if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)
         return usage(std::cout);
+    if (std::strcmp(argv[1], "--version") == 0) {
+        std::cout << "kettavolo-cli " << KETTA_VERSION << "\n";
+        return 0;
+    }
     ketta::cli::Args args(argv + 2, argv + argc);
     for (const auto& command : kCommands)
         if (std::strcmp(argv[1], command.name) == 0) return command.run(args);

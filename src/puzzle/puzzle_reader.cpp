@@ -1,5 +1,6 @@
 #include "puzzle/puzzle_reader.h"
 
+#include "puzzle/line_index.h"
 #include "puzzle/num_text.h"
 #include "puzzle/text_file.h"
 
@@ -123,12 +124,17 @@ void ApplyParsedPuzzle(PuzzleState& state, const ParsedPuzzle& puzzle) {
 ReadOutcome ReadPuzzle(PuzzleState& state, const std::string& path, int n) {
     ReadOutcome outcome;
     std::string line;
-    const int found = ReadLineNumber(path, n, line);
-    if (found == 2) {
+    int count = 0;
+    const LineRead found = ReadIndexedLine(path, n, MaxPuzzleLineLength, line, &count);
+    if (found == LineRead::Unreadable) {
         outcome.reason = "the file cannot be read";
         return outcome;
     }
-    if (found == 1 || n < 1) {
+    if (found == LineRead::TooLong) {
+        outcome.reason = "the line is longer than any puzzle line can be";
+        return outcome;
+    }
+    if (found == LineRead::Beyond) {
         outcome.notFound = true;
         outcome.message = "puzzle" + PaddedNumText(n) + " not found";
         outcome.reason = outcome.message;
@@ -137,7 +143,7 @@ ReadOutcome ReadPuzzle(PuzzleState& state, const std::string& path, int n) {
     ParsedPuzzle parsed;
     if (!ParsePuzzleLine(line, parsed, outcome.reason)) return outcome;
     ApplyParsedPuzzle(state, parsed);
-    state.PuzCount = CountPuzzles(path);
+    state.PuzCount = count;
     state.PuzNum = n;
     state.PuzFile = path;
     outcome.result = 0;
@@ -145,9 +151,8 @@ ReadOutcome ReadPuzzle(PuzzleState& state, const std::string& path, int n) {
 }
 
 int CountPuzzles(const std::string& path) {
-    std::vector<std::string> lines;
-    if (!ReadLines(path, lines)) return 0;
-    return static_cast<int>(lines.size());
+    const int count = IndexedLineCount(path);
+    return count < 0 ? 0 : count;
 }
 
 }  // namespace ketta

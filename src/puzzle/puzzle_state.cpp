@@ -60,13 +60,25 @@ std::string NeighbourList::text() const {
 
 void LinkTable::set(int a, int b, int count) {
     if (!inRange(a, b)) return;
+    if (links_.empty()) {
+        if (count == 0) return;
+        links_.assign(kSide * kSide, 0);
+    }
     auto v = static_cast<std::uint8_t>(count);
     links_[a * kSide + b] = v;
     links_[b * kSide + a] = v;
+    touched_.push_back(a * kSide + b);
+    touched_.push_back(b * kSide + a);
 }
 
 void LinkTable::clear() {
-    std::fill(links_.begin(), links_.end(), 0);
+    // A long game touches entries many times over; past a point one wipe is cheaper.
+    if (touched_.size() > links_.size() / 16) {
+        std::fill(links_.begin(), links_.end(), 0);
+    } else {
+        for (const int entry : touched_) links_[static_cast<std::size_t>(entry)] = 0;
+    }
+    touched_.clear();
 }
 
 PuzzleState::PuzzleState() = default;

@@ -64,17 +64,22 @@ struct NeighbourList {
 };
 
 // The player's links between cell numbers, 0, 1 or 2, kept symmetric.
+// The table is made on the first link and cleared entry by entry: every
+// puzzle read clears it, and wiping all 626 x 626 entries each time cost more
+// than solving a small puzzle.
 class LinkTable {
   public:
-    LinkTable() : links_(kSide * kSide, 0) {}
-    int operator()(int a, int b) const { return inRange(a, b) ? links_[a * kSide + b] : 0; }
+    int operator()(int a, int b) const {
+        return inRange(a, b) && !links_.empty() ? links_[a * kSide + b] : 0;
+    }
     void set(int a, int b, int count);  // sets (a, b) and (b, a)
     void clear();
 
   private:
     static constexpr int kSide = MaxCells + 1;
     static bool inRange(int a, int b) { return a >= 0 && b >= 0 && a < kSide && b < kSide; }
-    std::vector<std::uint8_t> links_;
+    std::vector<std::uint8_t> links_;  // empty until the first link
+    std::vector<int> touched_;         // entries set since the last clear
 };
 
 struct PuzzleState {
@@ -117,6 +122,9 @@ struct PuzzleState {
     int PuzNum = 0;
     int PuzCount = 0;
     std::string AppFolder;
+    // Where ketta.cfg lives when it is not AppFolder (an installed program
+    // keeps it in the user's configuration folder); empty means AppFolder.
+    std::string ConfigFolder;
 
     // Jobs.
     int JobBusy = FlagOff;

@@ -3,15 +3,12 @@
 #include <cstdio>
 #include <fstream>
 
+#include "puzzle/line_index.h"
 #include "puzzle/random.h"
 
 namespace ketta {
 
 namespace {
-
-void stripLineEnd(std::string& line) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-}
 
 // A name beside the target that no other writer of this process picks. A
 // generator of its own, so that saving a file never shifts the sequence a
@@ -24,29 +21,13 @@ std::string tempNameFor(const std::string& path) {
 }  // namespace
 
 bool ReadLines(const std::string& path, std::vector<std::string>& lines) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    lines.clear();
-    std::string line;
-    while (std::getline(in, line)) {
-        stripLineEnd(line);
-        lines.push_back(line);
-    }
-    return !in.bad();
-}
-
-int ReadLineNumber(const std::string& path, int n, std::string& line) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return 2;
-    std::string current;
-    for (int i = 1; std::getline(in, current); ++i) {
-        if (i == n) {
-            stripLineEnd(current);
-            line = current;
-            return 0;
-        }
-    }
-    return in.bad() ? 2 : 1;
+    std::vector<std::string> read;
+    const bool ok = ForEachLine(path, std::string::npos, [&](int, const std::string& line, bool) {
+        read.push_back(line);
+        return true;
+    });
+    if (ok) lines = std::move(read);
+    return ok;
 }
 
 bool WriteLinesAtomic(const std::string& path, const std::vector<std::string>& lines) {

@@ -1,5 +1,5 @@
 // Line-based text file access used by every file format of the program.
-// Lines are written with CR LF; reading accepts CR LF and plain LF. Whole-file
+// Lines are written with CR LF; reading accepts CR LF, plain LF and a lone CR. Whole-file
 // writes go through a temporary file beside the target that is renamed into
 // place, so an interrupted write never leaves a half file behind.
 #pragma once
@@ -12,10 +12,6 @@ namespace ketta {
 // Reads every line, without its line end. A last line without a line end
 // counts. False when the file cannot be opened.
 bool ReadLines(const std::string& path, std::vector<std::string>& lines);
-
-// Reads line n (counted from 1). Returns 0 when found, 1 when the file has
-// fewer lines, 2 when the file cannot be opened.
-int ReadLineNumber(const std::string& path, int n, std::string& line);
 
 // Replaces the file by the given lines, each ended by CR LF.
 bool WriteLinesAtomic(const std::string& path, const std::vector<std::string>& lines);

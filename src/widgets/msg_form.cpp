@@ -4,8 +4,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QPainterPath>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -35,50 +33,22 @@ double luminance(const QColor& c) {
 
 }  // namespace
 
-MsgButton::MsgButton(int place, QWidget* parent) : QPushButton(parent), place_(place) {
+MsgButton::MsgButton(int place, QWidget* parent) : BoxControl(parent), place_(place) {
     setObjectName(QStringLiteral("cmd%1").arg(place));
-    setAutoDefault(false);
-    setDefault(false);
     setFocusPolicy(Qt::StrongFocus);
-    setAttribute(Qt::WA_Hover);
 }
 
+// The scheme's text colour, unless the face is too dark to read it on.
 void MsgButton::setColours(const std::optional<QColor>& face, const QColor& text) {
-    face_ = face;
-    text_ = text;
+    QPalette own = palette();
+    const QColor fill = face.value_or(QPalette().color(QPalette::Button));
+    QColor ink = text.isValid() ? text : QPalette().color(QPalette::ButtonText);
+    if (std::abs(luminance(fill) - luminance(ink)) < 0.35)
+        ink = luminance(fill) < 0.5 ? QColor(Qt::white) : QColor(Qt::black);
+    own.setColor(QPalette::Button, fill);
+    own.setColor(QPalette::ButtonText, ink);
+    setPalette(own);
     update();
-}
-
-void MsgButton::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QColor face = face_.value_or(palette().color(QPalette::Button));
-    // The buttons sit edge to edge; a pixel each side keeps their faces apart.
-    const QRectF box = QRectF(rect()).adjusted(1.5, 0.5, -1.5, -0.5);
-    QLinearGradient fill(0, 0, 0, height());
-    const bool hovered = underMouse();
-    fill.setColorAt(0, face.lighter(hovered ? 112 : 106));
-    fill.setColorAt(1, face.darker(hovered ? 100 : 106));
-    const QColor highlight = palette().color(QPalette::Highlight);
-    // The box's own focus button, whether or not the box is the active window.
-    const bool focused = window()->focusWidget() == this;
-    p.setPen(QPen(focused ? highlight : face.darker(175), 1.0));
-    p.setBrush(fill);
-    p.drawRoundedRect(box, 3, 3);
-    if (focused) {
-        QColor ring = highlight;
-        ring.setAlpha(110);
-        p.setPen(QPen(ring, 1.0));
-        p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(box.adjusted(1, 1, -1, -1), 2, 2);
-    }
-    // The scheme's text colour, unless the face is too dark to read it on.
-    QColor ink = text_.isValid() ? text_ : palette().color(QPalette::ButtonText);
-    if (std::abs(luminance(face) - luminance(ink)) < 0.35)
-        ink = luminance(face) < 0.5 ? QColor(Qt::white) : QColor(Qt::black);
-    p.setPen(ink);
-    p.setFont(font());
-    p.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, text());
 }
 
 void MsgButton::mousePressEvent(QMouseEvent* event) {
@@ -164,6 +134,10 @@ void MsgForm::prepare(const QString& message, const QString& style, const Msgbox
     setPalette(pal);
 
     const QString text = displayText(message);
+    // Screen readers and test tools read the box by these; the label and the
+    // buttons give their own texts.
+    setAccessibleName(look.caption);
+    setAccessibleDescription(text);
     label_->setFont(look.font);
     label_->setPalette(pal);
     label_->setText(text);

@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "widgets/box_control.h"
 #include "widgets/msgbox_style.h"
 
 class QLabel;
@@ -27,9 +28,10 @@ struct MsgboxLook {
     QString caption;
 };
 
-// One answer button. It never shows a pressed look; releasing any mouse
-// button pressed on it, or Enter while it has the focus, answers with it.
-class MsgButton : public QPushButton {
+// One answer button, the program's push button in the box's colours. It
+// never shows a pressed look; releasing any mouse button pressed on it, or
+// Enter while it has the focus, answers with it.
+class MsgButton : public BoxControl {
     Q_OBJECT
   public:
     MsgButton(int place, QWidget* parent);
@@ -44,7 +46,6 @@ class MsgButton : public QPushButton {
     void focusStep(int place, int step);
 
   protected:
-    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -55,8 +56,6 @@ class MsgButton : public QPushButton {
     int place_;
     int code_ = MsgOk;
     bool pressed_ = false;
-    std::optional<QColor> face_;
-    QColor text_;
 };
 
 class MsgForm : public QDialog {

@@ -39,10 +39,18 @@ void deleteSharedForm() {
     delete sharedForm().data();
 }
 
-// Puts the box over the window the user is working in, or mid-screen.
+QPointer<QWidget>& homeWindow() {
+    static QPointer<QWidget> home;
+    return home;
+}
+
+// Centres the box on the window that asked: the active one, or the main
+// window once a box has closed and none is active. Mid-screen only when the
+// program shows no window at all.
 void placeBox(MsgForm& form) {
     QWidget* owner = QApplication::activeWindow();
-    if (owner == &form) owner = nullptr;
+    if (owner == &form || (owner && !owner->isVisible())) owner = nullptr;
+    if (!owner && homeWindow() && homeWindow()->isVisible()) owner = homeWindow()->window();
     form.winId();
     if (owner && owner->windowHandle() && form.windowHandle())
         form.windowHandle()->setTransientParent(owner->windowHandle());
@@ -62,6 +70,10 @@ void SetMsgboxColours(Colour background, Colour button, Colour text) {
     state.background = background;
     state.button = button;
     state.text = text;
+}
+
+void SetMsgboxHome(QWidget* home) {
+    homeWindow() = home;
 }
 
 void AttachMsgboxSettings(const Settings* settings) {
@@ -119,8 +131,8 @@ int MsgboxA(const QString& message, const QString& style) {
         form = second.get();
     }
     form->prepare(message, style, look);
-    if (MsgboxSeam* seam = MsgboxSeam::active()) return seam->respond(*form, message, style);
     placeBox(*form);
+    if (MsgboxSeam* seam = MsgboxSeam::active()) return seam->respond(*form, message, style);
     form->exec();
     return form->code();
 }

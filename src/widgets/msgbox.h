@@ -22,6 +22,10 @@ void SetMsgboxColours(Colour background, Colour button, Colour text);
 // it a button colour. Pass nullptr to detach.
 void AttachMsgboxSettings(const Settings* settings);
 
+// The window a box is centred on when no window of the program is active
+// (the main window). Pass nullptr to detach.
+void SetMsgboxHome(QWidget* home);
+
 // Back to the look of a fresh start: list-box background, black text, Arial 9,
 // no button colour.
 void ResetMsgboxLook();

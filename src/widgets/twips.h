@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QColor>
+#include <QRect>
 
 #include "settings/formats/colour.h"
 
@@ -18,6 +19,12 @@ inline int twipsToPixels(double twips) {
 }
 inline double pixelsToTwips(double pixels) {
     return pixels * twipsPerPixel();
+}
+
+// A rectangle given in twips, in pixels.
+inline QRect TwipsRect(int left, int top, int width, int height) {
+    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
+                 twipsToPixels(height));
 }
 
 inline QColor toQColor(Colour c) {

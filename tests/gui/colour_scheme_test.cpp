@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <filesystem>
 
 #include "common/scheme_text.h"
 #include "common/temp_dir.h"
@@ -12,6 +13,7 @@
 #include "settings/cfg_file.h"
 #include "widgets/msgbox.h"
 #include "widgets/msgbox_seam.h"
+#include "widgets/readable_ink.h"
 #include "widgets/twips.h"
 
 namespace ketta {
@@ -35,21 +37,76 @@ struct SchemeFixture : ::testing::Test {
     }
 };
 
-TEST_F(SchemeFixture, ShortColourLineFailsAndKeepsWhatWasRead) {
-    std::string text = schemeBlock("bad.col", "1;2;3", "4;5;6");
-    text.replace(text.find("1;101;3"), 7, "1;101");  // slot 1 has two parts
-    writeFile(settings.SchemeListFile, text);
-    settings.SchemeFile = "bad.col";
-    settings.SchemeColors[1] = Rgb(9, 9, 9);
-    settings.SchemeColors[2] = Rgb(7, 7, 7);
-    EXPECT_EQ(read("bad.col"), 0);
+// A block with slot 1 of two parts only.
+std::string brokenBlock(const std::string& name) {
+    std::string text = schemeBlock(name, "1;2;3", "4;5;6");
+    text.replace(text.find("1;101;3"), 7, "1;101");
+    return text;
+}
+
+struct BrokenScheme {
+    const char* name;
+    const char* asked;
+    const char* file;  // nullptr: no all.col at all
+    Colour slot2;      // where the fall-back's colours come from
+    Colour slot4;
+};
+
+const Colour BuiltInXp2 = Rgb(236, 233, 216);
+const Colour BuiltInXp4 = Rgb(244, 243, 238);
+
+struct SchemeFallbackTest : SchemeFixture, ::testing::WithParamInterface<BrokenScheme> {};
+
+// Nothing of a broken or missing scheme stays: the windows take xp's colours,
+// from the file when its xp block reads, else the program's own.
+TEST_P(SchemeFallbackTest, TellsAndTakesXpWhole) {
+    const BrokenScheme& row = GetParam();
+    if (row.file) {
+        std::string text = row.file;
+        const auto put = [&](const char* tag, const std::string& block) {
+            const size_t at = text.find(tag);
+            if (at != std::string::npos) text.replace(at, std::string(tag).size(), block);
+        };
+        put("<bad>", brokenBlock("bad.col"));
+        put("<badxp>", brokenBlock("xp.col"));
+        put("<xp>", schemeBlock("xp.col", "11;22;33", "44;55;66"));
+        put("<sky>", schemeBlock("sky.col", "200;210;220", "90;80;70"));
+        writeFile(settings.SchemeListFile, text);
+    }
+    settings.SchemeFile = row.asked;
+    for (Colour& c : settings.SchemeColors) c = Rgb(7, 7, 7);
+    EXPECT_EQ(read(row.asked), 0);
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().message, "Color Scheme: bad.col not found");
+    EXPECT_EQ(boxes.last().message, QString("Color Scheme: %1 not found").arg(row.asked));
     EXPECT_EQ(boxes.last().style, "vbcritical+vbok");
     EXPECT_EQ(settings.SchemeFile, "xp.col");
-    EXPECT_EQ(settings.SchemeColors[0], Rgb(0, 100, 0));
-    EXPECT_EQ(settings.SchemeColors[1], Rgb(9, 9, 9));
-    EXPECT_EQ(settings.SchemeColors[2], Rgb(7, 7, 7));
+    EXPECT_EQ(settings.SchemeColors[2], row.slot2);
+    EXPECT_EQ(settings.SchemeColors[4], row.slot4);
+    const bool builtIn = row.slot2 == BuiltInXp2;
+    EXPECT_EQ(settings.SchemeColors[0], builtIn ? Rgb(0, 84, 227) : Rgb(0, 100, 0));
+    EXPECT_EQ(settings.SchemeColors[12], builtIn ? Rgb(61, 149, 255) : Rgb(12, 112, 36));
+    EXPECT_EQ(settings.SchemeColors[13], Rgb(7, 7, 7)) << "the configured override stays";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SchemeFallbackTest,
+    ::testing::Values(
+        BrokenScheme{"NameMissing", "gone.col", "<sky><xp>", Rgb(11, 22, 33), Rgb(44, 55, 66)},
+        BrokenScheme{"ShortLine", "bad.col", "<bad><xp>", Rgb(11, 22, 33), Rgb(44, 55, 66)},
+        BrokenScheme{"ShortLineNoXp", "bad.col", "<bad><sky>", BuiltInXp2, BuiltInXp4},
+        BrokenScheme{"XpBroken", "xp.col", "<badxp>", BuiltInXp2, BuiltInXp4},
+        BrokenScheme{"EmptyFile", "sky.col", "", BuiltInXp2, BuiltInXp4},
+        BrokenScheme{"NoFile", "xp.col", nullptr, BuiltInXp2, BuiltInXp4}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// The built-in colours are those the shipped file holds for xp.
+TEST_F(SchemeFixture, BuiltInXpIsTheShippedBlock) {
+    std::filesystem::copy_file(KETTA_DATA_DIR "/all.col", settings.SchemeListFile);
+    ASSERT_EQ(read("xp.col"), 1);
+    const auto shipped = settings.SchemeColors;
+    settings.SchemeColors.fill(0);
+    UseBuiltInScheme(settings);
+    EXPECT_EQ(settings.SchemeColors, shipped);
 }
 
 TEST_F(SchemeFixture, NamesMatchWholeLinesExactly) {
@@ -115,7 +172,10 @@ TEST(ApplySchemeTest, OverrideReplacesButtonSlotAndColoursTheMessageBox) {
     EXPECT_EQ(fromQColor(look.background), Rgb(10, 20, 30));
     ASSERT_TRUE(look.button.has_value());
     EXPECT_EQ(fromQColor(*look.button), Rgb(100, 110, 120));
-    EXPECT_EQ(fromQColor(look.text), DefDarkColor);
+    // Dark text would not read on the dark background.
+    EXPECT_EQ(fromQColor(look.text), ReadableInk(Rgb(10, 20, 30)));
+    EXPECT_EQ(ReadableInk(Rgb(10, 20, 30)), Rgb(235, 235, 235));
+    EXPECT_EQ(ReadableInk(Rgb(236, 233, 216)), DefDarkColor);
     ResetMsgboxLook();
 }
 

@@ -44,6 +44,10 @@ inline std::string PlainPuzzle(int rows, int cols) {
 inline const char* const PlayPuzzle =
     " 7, 7, 2;D;.......,.2==3..,.|.....,.|.....,.1.2...,.......,.......,";
 
+// Four 2s in the corners of a 3 x 3 grid: only the ring of single links joins
+// them into one group.
+inline const char* const Ring = " 3, 3, 0;D;2.2,...,2.2,";
+
 // Five puzzles of different sizes: puzzle n is told by its grid size.
 inline std::vector<std::string> FivePuzzles() {
     return {PlainPuzzle(7, 7), PlainPuzzle(7, 8), PlainPuzzle(7, 9), PlainPuzzle(8, 8),

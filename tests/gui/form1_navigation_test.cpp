@@ -111,13 +111,14 @@ TEST_F(Form1Test, ArrowOntoAMalformedLineShowsThePreviousPuzzleAgain) {
     std::vector<std::string> lines = FivePuzzles();
     lines[3] = " 8, 8, 0;D";
     startWith(lines, 3);
-    state().UserLinks.set(1, 2, 1);  // the re-read clears what was played
+    state().UserLinks.set(1, 2, 1);  // what was played survives the failed read
 
     pushButton("arrows_2");
     EXPECT_EQ(state().PuzNum, 3);
     EXPECT_EQ(text("PuzNumNow"), "3");
     EXPECT_EQ(text("GridSize"), "7x9");
-    EXPECT_EQ(state().UserLinks(1, 2), 0);
+    EXPECT_EQ(state().UserLinks(1, 2), 1);
+    EXPECT_EQ(text("pb"), "cannot read puzzle 4 of set.txt: fewer than three fields");
     EXPECT_EQ(boxes.count(), 0);
 }
 

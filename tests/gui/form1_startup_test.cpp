@@ -130,7 +130,7 @@ TEST_F(Form1StartupTest, MenusToolbarAndBoardFrameAsTheUserSeesThem) {
                           "Puzzle: Create(Single Puzzle, Miltiple Puzzles, -, Cancel), Reset, "
                           "Delete, -, Import, Paste, -, Save, Export, Copy to Clipboard(Puzzle, "
                           "Solution, -, Cancel), -, Cancel",
-                          "Solve: AutoSolve, View Solution, -, Cancel",
+                          "Solve: AutoSolve, Hint, View Solution, -, Cancel",
                           "Print: Current Puzzle, Current Solution, -, Puzzles from File, -, "
                           "Cancel"}));
     EXPECT_EQ(w().menuAction("mnupaste")->shortcut(), QKeySequence("Ctrl+V"));
@@ -173,12 +173,39 @@ TEST_F(Form1StartupTest, OnlyItemsWithACommandAreEnabled) {
         if (action->objectName().startsWith("mnu") && action->isEnabled())
             enabled << action->objectName();
     enabled.sort();
-    EXPECT_EQ(enabled.join(" "), "mnuautosol mnuexit mnuload mnuoptsave mnuviewsol");
+    // One item a line, so that each command group adds its own lines.
+    // clang-format off
+    const QStringList wired{
+        "mnuabout",
+        "mnuautosol",
+        "mnucopyclippuz",
+        "mnucopyclipsol",
+        "mnucreatemany",
+        "mnudelete",
+        "mnuexit",
+        "mnuexport",
+        "mnuhelp",
+        "mnuhint",
+        "mnuimport",
+        "mnuload",
+        "mnunewpuzx",
+        "mnuoptsave",
+        "mnuoptset",
+        "mnupaste",
+        "mnuprintcurrent",
+        "mnuprintfile",
+        "mnuprintsolution",
+        "mnureset",
+        "mnusave",
+        "mnuviewsol",
+    };
+    // clang-format on
+    EXPECT_EQ(enabled, wired);
     QStringList disabled;
-    for (const QWidget* button : w().findChildren<QPushButton*>())
+    for (const QWidget* button : w().findChildren<QAbstractButton*>())
         if (!button->isEnabled()) disabled << button->objectName();
     disabled.sort();
-    EXPECT_EQ(disabled.join(" "), "cmdedit cmdnew1 cmdsave");
+    EXPECT_EQ(disabled.join(" "), "");
 }
 
 // The message box falls back on the main window's button colour; once the

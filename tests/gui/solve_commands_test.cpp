@@ -7,9 +7,6 @@
 namespace ketta::testing {
 namespace {
 
-// Four 2s in the corners of a 3 x 3 grid: only the ring of single links joins
-// them into one group.
-const char* const Ring = " 3, 3, 0;D;2.2,...,2.2,";
 const char* const RingSolved = " 3, 3, 8;D;2-2,|.|,2-2,";
 
 class SolveCommandsTest : public Form1Test {

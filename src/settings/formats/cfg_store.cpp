@@ -7,7 +7,7 @@
 namespace ketta {
 
 std::string CfgPath(const PuzzleState& state) {
-    return state.AppFolder + CfgFileName;
+    return (state.ConfigFolder.empty() ? state.AppFolder : state.ConfigFolder) + CfgFileName;
 }
 
 bool ReadCfgInto(Settings& settings, PuzzleState& state) {

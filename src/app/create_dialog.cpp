@@ -1,0 +1,181 @@
+#include "app/create_dialog.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "puzzle/file_names.h"
+#include "puzzle/num_text.h"
+#include "puzzle/puzzle_state.h"
+#include "settings/settings.h"
+#include "widgets/file_dialog.h"
+#include "widgets/msgbox.h"
+#include "widgets/product.h"
+#include "widgets/twips.h"
+
+namespace ketta {
+
+namespace {
+
+void paintWith(QWidget* widget, QPalette::ColorRole role, Colour colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, toQColor(colour));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+// Accessible by its caption for screen readers and UI automation.
+template <typename Widget>
+Widget* named(Widget* widget, const QString& objectName, const QString& accessibleName) {
+    widget->setObjectName(objectName);
+    widget->setAccessibleName(accessibleName);
+    return widget;
+}
+
+QComboBox* sizeList(const QString& objectName, const QString& caption) {
+    auto* list = named(new QComboBox, objectName, caption);
+    list->setEditable(true);
+    return list;
+}
+
+}  // namespace
+
+Form3::Form3(const Settings& settings, const std::string& appFolder, QWidget* parent)
+    : QDialog(parent), settings_(settings), appFolder_(appFolder) {
+    setObjectName("Form3");
+    setWindowTitle("Create New Puzzles");
+    setAccessibleName("Create New Puzzles");
+    rows_ = new QVBoxLayout(this);
+
+    Combo2 = sizeList("Combo2", "Rows");
+    Combo1 = sizeList("Combo1", "Columns");
+    Text1 = named(new QLineEdit, "Text1", "# of Puzzles");
+    FileNow = named(new QLineEdit, "FileNow", "Output File");
+    FileNow->setMinimumWidth(twipsToPixels(3600));
+    gf1 = named(new FNDialog, "gf1", "Choose the output file");
+    gf1->innerButton()->setAccessibleName("Choose the output file");
+    gf1->setToolTip("Choose the output file");
+
+    // One frame per row, top to bottom; a new option is one more line here.
+    addFrame("Rows", {Combo2});
+    addFrame("Columns", {Combo1});
+    addFrame("# of Puzzles", {Text1});
+    addFrame("Output File", {FileNow, gf1});
+
+    Command1 = named(new QPushButton("Create"), "Command1", "Create");
+    Command2 = named(new QPushButton("Exit"), "Command2", "Exit");
+    Command1->setDefault(true);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Command1);
+    buttons->addWidget(Command2);
+    rows_->addLayout(buttons);
+
+    connect(Command1, &QPushButton::clicked, this, &Form3::create);
+    connect(Command2, &QPushButton::clicked, this, &Form3::exitDialog);
+    connect(gf1, &FNDialog::Click, this, &Form3::chooseFile);
+}
+
+void Form3::addFrame(const QString& title, std::initializer_list<QWidget*> controls) {
+    auto* frame = new QGroupBox(title, this);
+    frame->setAccessibleName(title);
+    auto* layout = new QHBoxLayout(frame);
+    for (QWidget* control : controls) layout->addWidget(control);
+    rows_->addWidget(frame);
+}
+
+void Form3::showModal() {
+    if (Form3Seam* seam = Form3Seam::active()) {
+        activate();
+        seam->run(*this);
+        return;
+    }
+    exec();
+}
+
+void Form3::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    activate();
+}
+
+void Form3::activate() {
+    // Only an opening by the command sets the tag; a window that merely gets
+    // the focus back keeps what the user has chosen.
+    if (tag_.isEmpty()) return;
+    tag_.clear();
+    paint();
+    for (QComboBox* list : {Combo1, Combo2}) {
+        list->clear();
+        for (int n = 7; n <= MaxRows; ++n) list->addItem(QString::fromStdString(NumText(n)));
+        list->setCurrentIndex(-1);
+        list->setEditText("");
+    }
+}
+
+void Form3::paint() {
+    const Colour background = settings_.SchemeColors[2];
+    const Colour button = settings_.SchemeColors[settings_.SchemeButtonSlot];
+    paintWith(this, QPalette::Window, background);
+    for (QGroupBox* frame : findChildren<QGroupBox*>())
+        paintWith(frame, QPalette::Window, background);
+    for (QWidget* control : std::initializer_list<QWidget*>{Combo1, Combo2, Text1, FileNow})
+        paintWith(control, QPalette::Base, button);
+    for (QPushButton* push : {Command1, Command2}) paintWith(push, QPalette::Button, button);
+    gf1->setBackColor(button);
+}
+
+void Form3::create() {
+    const int n = LenientInt(Text1->text().toStdString());
+    const int rows = LenientInt(Combo2->currentText().toStdString());
+    const int cols = LenientInt(Combo1->currentText().toStdString());
+    if (n < 1 || rows < 7 || rows > MaxRows || cols < 7 || cols > MaxCols) {
+        MsgboxA("Incorrect Number or Size of Puzzles", "vbok+vbcritical");
+        QCoreApplication::processEvents();
+        return;
+    }
+    if (FileNow->text().trimmed().isEmpty()) {
+        MsgboxA("Specify an output file", "vbok+vbcritical");
+        QCoreApplication::processEvents();
+        return;
+    }
+    std::string file = FileNow->text().toStdString();
+    AddExtension(file, "txt");
+    FileNow->setText(QString::fromStdString(file));
+    tag_ = "Y";
+    hide();
+}
+
+void Form3::exitDialog() {
+    tag_.clear();
+    hide();
+}
+
+void Form3::reject() {
+    exitDialog();
+}
+
+void Form3::closeEvent(QCloseEvent* event) {
+    tag_.clear();
+    QDialog::closeEvent(event);
+}
+
+void Form3::chooseFile() {
+    const QString current = QDir::currentPath();
+    gf1->setTitle(QString(ProductName));
+    gf1->setFileTypes("*.txt");
+    gf1->setFileTypesName(QString(ProductName) + " Files");
+    gf1->setDefaultDir(QString::fromStdString(appFolder_));
+    const QString chosen = gf1->GetFileName("SAVE");
+    QDir::setCurrent(current);
+    if (chosen.isEmpty()) return;
+    std::string file = chosen.toStdString();
+    AddExtension(file, "txt");
+    FileNow->setText(QString::fromStdString(file));
+}
+
+}  // namespace ketta

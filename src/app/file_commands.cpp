@@ -1,0 +1,166 @@
+#include "app/file_commands.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+
+#include "app/job_guard.h"
+#include "puzzle/file_names.h"
+#include "puzzle/job_hooks.h"
+#include "puzzle/num_text.h"
+#include "puzzle/puzzle_reader.h"
+#include "puzzle/puzzle_state.h"
+#include "puzzle/puzzle_writer.h"
+#include "puzzle/text_file.h"
+#include "widgets/file_dialog.h"
+#include "widgets/msgbox.h"
+#include "widgets/system_question.h"
+
+namespace ketta {
+
+namespace {
+
+QString qs(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+const char* const OnlyOnePuzzle = "There is only one puzzle in this file";
+
+}  // namespace
+
+std::vector<std::string> ExportGridLines(const PuzzleState& state) {
+    std::vector<std::string> lines;
+    for (int r = 1; r <= state.PuzRows; ++r) {
+        std::string line;
+        for (int c = 1; c <= state.PuzCols; ++c) {
+            const int value = state.NumGrid(r, c);
+            line += value >= 1 && value <= 8 ? NumText(value) : ".";
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+FileCommands::FileCommands(const CommandContext& context)
+    : context_(context), dialog_(context.control<FNDialog>("gf1")) {
+    context_.onMenu("mnusave", [this] { save(); });
+    context_.onRelease("cmdsave", [this] { save(); });
+    context_.onMenu("mnuexport", [this] { exportPuzzle(); });
+    context_.onMenu("mnudelete", [this] { deletePuzzle(); });
+    context_.onMenu("mnureset", [this] { reset(); });
+}
+
+std::string FileCommands::chooseSaveFile(const QString& title, const QString& typesName) {
+    // The dialog may leave the current folder where the user browsed to, and
+    // the work files belong in the folder the program was started in.
+    const QString current = QDir::currentPath();
+    dialog_.setTitle(title);
+    dialog_.setFileTypes("*.txt");
+    dialog_.setFileTypesName(typesName);
+    dialog_.setDefaultDir(qs(context_.state.AppFolder));
+    std::string chosen = dialog_.GetFileName("SAVE").toStdString();
+    QDir::setCurrent(current);
+    if (!chosen.empty()) AddExtension(chosen, "txt");
+    return chosen;
+}
+
+void FileCommands::tellWritten(bool written, const std::string& path, const std::string& message) {
+    if (written)
+        MsgboxA(qs(message), "vbinformation+vbok");
+    else
+        reportWriteError(path);
+    context_.hooks.letEventsRun();
+}
+
+void FileCommands::reportWriteError(const std::string& path) {
+    MsgboxA(qs("Error writing to file: " + path), "vbcritical+vbok");
+}
+
+void FileCommands::save() {
+    if (context_.refuseWhileBusy()) return;
+    const std::string path = chooseSaveFile("Add Puzzle to File", "Kettavolo Files");
+    if (path.empty()) return;
+    BusyPointer busy(context_.hooks);
+    const int n = CountPuzzles(path) + 1;
+    // The board changes to the appended copy only once it reads back.
+    const bool written =
+        WritePuzzle(context_.state, path, n) && context_.window.ReadPuzzle(path, n) == 0;
+    busy.release();
+    tellWritten(written, path, "Puzzle#" + NumText(n) + " appended to file " + path);
+}
+
+void FileCommands::exportPuzzle() {
+    if (context_.refuseWhileBusy()) return;
+    // Asked about the name that will be written: "x" stands for "x.txt".
+    const std::string path = chooseSaveFile("Export Puzzle", "Text Files");
+    if (path.empty() || !ConfirmOverwrite(qs(path))) return;
+    BusyPointer busy(context_.hooks);
+    const bool written = WriteLinesAtomic(path, ExportGridLines(context_.state));
+    busy.release();
+    tellWritten(written, path, "Puzzle exported to file:\r\n" + path);
+}
+
+void FileCommands::deletePuzzle() {
+    // A running job works on the puzzle Delete would replace.
+    if (context_.refuseWhileBusy()) return;
+    PuzzleState& state = context_.state;
+    JobHooks& hooks = context_.hooks;
+    if (state.PuzCount <= 1) {
+        MsgboxA(OnlyOnePuzzle, "vbcritical+vbok");
+        hooks.letEventsRun();
+        return;
+    }
+    const int answer =
+        MsgboxA(qs("Delete current puzzle from file:\r\n" + state.PuzFile), "vbYesNo+vbtrash");
+    hooks.letEventsRun();
+    if (answer != 6) return;
+
+    const std::string path = state.PuzFile;
+    std::vector<std::string> lines;
+    if (!ReadLines(path, lines) || state.PuzNum < 1 ||
+        state.PuzNum > static_cast<int>(lines.size())) {
+        MsgboxA(qs("Error reading file: " + path), "vbcritical+vbok");
+        hooks.letEventsRun();
+        return;
+    }
+    if (lines.size() == 1) {
+        MsgboxA(OnlyOnePuzzle, "vbok+vbcritical");
+        return;
+    }
+    lines.erase(lines.begin() + (state.PuzNum - 1));
+
+    // The backup first, then the file itself, replaced in one step: at no
+    // moment is it missing or half written. A read-only file stays as it is,
+    // although its folder would allow a new file in its place.
+    const std::string backup = QDir::current().absoluteFilePath(DeleteBackupName).toStdString();
+    const bool readOnly = !QFileInfo(qs(path)).isWritable();
+    if (!WriteLinesAtomic(backup, lines)) {
+        reportWriteError(backup);
+        hooks.letEventsRun();
+        return;
+    }
+    if (readOnly || !WriteLinesAtomic(path, lines)) {
+        reportWriteError(path);
+        hooks.letEventsRun();
+        return;
+    }
+
+    state.PuzNum = std::max(state.PuzNum - 1, 1);
+    state.PuzCount = CountPuzzles(path);
+    if (state.PuzNum > state.PuzCount) state.PuzNum = state.PuzCount;
+    // Reading the puzzle also empties the undo list.
+    context_.window.ReadPuzzle(path, state.PuzNum);
+    MsgboxA("Deleted", "vbok+vbtrash");
+    hooks.letEventsRun();
+}
+
+void FileCommands::reset() {
+    // Reading the puzzle again under a running job would pull it from under it.
+    if (context_.refuseWhileBusy()) return;
+    const int answer = MsgboxA("Reset?", "vbYesNo");
+    context_.hooks.letEventsRun();
+    if (answer != 6) return;
+    context_.window.ReadPuzzle(context_.state.PuzFile, context_.state.PuzNum);
+}
+
+}  // namespace ketta

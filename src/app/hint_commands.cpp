@@ -1,0 +1,59 @@
+#include "app/hint_commands.h"
+
+#include <QListWidget>
+
+#include "board/board_view.h"
+#include "board/link_play.h"
+#include "puzzle/job_hooks.h"
+#include "solver/hint.h"
+#include "widgets/msgbox.h"
+
+namespace ketta {
+
+HintCommands::HintCommands(const CommandContext& context) : context_(context) {
+    context_.onMenu("mnuhint", [this] { hint(); });
+    // Loading a puzzle empties the undo list; the words named the old one.
+    auto& undoList = context_.control<QListWidget>("UndoList");
+    puzzleLoaded_ =
+        QObject::connect(undoList.model(), &QAbstractItemModel::modelReset, &undoList, [this] {
+            if (!shown_.isEmpty() && context_.window.status() == shown_)
+                context_.window.setStatus("");
+            shown_.clear();
+        });
+}
+
+// The window's controls outlive the command groups.
+HintCommands::~HintCommands() {
+    QObject::disconnect(puzzleLoaded_);
+}
+
+void HintCommands::hint() {
+    if (context_.refuseWhileBusy()) return;
+    PuzzleState& state = context_.state;
+    // The same refusals as AutoSolve, for the same puzzles.
+    if (state.CellCount == 0) {
+        MsgboxA("There is no puzzle to solve", "vbinformation+vbok");
+        context_.hooks.letEventsRun();
+        return;
+    }
+    bool anyNode = false;
+    for (int r = 1; r <= state.PuzRows && !anyNode; ++r)
+        for (int c = 1; c <= state.PuzCols && !anyNode; ++c) anyNode = state.NumGrid(r, c) > 0;
+    if (!anyNode) {
+        MsgboxA("Set the puzzle first", "vbinformation+vbok");
+        context_.hooks.letEventsRun();
+        return;
+    }
+
+    const Hint found = NextHint(state);
+    if (found.kind == HintKind::Link) {
+        LinkPlay& play = context_.play;
+        play.PushUndo(found.a, found.b);
+        play.ChangeLink(found.count == 2 ? 1 : 0, found.a, found.b);
+    }
+    if (found.a != 0) context_.board.showMarker(found.a);
+    shown_ = QString::fromStdString(found.text);
+    context_.window.setStatus(shown_);
+}
+
+}  // namespace ketta

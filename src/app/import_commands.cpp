@@ -1,0 +1,121 @@
+#include "app/import_commands.h"
+
+#include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "board/board_view.h"
+#include "editor/form6.h"
+#include "puzzle/grid_text.h"
+#include "puzzle/job_hooks.h"
+#include "puzzle/puzzle_state.h"
+#include "puzzle/text_file.h"
+#include "solver/pair_list.h"
+#include "widgets/clipboard_text.h"
+#include "widgets/file_dialog.h"
+#include "widgets/msgbox.h"
+#include "widgets/product.h"
+
+namespace ketta {
+
+namespace {
+
+// Ctrl+V is the Paste command wherever the focus is in the main window; the
+// window's text boxes would otherwise take it for pasting text into
+// themselves.
+class PasteKeyToMenu : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride &&
+            static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste))
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}  // namespace
+
+ImportCommands::ImportCommands(const CommandContext& context)
+    : context_(context), dialog_(context.control<FNDialog>("gf1")) {
+    context_.onMenu("mnuimport", [this] { import(); });
+    context_.onMenu("mnupaste", [this] { paste(); });
+    auto* pasteKey = new PasteKeyToMenu(&dialog_);
+    for (const char* box : {"PuzNumNow", "GridSize"})
+        context_.control<QLineEdit>(box).installEventFilter(pasteKey);
+    context_.onRelease("cmdedit", [this] { editPuzzle(); });
+}
+
+// A running job works on the very numbers an import replaces, so all three
+// commands wait for it like the file commands do.
+void ImportCommands::import() {
+    if (context_.refuseWhileBusy()) return;
+    const QString current = QDir::currentPath();
+    dialog_.setTitle(QString(ProductName));
+    dialog_.setFileTypes("*.txt");
+    dialog_.setFileTypesName("Ketta Files");
+    dialog_.setDefaultDir(QString::fromStdString(context_.state.AppFolder));
+    const QString chosen = dialog_.GetFileName("OPEN");
+    QDir::setCurrent(current);
+    if (chosen.isEmpty()) return;
+    if (ReadGridText(chosen.toStdString(), 1) == 0)
+        context_.window.setStatus("File " + chosen + " imported");
+}
+
+void ImportCommands::paste() {
+    if (context_.refuseWhileBusy()) return;
+    std::vector<std::string> rows;
+    if (!PastedGridRows(ClipboardText().toStdString(), rows)) {
+        context_.window.setStatus("Error importing puzzle");
+        return;
+    }
+    if (!WriteLinesAtomic(PasteWorkFile, rows)) {
+        MsgboxA(QString("Error writing to file: \r\n") + PasteWorkFile, "vbcritical+vbok");
+        return;
+    }
+    if (ReadGridText(PasteWorkFile, 1) == 0) context_.window.setStatus("Puzzle imported");
+}
+
+Form6& ImportCommands::editor() {
+    if (editor_ == nullptr)
+        editor_ = new Form6(context_.state, context_.settings, context_.board.frame()->window());
+    return *editor_;
+}
+
+void ImportCommands::editPuzzle() {
+    if (context_.refuseWhileBusy()) return;
+    Form6& window = editor();
+    window.EditorTag = "";
+    window.exec();
+    context_.hooks.letEventsRun();
+    if (window.EditorTag == "Y") ReadGridText(EditHandOverFile, 1);
+}
+
+int ImportCommands::ReadGridText(const std::string& path, int n) {
+    const ReadOutcome outcome = ketta::ReadGridText(context_.state, path, n);
+    if (outcome.result != 0) {
+        MsgboxA(QString::fromStdString(outcome.message), "vbcritical+vbok");
+        context_.hooks.letEventsRun();
+        return 1;
+    }
+    // The undo entries name links of the puzzle that has just gone.
+    context_.control<QListWidget>("UndoList").clear();
+    drawImportedGrid();
+    context_.window.showPuzzleInfo();
+    context_.window.setStatus("Edited puzzle read");
+    return 0;
+}
+
+void ImportCommands::drawImportedGrid() {
+    BoardView& board = context_.board;
+    board.FitBoardToPuzzle();
+    board.clearBoard();
+    BoardPainter painter = board.painter();
+    painter.DrawGrid();
+    BuildPairList(context_.state, FlagOn,
+                  [&painter](int a, int b) { painter.DrawGuideLine(a, b); });
+    for (int k = 1; k <= context_.state.CellCount; ++k) painter.DrawNode(k);
+}
+
+}  // namespace ketta

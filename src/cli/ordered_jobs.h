@@ -1,0 +1,82 @@
+// Work spread over several threads with results taken in order: item i is
+// made by whichever thread is free, but the caller sees item 1, then 2, and
+// so on, exactly as one thread would hand them out. Each item must depend on
+// its number alone (its own seed, its own puzzle), which is what makes the
+// output of N jobs equal to that of one.
+#pragma once
+
+#include <algorithm>
+#include <condition_variable>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace ketta::cli {
+
+// The number of jobs when none is asked: every core.
+inline int DefaultJobs() {
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+// Makes items 1..limit with make(i) on `jobs` threads and hands each to
+// take(i, item) on the calling thread in the order of i. When take returns
+// false no further item is taken; the items already being made are finished
+// and dropped. Threads run ahead of the taker by a bounded number of items.
+template <typename Item>
+void RunInOrder(int jobs, long long limit, const std::function<Item(long long)>& make,
+                const std::function<bool(long long, Item&)>& take) {
+    if (jobs <= 1) {
+        for (long long i = 1; i <= limit; ++i) {
+            Item item = make(i);
+            if (!take(i, item)) return;
+        }
+        return;
+    }
+    const long long ahead = 4LL * jobs;
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::map<long long, Item> done;
+    long long nextToMake = 1;
+    long long nextToTake = 1;
+    bool stop = false;
+
+    auto worker = [&] {
+        std::unique_lock<std::mutex> lock(mutex);
+        while (true) {
+            changed.wait(lock, [&] {
+                return stop || nextToMake > limit || nextToMake < nextToTake + ahead;
+            });
+            if (stop || nextToMake > limit) return;
+            const long long i = nextToMake++;
+            lock.unlock();
+            Item item = make(i);
+            lock.lock();
+            done.emplace(i, std::move(item));
+            changed.notify_all();
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int t = 0; t < jobs; ++t) threads.emplace_back(worker);
+
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        while (nextToTake <= limit) {
+            changed.wait(lock, [&] { return done.count(nextToTake) != 0; });
+            Item item = std::move(done.at(nextToTake));
+            done.erase(nextToTake);
+            const long long i = nextToTake++;
+            changed.notify_all();
+            lock.unlock();
+            const bool more = take(i, item);
+            lock.lock();
+            if (!more) break;
+        }
+        stop = true;
+        changed.notify_all();
+    }
+    for (std::thread& thread : threads) thread.join();
+}
+
+}  // namespace ketta::cli

@@ -1,0 +1,50 @@
+#include "help/help_window.h"
+
+#include <QEvent>
+
+#include "widgets/twips.h"
+#include "widgets/web_browser.h"
+
+namespace ketta {
+
+namespace {
+
+constexpr int BrowserLeft = 60, BrowserTop = 60;  // twips
+
+}  // namespace
+
+Form4::Form4(const Settings& settings) : settings_(settings), WebBrowser1(new WebBrowser(this)) {
+    setObjectName("Form4");
+    setWindowTitle("Quenty Help");
+    setAccessibleName("Quenty Help");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAutoFillBackground(true);
+    WebBrowser1->setObjectName("WebBrowser1");
+    WebBrowser1->setAccessibleName("Help page");
+    WebBrowser1->move(twipsToPixels(BrowserLeft), twipsToPixels(BrowserTop));
+    resize(twipsToPixels(9000), twipsToPixels(8000));
+}
+
+void Form4::open(const QString& address) {
+    WebBrowser1->setUrl(address);
+}
+
+// A scheme applied while the window is open shows the next time it comes up.
+bool Form4::event(QEvent* event) {
+    if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate) {
+        QPalette own = palette();
+        own.setColor(QPalette::Window, toQColor(settings_.SchemeColors[2]));
+        setPalette(own);
+    }
+    return QWidget::event(event);
+}
+
+void Form4::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const int w = width() - twipsToPixels(120);
+    const int h = height() - twipsToPixels(180) - WebBrowser1->y();
+    // A window too small for the view leaves the view as it was.
+    if (w > 0 && h > 0) WebBrowser1->resize(w, h);
+}
+
+}  // namespace ketta

@@ -1,0 +1,31 @@
+// The help window "Quenty Help": the program's help page "ketta.htm" in a
+// browser view that keeps filling the window as it is resized, on the
+// scheme's background.
+#pragma once
+
+#include <QWidget>
+
+#include "settings/settings.h"
+
+namespace ketta {
+
+class WebBrowser;
+
+class Form4 : public QWidget {
+    Q_OBJECT
+  public:
+    explicit Form4(const Settings& settings);
+
+    WebBrowser* browser() const { return WebBrowser1; }
+    void open(const QString& address);
+
+  protected:
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    const Settings& settings_;
+    WebBrowser* WebBrowser1;
+};
+
+}  // namespace ketta

@@ -1,0 +1,144 @@
+#include "print/print_commands.h"
+
+#include <QDir>
+
+#include "app/job_guard.h"
+#include "print/form5.h"
+#include "print/printers.h"
+#include "print/puzzle_picture.h"
+#include "puzzle/file_names.h"
+#include "puzzle/job_hooks.h"
+#include "puzzle/num_text.h"
+#include "puzzle/puzzle_state.h"
+#include "settings/settings.h"
+#include "widgets/file_dialog.h"
+#include "widgets/msgbox.h"
+#include "widgets/product.h"
+#include "widgets/system_question.h"
+
+namespace ketta {
+
+namespace {
+
+constexpr int PageLeft = 1200;
+constexpr int PageTop = 800;
+constexpr int AnswerYes = 6;
+
+}  // namespace
+
+PrintCommands::PrintCommands(const CommandContext& context) : context_(context) {
+    currentPrinter_ = DefaultPrinterName();
+    if (currentPrinter_.isEmpty()) currentPrinter_ = PdfPrinterName;
+    QWidget* client = &context_.control("Form1Client");
+    pdfDialog_ = new FNDialog(client);
+    pdfDialog_->setObjectName("gfpdf");
+    pdfDialog_->hide();
+    form5();
+    context_.onMenu("mnuprintcurrent", [this] { printCurrent(); });
+    // The page always carries the solution, so both items print the same.
+    context_.onMenu("mnuprintsolution", [this] { printCurrent(); });
+    context_.onMenu("mnuprintfile", [this] { printFromFile(); });
+}
+
+PrintCommands::~PrintCommands() {
+    delete form5_.data();
+}
+
+Form5& PrintCommands::form5() {
+    if (!form5_) {
+        form5_ = new Form5(context_.state, context_.settings, currentPrinter_,
+                           context_.control("Form1Client").window());
+    }
+    return *form5_;
+}
+
+QString PrintCommands::askPdfName() {
+    const QString current = QDir::currentPath();
+    pdfDialog_->setTitle(QString(ProductName));
+    pdfDialog_->setFileTypes("*.pdf");
+    pdfDialog_->setFileTypesName("PDF Files");
+    pdfDialog_->setDefaultDir(QString::fromStdString(context_.state.AppFolder));
+    const QString chosen = pdfDialog_->GetFileName("SAVE");
+    QDir::setCurrent(current);
+    if (chosen.isEmpty()) return {};
+    std::string name = chosen.toStdString();
+    AddExtension(name, "pdf");
+    const QString path = QString::fromStdString(name);
+    return ConfirmOverwrite(path) ? path : QString();
+}
+
+std::unique_ptr<PrinterSurface> PrintCommands::openDocument() {
+    const bool toFile =
+        currentPrinter_ == PdfPrinterName || !InstalledPrinters().contains(currentPrinter_);
+    QString pdfPath;
+    if (toFile) {
+        pdfPath = askPdfName();
+        if (pdfPath.isEmpty()) return nullptr;
+    }
+    auto printer = OpenPrinter(currentPrinter_, pdfPath);
+    if (printer->ready()) return printer;
+    if (toFile)
+        MsgboxA("Error writing to file: " + pdfPath, "vbcritical+vbok");
+    else
+        MsgboxA("Unable to print on " + currentPrinter_, "vbcritical+vbok");
+    return nullptr;
+}
+
+void PrintCommands::printCurrent() {
+    if (context_.refuseWhileBusy()) return;
+    PuzzleState& state = context_.state;
+    if (state.PuzNum < 1) {
+        MsgboxA("No puzzle to print", "vbinformation+vbok");
+        return;
+    }
+    if (MsgboxA("Print Current Puzzle and its Solution?", "vbquestion+vbyesno") != AnswerYes)
+        return;
+    auto printer = openDocument();
+    if (!printer) return;
+    {
+        BusyPointer busy(context_.hooks);
+        RenderPuzzlePicture(*printer, PageLeft, PageTop, PicturePage,
+                            PictureTitle("Puzzle#", state.PuzNum, state.PuzFile), state,
+                            context_.settings);
+        printer->endDocument();
+    }
+    MsgboxA("Printed", "vbinformation+vbok");
+}
+
+void PrintCommands::printFromFile() {
+    if (context_.refuseWhileBusy()) return;
+    PuzzleState& state = context_.state;
+    Form5& dialog = form5();
+    dialog.setTag("X");
+    dialog.exec();
+    const bool accepted = dialog.tag() == "Y";
+    const int from = dialog.fromNumber(), to = dialog.toNumber();
+    const std::string file = dialog.fileNow().toStdString();
+    if (dialog.closedByUser()) delete form5_.data();
+    if (!accepted) return;
+    auto printer = openDocument();
+    if (!printer) return;
+
+    JobGuard job(state, context_.hooks);
+    const std::string oldFile = state.PuzFile;
+    const int oldNum = state.PuzNum;
+    state.CancelRequested = FlagOff;
+    // An unreadable puzzle keeps its page, empty, so page n is always puzzle n.
+    for (int n = from; n <= to; ++n) {
+        if (n > from) printer->newPage();
+        if (context_.window.ReadPuzzle(file, n) == 0)
+            RenderPuzzlePicture(*printer, PageLeft, PageTop, PicturePage,
+                                PictureTitle("Puzzle#", n, file), state, context_.settings);
+    }
+    printer->endDocument();
+    job.jobDone();
+    state.CancelRequested = FlagOff;
+    context_.window.setStatus("");
+    context_.window.ReadPuzzle(oldFile, oldNum == -1 ? 1 : oldNum);
+    job.release();
+    MsgboxA(QString::fromStdString("Printed" + PaddedNumText(to - from + 1) +
+                                   " puzzles from file:\r\n" + file),
+            "vbinformation+vbok");
+}
+
+}  // namespace ketta

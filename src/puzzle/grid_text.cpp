@@ -1,0 +1,143 @@
+#include "puzzle/grid_text.h"
+
+#include "puzzle/num_text.h"
+#include "puzzle/text_file.h"
+
+namespace ketta {
+
+namespace {
+
+bool blankLine(const std::string& line) {
+    return line.find_first_not_of(' ') == std::string::npos;
+}
+
+// "1".."9" are nodes. The solver takes a 0 in NumGrid for a finished node
+// that stops its scans, so every other character, "0" and "." included, is an
+// empty cell.
+int cellValue(char ch) {
+    const int value = LenientInt(std::string(1, ch));
+    return value > 0 ? value : -1;
+}
+
+bool sizeFits(int rows, int cols, std::string& reason) {
+    if (rows >= 1 && rows <= MaxRows && cols >= 1 && cols <= MaxCols) return true;
+    reason = "size " + NumText(rows) + "x" + NumText(cols) + " is outside 1..25";
+    return false;
+}
+
+bool parseCompact(const std::string& line, ParsedPuzzle& out, std::string& reason) {
+    const int rows = LenientInt(line.substr(1, 2));
+    const int cols = line.size() > 3 ? LenientInt(line.substr(3, 2)) : 0;
+    if (!sizeFits(rows, cols, reason)) return false;
+    out.rows = rows;
+    out.cols = cols;
+    size_t at = 5;
+    for (int r = 1; r <= rows; ++r)
+        for (int c = 1; c <= cols; ++c, ++at)
+            if (at < line.size()) out.numbers(r, c) = cellValue(line[at]);
+    return true;
+}
+
+bool parsePlain(const std::vector<std::string>& lines, int n, ParsedPuzzle& out,
+                std::string& reason) {
+    std::vector<const std::string*> rows;
+    for (const std::string& line : lines) {
+        if (blankLine(line)) continue;
+        if (static_cast<int>(rows.size()) == MaxGridTextLines) {
+            reason = "more than 32 non-blank lines";
+            return false;
+        }
+        rows.push_back(&line);
+    }
+    const int cols = static_cast<int>(lines[n - 1].size());
+    if (!sizeFits(static_cast<int>(rows.size()), cols, reason)) return false;
+    out.rows = static_cast<int>(rows.size());
+    out.cols = cols;
+    for (int r = 1; r <= out.rows; ++r) {
+        const std::string& row = *rows[r - 1];
+        for (int c = 1; c <= cols && c <= static_cast<int>(row.size()); ++c)
+            out.numbers(r, c) = cellValue(row[c - 1]);
+    }
+    return true;
+}
+
+}  // namespace
+
+GridTextFault ParseGridText(const std::vector<std::string>& lines, int n, ParsedPuzzle& out,
+                            std::string& reason) {
+    if (n < 1 || n > static_cast<int>(lines.size())) {
+        reason = "the file has no line " + NumText(n);
+        return GridTextFault::NotFound;
+    }
+    ParsedPuzzle parsed;
+    const std::string& line = lines[n - 1];
+    const bool read = !line.empty() && line[0] == '#' ? parseCompact(line, parsed, reason)
+                                                      : parsePlain(lines, n, parsed, reason);
+    if (!read) return GridTextFault::Unreadable;
+    out = std::move(parsed);
+    return GridTextFault::None;
+}
+
+ReadOutcome ReadGridText(PuzzleState& state, const std::string& path, int n) {
+    ReadOutcome outcome;
+    std::vector<std::string> lines;
+    ParsedPuzzle parsed;
+    GridTextFault fault = GridTextFault::Unreadable;
+    if (ReadLines(path, lines))
+        fault = ParseGridText(lines, n, parsed, outcome.reason);
+    else
+        outcome.reason = "the file cannot be read";
+    if (fault == GridTextFault::NotFound) {
+        outcome.notFound = true;
+        outcome.message = "Grid" + PaddedNumText(n) + " not found";
+        return outcome;
+    }
+    if (fault != GridTextFault::None) {
+        outcome.message = "Error reading grid from:\r\n" + path;
+        return outcome;
+    }
+    ApplyParsedPuzzle(state, parsed);
+    // A grid text is numbers only: OrigGrid is filled when a solve starts.
+    state.OrigGrid.fill(-1);
+    state.PuzCount = static_cast<int>(lines.size());
+    state.PuzNum = n;
+    state.PuzFile = path;
+    outcome.result = 0;
+    return outcome;
+}
+
+std::string CompactGridLine(const IntGrid& numbers, int rows, int cols) {
+    auto twoDigits = [](int value) {
+        return std::string(1, static_cast<char>('0' + value / 10 % 10)) +
+               static_cast<char>('0' + value % 10);
+    };
+    std::string line = "#" + twoDigits(rows) + twoDigits(cols);
+    for (int r = 1; r <= rows; ++r) {
+        for (int c = 1; c <= cols; ++c) {
+            const int value = numbers(r, c);
+            line += value >= 1 && value <= 8 ? static_cast<char>('0' + value) : ' ';
+        }
+    }
+    return line;
+}
+
+bool PastedGridRows(const std::string& text, std::vector<std::string>& rows) {
+    if (blankLine(text)) return false;
+    std::vector<std::string> pieces;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string piece = text.substr(start, end - start);
+        if (!piece.empty() && piece.back() == '\r') piece.pop_back();
+        pieces.push_back(piece);
+        start = end + 1;
+    }
+    const int count = static_cast<int>(pieces.size());
+    const int cols = static_cast<int>(pieces.front().size());
+    if (count < 1 || count > MaxRows || cols < 1 || cols > MaxCols) return false;
+    rows = std::move(pieces);
+    return true;
+}
+
+}  // namespace ketta

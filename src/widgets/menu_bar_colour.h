@@ -1,0 +1,12 @@
+// Colouring a window's menu bar and every menu under it.
+#pragma once
+
+#include "settings/formats/colour.h"
+
+class QMainWindow;
+
+namespace ketta {
+
+void SetMenuBarColour(QMainWindow* window, Colour colour);
+
+}  // namespace ketta

@@ -1,0 +1,71 @@
+#include "cli/ordered_jobs.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+
+namespace ketta::cli {
+namespace {
+
+class RunInOrderTest : public ::testing::TestWithParam<int> {};
+
+// Items that take uneven times still arrive in their order.
+TEST_P(RunInOrderTest, TakesItemsInTheirOrder) {
+    std::vector<long long> taken;
+    RunInOrder<long long>(
+        GetParam(), 60,
+        [](long long i) {
+            std::this_thread::sleep_for(std::chrono::microseconds((i * 37) % 11 * 100));
+            return i * i;
+        },
+        [&](long long i, long long& item) {
+            EXPECT_EQ(item, i * i);
+            taken.push_back(i);
+            return true;
+        });
+    ASSERT_EQ(taken.size(), 60u);
+    for (long long i = 1; i <= 60; ++i) EXPECT_EQ(taken[static_cast<size_t>(i - 1)], i);
+}
+
+TEST_P(RunInOrderTest, StopsWhenTheTakerHasEnoughAndMakesBoundedlyAhead) {
+    const int jobs = GetParam();
+    std::atomic<long long> made{0};
+    long long takenCount = 0;
+    long long mostAhead = 0;
+    RunInOrder<int>(
+        jobs, 1000000,
+        [&](long long) {
+            ++made;
+            return 0;
+        },
+        [&](long long, int&) {
+            ++takenCount;
+            mostAhead = std::max(mostAhead, made.load() - takenCount);
+            return takenCount < 5;
+        });
+    EXPECT_EQ(takenCount, 5);
+    EXPECT_LE(made.load(), 5 + 5LL * jobs);
+    EXPECT_LE(mostAhead, 5LL * jobs);
+}
+
+TEST_P(RunInOrderTest, NothingToMake) {
+    bool called = false;
+    RunInOrder<int>(
+        GetParam(), 0,
+        [&](long long) {
+            called = true;
+            return 0;
+        },
+        [&](long long, int&) {
+            called = true;
+            return true;
+        });
+    EXPECT_FALSE(called);
+}
+
+INSTANTIATE_TEST_SUITE_P(Jobs, RunInOrderTest, ::testing::Values(1, 2, 8),
+                         [](const auto& row) { return std::to_string(row.param) + "Jobs"; });
+
+}  // namespace
+}  // namespace ketta::cli

@@ -1,0 +1,442 @@
+// Creating puzzles from the main window: the size typed into GridSize, the
+// work file temp.txt, the failure and cancel paths, and Miltiple Puzzles with
+// its dialog, question and output file. Every created line is checked with
+// the solution checker, which shares no code with the generator.
+#include "app/create_commands.h"
+
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QGroupBox>
+#include <QPushButton>
+#include <functional>
+
+#include "app/create_dialog.h"
+#include "file_test_support.h"
+#include "param_name.h"
+#include "puzzle/puzzle_reader.h"
+#include "puzzle/random.h"
+#include "solver/check/solution_check.h"
+#include "widgets/file_dialog.h"
+#include "widgets/file_dialog_seam.h"
+
+namespace ketta::testing {
+namespace {
+
+QString qs(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// Rows and columns of a collection line whose stored solution solves it;
+// {0, 0} for a line that does not parse or is not solved.
+std::pair<int, int> SolvedSize(const std::string& line) {
+    ParsedPuzzle parsed;
+    std::string reason;
+    if (!ParsePuzzleLine(line, parsed, reason)) return {0, 0};
+    PuzzleState state;
+    ApplyParsedPuzzle(state, parsed);
+    if (!CheckSolution(state, state.NumGrid, LinksOf(state.SolLinks)).valid()) return {0, 0};
+    return {state.PuzRows, state.PuzCols};
+}
+
+// Runs check at every chance the job gives pending events to run, until it
+// returns true: a way to act (press Cancel) or look (status, board) at a
+// chosen moment of a running creation.
+class DuringJob {
+  public:
+    explicit DuringJob(QObject* context, std::function<bool()> check)
+        : context_(context), check_(std::move(check)) {
+        post();
+    }
+    ~DuringJob() { done_ = true; }
+
+  private:
+    void post() {
+        QMetaObject::invokeMethod(
+            context_,
+            [this, alive = alive_] {
+                if (!*alive || done_) return;
+                if (!check_()) post();
+            },
+            Qt::QueuedConnection);
+    }
+
+    QObject* context_;
+    std::function<bool()> check_;
+    bool done_ = false;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+class CreateTest : public WorkFolderTest {
+  protected:
+    void SetUp() override { startWith(FivePuzzles(), 3); }
+    void createOne(const QString& size) {
+        child<QLineEdit>("GridSize")->setText(size);
+        pushButton("cmdnew1");
+    }
+    bool picturePaints() { return picture()->isEnabled() && picture()->updatesEnabled(); }
+    // The third puzzle of set.txt on the board, as before a command.
+    void expectPuzzle3Shown(const QString& sizeBox = "7x9") {
+        EXPECT_EQ(state().PuzFile, file("set.txt"));
+        EXPECT_EQ(state().PuzNum, 3);
+        EXPECT_EQ(text("GridSize"), sizeBox);
+        EXPECT_EQ(state().PuzRows * 100 + state().PuzCols, 709);
+        EXPECT_EQ(state().JobBusy, FlagOff);
+        EXPECT_TRUE(picturePaints());
+    }
+};
+
+struct SizeRow {
+    const char* typed;
+    int rows;  // 0: refused with the size message
+    int cols;
+};
+
+class CreateOneSizeTest : public CreateTest, public ::testing::WithParamInterface<SizeRow> {};
+
+TEST_P(CreateOneSizeTest, MakesThePuzzleTypedOrSaysTheSizeRule) {
+    const SizeRow& row = GetParam();
+    createOne(row.typed);
+    if (row.rows == 0) {
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().message, "Puzzle size must be 7 to  25");
+        EXPECT_EQ(boxes.last().style, "vbcritical+vbok");
+        EXPECT_FALSE(std::filesystem::exists(work + "temp.txt"));
+        expectPuzzle3Shown(row.typed);  // the size box is left for the user to mend
+        return;
+    }
+    EXPECT_EQ(boxes.count(), 0);
+    const std::vector<std::string> lines = FileLines(work + "temp.txt");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(SolvedSize(lines[0]), std::make_pair(row.rows, row.cols));
+    EXPECT_EQ(state().PuzFile, work + "temp.txt");
+    EXPECT_EQ(state().PuzNum, 1);
+    EXPECT_EQ(text("PuzNumber"), " of 1");
+    EXPECT_EQ(text("GridSize").toStdString(),
+              std::to_string(row.rows) + "x" + std::to_string(row.cols));
+    EXPECT_EQ(status(), "Puzzle created");
+    EXPECT_EQ(state().JobBusy, FlagOff);
+    EXPECT_TRUE(picturePaints());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CreateOneSizeTest,
+                         ::testing::Values(SizeRow{"9", 9, 9}, SizeRow{"9x12", 9, 12},
+                                           SizeRow{"9 x 12", 9, 12}, SizeRow{" 12X9 ", 12, 9},
+                                           SizeRow{"7x25", 7, 25}, SizeRow{"25", 25, 25},
+                                           SizeRow{"x12", 0, 0}, SizeRow{"9x", 0, 0},
+                                           SizeRow{"26x7", 0, 0}, SizeRow{"7x6", 0, 0},
+                                           SizeRow{"6", 0, 0}, SizeRow{"0", 0, 0},
+                                           SizeRow{"abc", 0, 0}),
+                         [](const auto& row) { return ParamName(row.param.typed); });
+
+TEST(GridSizeFromTextTest, AnEmptyTextDrawsEachSideFrom7To24) {
+    Random random(5);
+    int lowest = 99, highest = 0;
+    bool different = false;
+    for (int i = 0; i < 2000; ++i) {
+        int rows = 0, cols = 0;
+        ASSERT_TRUE(GridSizeFromText("  ", random, rows, cols));
+        lowest = std::min({lowest, rows, cols});
+        highest = std::max({highest, rows, cols});
+        different = different || rows != cols;
+    }
+    EXPECT_EQ(lowest, 7);
+    EXPECT_EQ(highest, 24);
+    EXPECT_TRUE(different);  // a draw for each side
+}
+
+TEST_F(CreateTest, AnEmptyBoxCreatesARandomSize) {
+    createOne("");
+    EXPECT_EQ(status(), "Puzzle created");
+    EXPECT_GE(state().PuzRows, 7);
+    EXPECT_LE(state().PuzRows, 24);
+    EXPECT_GE(state().PuzCols, 7);
+    EXPECT_LE(state().PuzCols, 24);
+    EXPECT_EQ(SolvedSize(FileLines(work + "temp.txt").at(0)),
+              std::make_pair(state().PuzRows, state().PuzCols));
+}
+
+TEST_F(CreateTest, RightClickOnTheSizeBoxEmptiesIt) {
+    auto* box = child<QLineEdit>("GridSize");
+    ASSERT_EQ(box->text(), "7x9");
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), box->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(box, &click);
+    EXPECT_EQ(box->text(), "");
+}
+
+TEST_F(CreateTest, WhileCreatingTheStatusNamesTheSizeAndTheBoardTakesNoClicks) {
+    QString seen;
+    bool boardEnabled = true;
+    DuringJob look(&w(), [&] {
+        if (state().JobBusy != FlagOn) return false;
+        seen = status();
+        boardEnabled = picture()->isEnabled();
+        return true;
+    });
+    child<QLineEdit>("GridSize")->setText("9x12");
+    w().menuAction("mnunewpuzx")->trigger();
+    EXPECT_EQ(seen, " Creating 9x12 puzzle ...");
+    EXPECT_FALSE(boardEnabled);
+    EXPECT_EQ(status(), "Puzzle created");
+}
+
+TEST_F(CreateTest, CancelShowsThePreviousPuzzleAgain) {
+    DuringJob cancel(&w(), [&] {
+        if (state().JobBusy != FlagOn) return false;
+        pushButton("cmdcancel");
+        return true;
+    });
+    createOne("12x12");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().message, "Could not create new puzzle");
+    EXPECT_EQ(boxes.last().style, "vbinformation+vbok");
+    EXPECT_EQ(status(), "Could not create new puzzle");
+    EXPECT_FALSE(std::filesystem::exists(work + "temp.txt"));
+    expectPuzzle3Shown();
+}
+
+// A folder in the way of the work file stands for any place that cannot be
+// written, for every user.
+TEST_F(CreateTest, AnUnwritableWorkFileKeepsThePreviousPuzzle) {
+    std::filesystem::create_directory(work + "temp.txt");
+    createOne("9x12");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().message, qs("Error writing to file: " + work + "temp.txt"));
+    EXPECT_EQ(boxes.last().style, "vbcritical+vbok");
+    expectPuzzle3Shown();
+}
+
+// Miltiple Puzzles, with the dialog filled in as a person would.
+class CreateManyTest : public CreateTest {
+  protected:
+    // Fills the dialog and presses Create (or Exit when create is false).
+    Form3Seam::Script fill(const QString& count, const QString& rows, const QString& cols,
+                           const QString& output, bool create = true) {
+        return [=](Form3& dialog) {
+            dialog.Text1->setText(count);
+            dialog.Combo2->setEditText(rows);
+            dialog.Combo1->setEditText(cols);
+            dialog.FileNow->setText(output);
+            (create ? dialog.Command1 : dialog.Command2)->click();
+        };
+    }
+    void createMany() { trigger("mnucreatemany"); }
+};
+
+TEST_F(CreateManyTest, AppendsTheNewPuzzlesToTheFileNamedInTheDialog) {
+    writePuzzles("out.txt", {PlainPuzzle(7, 7)});
+    Form3Seam dialog(fill("3", "10", "12", qs(file("out"))));
+    writePuzzles("out", {});  // a file without extension is not the one meant
+    QString seen;
+    bool painted = true;
+    DuringJob look(&w(), [&] {
+        if (!status().startsWith("Creating puzzle 3")) return false;
+        seen = status();
+        painted = picture()->updatesEnabled() || picture()->isEnabled();
+        return true;
+    });
+    createMany();
+
+    ASSERT_EQ(dialog.count(), 1);
+    ASSERT_EQ(boxes.count(), 2);
+    EXPECT_EQ(boxes.calls()[0].message,
+              qs("Create 3 10x12 puzzles\r\nOutput file: " + file("out.txt") + "\r\n\r\nProceed?"));
+    EXPECT_EQ(boxes.calls()[0].style, "vbquestion+vbyesno");
+    EXPECT_EQ(boxes.last().message, qs("Created 3 puzzles in file:\r\n" + file("out.txt")));
+    EXPECT_EQ(boxes.last().style, "vbinformation+vbok");
+    EXPECT_EQ(seen, "Creating puzzle 3 of 3");
+    EXPECT_FALSE(painted);
+
+    const std::vector<std::string> lines = FileLines(file("out.txt"));
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], PlainPuzzle(7, 7));
+    EXPECT_EQ(readFile(file("out")), "");
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(SolvedSize(lines[i]), std::make_pair(10, 12)) << i;
+    // The board shows the last new puzzle; the file read last is still named.
+    EXPECT_EQ(state().PuzRows * 100 + state().PuzCols, 1012);
+    EXPECT_EQ(state().PuzFile, file("set.txt"));
+    EXPECT_EQ(state().PuzNum, 3);
+    EXPECT_EQ(state().JobBusy, FlagOff);
+    EXPECT_TRUE(picturePaints());
+}
+
+struct QuestionRow {
+    const char* count;
+    const char* rows;
+    const char* cols;
+    const char* firstLine;
+};
+
+class CreateManyQuestionTest : public CreateManyTest,
+                               public ::testing::WithParamInterface<QuestionRow> {};
+
+TEST_P(CreateManyQuestionTest, AnsweredNoCreatesNothing) {
+    const QuestionRow& row = GetParam();
+    Form3Seam dialog(fill(row.count, row.rows, row.cols, qs(file("out.txt"))));
+    boxes.queue(7);
+    createMany();
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().message, qs(std::string(row.firstLine) +
+                                       "\r\nOutput file: " + file("out.txt") + "\r\n\r\nProceed?"));
+    EXPECT_FALSE(std::filesystem::exists(file("out.txt")));
+    expectPuzzle3Shown();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CreateManyQuestionTest,
+                         ::testing::Values(QuestionRow{"5", "10", "12", "Create 5 10x12 puzzles"},
+                                           QuestionRow{"1", "7", "7", "Create 1 7x7 puzzles"}),
+                         [](const auto& row) { return ParamName(row.param.firstLine); });
+
+struct EntryRow {
+    const char* name;
+    const char* count;
+    const char* rows;
+    const char* cols;
+    const char* output;
+    const char* message;
+};
+
+class Form3EntryTest : public CreateManyTest, public ::testing::WithParamInterface<EntryRow> {};
+
+// The dialog stays open after the message; Exit then creates nothing.
+TEST_P(Form3EntryTest, RefusesAndStaysOpen) {
+    const EntryRow& row = GetParam();
+    QString tagAfterCreate;
+    Form3Seam dialog([&](Form3& form) {
+        fill(row.count, row.rows, row.cols, row.output)(form);
+        tagAfterCreate = form.tag();
+        form.Command2->click();
+    });
+    createMany();
+    EXPECT_EQ(tagAfterCreate, "");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().message, row.message);
+    EXPECT_EQ(boxes.last().style, "vbok+vbcritical");
+    expectPuzzle3Shown();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Form3EntryTest,
+    ::testing::Values(
+        EntryRow{"NoPuzzles", "0", "10", "12", "out", "Incorrect Number or Size of Puzzles"},
+        EntryRow{"RowsTooFew", "2", "6", "12", "out", "Incorrect Number or Size of Puzzles"},
+        EntryRow{"ColumnsTooMany", "2", "10", "26", "out", "Incorrect Number or Size of Puzzles"},
+        EntryRow{"NoSize", "2", "", "", "out", "Incorrect Number or Size of Puzzles"},
+        EntryRow{"NoFile", "2", "10", "12", "   ", "Specify an output file"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(CreateManyTest, EachOpeningFillsTheSizeListsAndKeepsCountAndFile) {
+    QStringList sizes;
+    QString rowsShown = "unset", count, output;
+    Form3Seam first(fill("4", "9", "9", qs(file("keep.txt")), false));
+    createMany();
+    {
+        Form3Seam second([&](Form3& dialog) {
+            for (int i = 0; i < dialog.Combo1->count(); ++i) sizes << dialog.Combo1->itemText(i);
+            EXPECT_EQ(dialog.Combo2->count(), dialog.Combo1->count());
+            rowsShown = dialog.Combo2->currentText();
+            count = dialog.Text1->text();
+            output = dialog.FileNow->text();
+            dialog.Command2->click();
+        });
+        createMany();
+    }
+    EXPECT_EQ(sizes.join(" "), "7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25");
+    EXPECT_EQ(rowsShown, "");
+    EXPECT_EQ(count, "4");
+    EXPECT_EQ(output, qs(file("keep.txt")));
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST_F(CreateManyTest, TheFileButtonPutsTheChosenNameWithTxtIntoTheBox) {
+    FileDialogSeam dialogs({qs(file("chosen"))});
+    QString output;
+    Form3Seam dialog([&](Form3& form) {
+        form.gf1->innerButton()->click();
+        output = form.FileNow->text();
+        form.Command2->click();
+    });
+    createMany();
+    ASSERT_EQ(dialogs.count(), 1);
+    EXPECT_TRUE(dialogs.last().save);
+    EXPECT_EQ(dialogs.last().title, "Kettavolo");
+    EXPECT_EQ(dialogs.last().filter, "Kettavolo Files (*.txt)");
+    EXPECT_EQ(dialogs.last().startDir, qs(folder));
+    EXPECT_EQ(output, qs(file("chosen.txt")));
+    EXPECT_EQ(QDir::currentPath() + "/", qs(work));
+}
+
+TEST_F(CreateManyTest, EveryControlOfTheDialogHasAnAccessibleName) {
+    QStringList unnamed, names;
+    Form3Seam dialog([&](Form3& form) {
+        // The controls themselves, not the parts Qt builds them from.
+        for (QWidget* control : form.findChildren<QWidget*>()) {
+            QWidget* parent = control->parentWidget();
+            const bool own = parent == &form || qobject_cast<QGroupBox*>(parent) ||
+                             qobject_cast<FNDialog*>(parent);
+            if (!own || control->focusPolicy() == Qt::NoFocus) continue;
+            if (control->accessibleName().isEmpty())
+                unnamed << control->metaObject()->className();
+            else
+                names << control->accessibleName();
+        }
+        form.Command2->click();
+    });
+    createMany();
+    EXPECT_EQ(unnamed.join(" "), "");
+    for (const char* name : {"Rows", "Columns", "# of Puzzles", "Output File",
+                             "Choose the output file", "Create", "Exit"})
+        EXPECT_TRUE(names.contains(name)) << name;
+    EXPECT_EQ(w().createCommands().dialog().windowTitle(), "Create New Puzzles");
+}
+
+TEST_F(CreateManyTest, CancelSkipsOnlyThePuzzleBeingMade) {
+    Form3Seam dialog(fill("3", "8", "8", qs(file("out.txt"))));
+    DuringJob cancel(&w(), [&] {
+        if (status() != "Creating puzzle 2 of 3") return false;
+        pushButton("cmdcancel");
+        return true;
+    });
+    createMany();
+    EXPECT_EQ(boxes.last().message, qs("Created 2 puzzles in file:\r\n" + file("out.txt")));
+    const std::vector<std::string> lines = FileLines(file("out.txt"));
+    ASSERT_EQ(lines.size(), 2u);
+    for (const std::string& line : lines) EXPECT_EQ(SolvedSize(line), std::make_pair(8, 8));
+}
+
+TEST_F(CreateManyTest, AnUnwritableOutputFileStopsTheRunAndKeepsThePuzzleReadLast) {
+    Form3Seam dialog(fill("3", "8", "8", qs(file("no-such-folder/out.txt"))));
+    createMany();
+    ASSERT_EQ(boxes.count(), 3);
+    EXPECT_EQ(boxes.calls()[1].message,
+              qs("Error writing to file: " + file("no-such-folder/out.txt")));
+    EXPECT_EQ(boxes.calls()[1].style, "vbcritical+vbok");
+    EXPECT_EQ(boxes.last().message,
+              qs("Created 0 puzzles in file:\r\n" + file("no-such-folder/out.txt")));
+    expectPuzzle3Shown();
+}
+
+// A second job would work on the puzzle state under the running one.
+class CreateBusyTest : public CreateTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(CreateBusyTest, RefusesWhileAJobRuns) {
+    Form3Seam dialog(nullptr);
+    state().JobBusy = FlagOn;
+    const QString item = GetParam();
+    if (item.startsWith("mnu"))
+        trigger(GetParam());
+    else
+        pushButton(item);
+    ASSERT_GE(boxes.count(), 1);
+    EXPECT_EQ(boxes.calls()[0].message, "Cancel Autosolve first");
+    EXPECT_EQ(boxes.calls()[0].style, "vbinformation+vbok");
+    EXPECT_EQ(dialog.count(), 0);
+    EXPECT_FALSE(std::filesystem::exists(work + "temp.txt"));
+    state().JobBusy = FlagOff;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CreateBusyTest,
+                         ::testing::Values("cmdnew1", "mnunewpuzx", "mnucreatemany"),
+                         [](const auto& row) { return std::string(row.param); });
+
+}  // namespace
+}  // namespace ketta::testing

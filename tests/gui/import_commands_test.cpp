@@ -1,0 +1,309 @@
+// Import and Paste: what the board, the state, the labels and the status line
+// show after a grid text was read, what the clipboard's line ends do, and that
+// a grid that cannot be read leaves everything as it was.
+#include "app/import_commands.h"
+
+#include <QAction>
+#include <QDir>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "core/row_name.h"
+#include "editor/edit_surface.h"
+#include "editor/form6.h"
+#include "form1_fixture.h"
+#include "widgets/clipboard_text.h"
+#include "widgets/file_dialog_seam.h"
+
+namespace ketta {
+namespace {
+
+using testing::Form1Test;
+using testing::PlainPuzzle;
+using testing::PlayPuzzle;
+using testing::writeFile;
+
+// Puzzle 1 of the program's own collection, as numbers only.
+const char* const SolvableRows[] = {"3.1.2.3", ".......", "5.2.2.2", ".......",
+                                    "6...4.1", ".......", "3.1.4.3"};
+
+std::string joined(int count, const std::string& end, bool finalEnd) {
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += std::string(SolvableRows[i % 7]) + (i + 1 < count || finalEnd ? end : "");
+    return text;
+}
+
+// The play puzzle on the board, in a current folder of the test's own (Paste
+// writes its work file there).
+class ImportTest : public Form1Test {
+  protected:
+    void SetUp() override {
+        QDir::setCurrent(QString::fromStdString(folder));
+        startWith({PlayPuzzle, PlainPuzzle(7, 7)}, 1);
+        link(2, 2, 2, 5);
+        ASSERT_EQ(undoEntries().size(), 1);
+        w().setStatus("before");
+    }
+    void TearDown() override { QDir::setCurrent(previous); }
+
+    QString status() { return w().status(); }
+    void paste(const std::string& text) {
+        ClipboardTextSeam clipboard(QString::fromStdString(text));
+        w().menuAction("mnupaste")->trigger();
+        EXPECT_EQ(clipboard.reads(), 1);
+    }
+    void importFile(const std::string& path) {
+        FileDialogSeam dialogs{QString::fromStdString(path)};
+        w().menuAction("mnuimport")->trigger();
+        ASSERT_EQ(dialogs.count(), 1);
+        EXPECT_FALSE(dialogs.last().save);
+        EXPECT_EQ(dialogs.last().title, "Kettavolo");
+        EXPECT_EQ(dialogs.last().filter, "Ketta Files (*.txt)");
+        EXPECT_EQ(dialogs.last().startDir, QString::fromStdString(folder));
+    }
+    // What must not change when a grid is refused.
+    void expectPlayPuzzleKept(const QImage& board) {
+        EXPECT_EQ(state().PuzFile, file("set.txt"));
+        EXPECT_EQ(state().PuzNum, 1);
+        EXPECT_EQ(state().PuzCount, 2);
+        EXPECT_EQ(state().NumGrid(2, 5), 3);
+        EXPECT_EQ(state().SolLinkCount(), 2);
+        EXPECT_EQ(userLinks(2, 2, 2, 5), 1);
+        EXPECT_EQ(undoEntries().size(), 1);
+        EXPECT_EQ(text("GridSize"), "7x7");
+        EXPECT_TRUE(w().board().surface().image() == board);
+        EXPECT_EQ(status(), "before");
+    }
+
+    QString previous = QDir::currentPath();
+};
+
+TEST_F(ImportTest, ImportDrawsTheGridWithGuideLinesAndNamesTheFile) {
+    writeFile(file("grid.txt"), "2..1\r\n\r\n....\r\n    \r\n3..2\r\n");
+    importFile(file("grid.txt"));
+
+    EXPECT_EQ(state().PuzRows, 3);
+    EXPECT_EQ(state().PuzCols, 4);
+    EXPECT_EQ(state().NumGrid(1, 4), 1);
+    EXPECT_EQ(state().NumGrid(3, 1), 3);
+    EXPECT_EQ(state().NumGrid(2, 1), -1);
+    EXPECT_EQ(state().PuzFile, file("grid.txt"));
+    EXPECT_EQ(state().PuzNum, 1);
+    EXPECT_EQ(state().PuzCount, 5);
+    EXPECT_EQ(text("PuzNumNow"), "1");
+    EXPECT_EQ(text("PuzNumber"), " of 5");
+    EXPECT_EQ(text("Puzfile"), "grid.txt");
+    EXPECT_EQ(text("GridSize"), "3x4");
+    EXPECT_EQ(status(), QString::fromStdString("File " + file("grid.txt") + " imported"));
+    // Four pairs of facing nodes, each listed from both ends, none with a link.
+    ASSERT_EQ(state().SolLinkCount(), 8);
+    for (const LinkEntry& entry : state().SolLinks) EXPECT_EQ(entry.kind, KindNone);
+    EXPECT_EQ(onLink(1, 1, 4), w().settings().GuideColor);
+    EXPECT_EQ(userLinks(2, 2, 2, 5), 0);
+    EXPECT_TRUE(undoEntries().isEmpty());
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST_F(ImportTest, CancelledImportChangesNothing) {
+    const QImage board = w().board().surface().image();
+    FileDialogSeam dialogs;
+    w().menuAction("mnuimport")->trigger();
+    EXPECT_EQ(dialogs.count(), 1);
+    expectPlayPuzzleKept(board);
+}
+
+struct BrokenCase {
+    std::string name;
+    std::string content;
+    std::string message;  // the path follows when it ends in a line break
+};
+
+class ImportFailureTest : public ImportTest, public ::testing::WithParamInterface<BrokenCase> {};
+
+TEST_P(ImportFailureTest, BrokenGridFileLeavesTheBoardAsItWas) {
+    const BrokenCase& row = GetParam();
+    writeFile(file("broken.txt"), row.content);
+    const QImage board = w().board().surface().image();
+    importFile(file("broken.txt"));
+    ASSERT_EQ(boxes.count(), 1);
+    std::string message = row.message;
+    if (message.back() == '\n') message += file("broken.txt");
+    EXPECT_EQ(boxes.last().message, QString::fromStdString(message));
+    EXPECT_EQ(boxes.last().style, "vbcritical+vbok");
+    expectPlayPuzzleKept(board);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ImportFailureTest,
+                         ::testing::Values(BrokenCase{"Empty", "", "Grid 1 not found"},
+                                           BrokenCase{"TwentySixRows", joined(26, "\r\n", true),
+                                                      "Error reading grid from:\r\n"},
+                                           BrokenCase{"CompactTooWide", "#07301",
+                                                      "Error reading grid from:\r\n"}),
+                         testing::RowName());
+
+struct PasteCase {
+    std::string name;
+    std::string text;
+    int rows;  // 0: refused
+};
+
+class PasteTest : public ImportTest, public ::testing::WithParamInterface<PasteCase> {};
+
+TEST_P(PasteTest, ClipboardRowsAsThisPlatformEndsThem) {
+    const PasteCase& row = GetParam();
+    paste(row.text);
+    EXPECT_EQ(state().PuzRows, row.rows);
+    EXPECT_EQ(state().PuzCols, 7);
+    EXPECT_EQ(state().NumGrid(3, 1), 5);
+    EXPECT_EQ(state().PuzFile, PasteWorkFile);
+    EXPECT_EQ(state().PuzNum, 1);
+    EXPECT_EQ(state().PuzCount, row.rows);
+    EXPECT_EQ(testing::readFile(file(PasteWorkFile)), joined(row.rows, "\r\n", true));
+    EXPECT_EQ(text("Puzfile"), PasteWorkFile);
+    EXPECT_EQ(status(), "Puzzle imported");
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clipboard, PasteTest,
+    ::testing::Values(PasteCase{"SevenLf", joined(7, "\n", false), 7},
+                      PasteCase{"SevenLfFinalEnd", joined(7, "\n", true), 7},
+                      PasteCase{"SevenCrLf", joined(7, "\r\n", false), 7},
+                      PasteCase{"SevenCrLfFinalEnd", joined(7, "\r\n", true), 7},
+                      PasteCase{"TwentyFiveCrLfFinalEnd", joined(25, "\r\n", true), 25}),
+    testing::RowName());
+
+struct RefusedPaste {
+    std::string name;
+    std::string text;
+};
+
+class RefusedPasteTest : public ImportTest, public ::testing::WithParamInterface<RefusedPaste> {};
+
+TEST_P(RefusedPasteTest, SaysErrorImportingAndKeepsThePuzzle) {
+    const QImage board = w().board().surface().image();
+    paste(GetParam().text);
+    EXPECT_EQ(status(), "Error importing puzzle");
+    w().setStatus("before");
+    expectPlayPuzzleKept(board);
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_FALSE(std::filesystem::exists(file(PasteWorkFile)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Clipboard, RefusedPasteTest,
+                         ::testing::Values(RefusedPaste{"TwentySixLf", joined(26, "\n", false)},
+                                           RefusedPaste{"TwentySixCrLfFinalEnd",
+                                                        joined(26, "\r\n", true)},
+                                           RefusedPaste{"Empty", ""}, RefusedPaste{"Blanks", "   "},
+                                           RefusedPaste{"TooWide", std::string(26, '1')}),
+                         testing::RowName());
+
+// Also while a text box of the window has the focus.
+TEST_F(ImportTest, CtrlVPastesTheGridWhereverTheFocusIs) {
+    EXPECT_EQ(w().menuAction("mnupaste")->shortcut(), QKeySequence("Ctrl+V"));
+    QApplication::setActiveWindow(&w());
+    ClipboardTextSeam clipboard(QString::fromStdString(joined(7, "\n", true)));
+    for (const char* box : {"PuzNumNow", "GridSize"}) {
+        SCOPED_TRACE(box);
+        w().setStatus("before");
+        auto* edit = child<QLineEdit>(box);
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(status(), "Puzzle imported");
+        EXPECT_EQ(state().PuzFile, PasteWorkFile);
+    }
+    EXPECT_EQ(clipboard.reads(), 2);
+}
+
+// The status line keeps the reader's complaint, not "Puzzle imported".
+TEST_F(ImportTest, PastedGridTheReaderRefusesKeepsThePuzzle) {
+    const QImage board = w().board().surface().image();
+    paste("#2601\n");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().message, "Error reading grid from:\r\ntempin.txt");
+    expectPlayPuzzleKept(board);
+}
+
+TEST_F(ImportTest, ArrowsAfterAnImportLeaveTheImportedPuzzleOnTheBoard) {
+    paste(joined(7, "\r\n", true));
+    const QImage board = w().board().surface().image();
+    for (const char* arrow : {"arrows_0", "arrows_2", "arrows_1"}) {
+        SCOPED_TRACE(arrow);
+        pushButton(arrow);
+        EXPECT_EQ(state().PuzFile, PasteWorkFile);
+        EXPECT_EQ(state().PuzNum, 1);
+        EXPECT_EQ(state().NumGrid(1, 1), 3);
+        EXPECT_TRUE(w().board().surface().image() == board);
+    }
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST_F(ImportTest, PastedPuzzleSolves) {
+    paste(joined(7, "\n", true));
+    w().menuAction("mnuautosol")->trigger();
+    EXPECT_EQ(status(), "Solved");
+    EXPECT_GT(state().SolLinkCount(), 0);
+}
+
+// What the person does inside the modal editor, once it is up.
+void whileEditorOpen(Form1& window, std::function<void(Form6&)> steps) {
+    QTimer::singleShot(0, &window, [&window, steps] {
+        Form6& editor = window.importCommands().editor();
+        EXPECT_TRUE(editor.isVisible());
+        steps(editor);
+    });
+}
+
+TEST_F(ImportTest, EditorOpensOnTheBoardsPuzzleAndApplyShowsItsGrid) {
+    whileEditorOpen(w(), [](Form6& editor) {
+        EXPECT_EQ(editor.grid().cell(2, 5), "3");
+        QTest::keyClick(&editor.picture(), '4');
+        editor.findChild<QPushButton*>("cmdapply")->click();
+    });
+    pushButton("cmdedit");
+    EXPECT_EQ(w().importCommands().editor().EditorTag, "Y");
+    EXPECT_EQ(state().NumGrid(1, 1), 4);
+    EXPECT_EQ(state().NumGrid(2, 5), 3);
+    EXPECT_EQ(state().NumGrid(1, 2), -1);
+    EXPECT_EQ(state().PuzFile, EditHandOverFile);
+    EXPECT_EQ(state().PuzNum, 1);
+    EXPECT_EQ(state().PuzCount, 1);
+    EXPECT_EQ(text("GridSize"), "7x7");
+    EXPECT_EQ(status(), "Edited puzzle read");
+    EXPECT_EQ(userLinks(2, 2, 2, 5), 0);
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST_F(ImportTest, EditorLeftWithoutApplyingKeepsTheBoard) {
+    const QImage board = w().board().surface().image();
+    writeFile(file(EditHandOverFile), "#01011\r\n");  // from an earlier Apply
+    whileEditorOpen(w(), [](Form6& editor) { editor.findChild<QPushButton*>("cmdexit")->click(); });
+    pushButton("cmdedit");
+    whileEditorOpen(w(), [](Form6& editor) {
+        QTest::keyClick(&editor.picture(), '4');
+        editor.close();  // the frame's close box asks nothing
+    });
+    pushButton("cmdedit");
+    EXPECT_EQ(boxes.count(), 0);
+    expectPlayPuzzleKept(board);
+}
+
+TEST_F(ImportTest, ImportAndPasteWaitForARunningJob) {
+    const QImage board = w().board().surface().image();
+    state().JobBusy = FlagOn;
+    ClipboardTextSeam clipboard(QString::fromStdString(joined(7, "\n", true)));
+    FileDialogSeam dialogs;
+    for (const char* item : {"mnupaste", "mnuimport"}) w().menuAction(item)->trigger();
+    pushButton("cmdedit");
+    EXPECT_EQ(clipboard.reads(), 0);
+    EXPECT_EQ(dialogs.count(), 0);
+    ASSERT_EQ(boxes.count(), 3);
+    EXPECT_EQ(boxes.last().message, "Cancel Autosolve first");
+    state().JobBusy = FlagOff;
+    expectPlayPuzzleKept(board);
+}
+
+}  // namespace
+}  // namespace ketta

@@ -1,0 +1,88 @@
+// A main window whose printers are a test's own (none installed unless the
+// test names some, every job written to a PDF file in the test's folder), and
+// what it takes to read a printed PDF back and to drive Form5 while it is
+// shown modally.
+#pragma once
+
+#include <QTimer>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <regex>
+#include <sstream>
+
+#include "form1_fixture.h"
+#include "print/form5.h"
+#include "print/print_commands.h"
+#include "print/printers.h"
+#include "widgets/file_dialog_seam.h"
+
+namespace ketta::testing {
+
+// The pages of a PDF file, counted in its page objects; -1 without a file.
+inline int PdfPageCount(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return -1;
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::regex page("/Type\\s*/Page(?![s])");
+    return static_cast<int>(std::distance(std::sregex_iterator(text.begin(), text.end(), page),
+                                          std::sregex_iterator()));
+}
+
+class PrintTest : public Form1Test {
+  protected:
+    // Installs these printers (the first one the default) before the window
+    // starts; jobs for them go to printer.pdf.
+    void installPrinters(const QStringList& names) {
+        printers.reset();  // seams nest: the old one must go first
+        printers = std::make_unique<PrinterSeam>(names, names.value(0),
+                                                 QString::fromStdString(file("printer.pdf")));
+    }
+    PrintCommands& printing() { return w().printing(); }
+    Form5& form5() { return printing().form5(); }
+    template <typename Widget>
+    Widget* dialogChild(const QString& name) {
+        auto* found = form5().findChild<Widget*>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+
+    // Runs "Puzzles from File" with steps acting on the shown dialog; when
+    // the steps leave it open, it is left through "Exit".
+    void printFromFile(std::function<void(Form5&)> steps) {
+        QTimer::singleShot(0, &w(), [this, steps] {
+            Form5& dialog = form5();
+            dialogShown = dialog.isVisible();
+            steps(dialog);
+            if (dialog.isVisible()) {
+                leftOpen = true;
+                clickButton(dialog.findChild<QWidget*>("command2"));
+            }
+        });
+        printing().printFromFile();
+        // A refused command never shows the dialog: the steps still run
+        // here, inside the test.
+        QCoreApplication::processEvents();
+    }
+    // The range and file typed into the dialog, then "Print" pressed.
+    void printRange(const std::string& path, const QString& from, const QString& to) {
+        printFromFile([&](Form5& dialog) {
+            dialog.findChild<QLineEdit*>("FileNow")->setText(QString::fromStdString(path));
+            dialog.findChild<QLineEdit*>("Text1")->setText(from);
+            dialog.findChild<QLineEdit*>("Text2")->setText(to);
+            clickButton(dialog.findChild<QWidget*>("Command1"));
+        });
+    }
+    static void clickButton(QWidget* button) {
+        const QPointF middle = QRectF(button->rect()).center();
+        press(button, middle);
+        release(button, middle);
+    }
+
+    std::unique_ptr<PrinterSeam> printers = std::make_unique<PrinterSeam>();
+    bool dialogShown = false;
+    bool leftOpen = false;
+};
+
+}  // namespace ketta::testing

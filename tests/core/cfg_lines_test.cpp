@@ -123,7 +123,11 @@ TEST_F(CfgStoreFixture, WriteThenReadGivesBackEveryValue) {
     settings.ShowLines = 0;
     settings.SchemeColors[13] = Rgb(180, 190, 200);
     state.PuzFile = "/home/someone/my puzzles, new/set 1.txt";
+    settings.CreateUnique = true;
+    settings.CreateGrade = 2;
     ASSERT_TRUE(WriteCfgFile(settings, state));
+    EXPECT_NE(readFile(CfgPath(state)).find("set 1.txt\r\ncreate unique medium\r\n"),
+              std::string::npos);
 
     Settings readSettings;
     PuzzleState readState;

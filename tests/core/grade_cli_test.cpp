@@ -15,17 +15,8 @@
 namespace ketta {
 namespace {
 
+using testing::linesOf;
 using testing::runCli;
-
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
 
 class GradeCliTest : public ::testing::Test {
   protected:

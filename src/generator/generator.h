@@ -2,7 +2,8 @@
 // nodes' numbers, pull nodes onto empty border lines, and keep the puzzle only
 // when the solver finishes it with few enough nodes left open after its
 // deduction rules. A rejected puzzle is grown again, up to five attempts.
-// Whether the puzzle has other solutions is not tested.
+// Whether the puzzle has other solutions is not tested here; the unique mode
+// (unique.h) makes puzzles with one solution.
 #pragma once
 
 #include <functional>

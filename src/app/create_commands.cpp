@@ -9,11 +9,13 @@
 #include "app/job_guard.h"
 #include "board/board_view.h"
 #include "generator/generator.h"
+#include "generator/unique.h"
 #include "puzzle/job_hooks.h"
 #include "puzzle/num_text.h"
 #include "puzzle/puzzle_state.h"
 #include "puzzle/puzzle_writer.h"
 #include "puzzle/random.h"
+#include "settings/settings.h"
 #include "widgets/msgbox.h"
 
 namespace ketta {
@@ -58,6 +60,14 @@ std::string trimmedLower(const std::string& text) {
     std::string trimmed = text.substr(first, text.find_last_not_of(' ') - first + 1);
     for (char& ch : trimmed) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     return trimmed;
+}
+
+// One puzzle of the kind the settings ask for.
+int createChosen(PuzzleState& state, Random& random, JobHooks& hooks, const Settings& settings) {
+    if (!settings.CreateUnique) return CreatePuzzle(state, random, hooks);
+    UniqueOptions options;
+    options.grade = static_cast<GradeLevel>(settings.CreateGrade);
+    return CreateUniquePuzzle(state, random, hooks, options);
 }
 
 }  // namespace
@@ -131,7 +141,7 @@ void CreateCommands::createOne() {
     BoardLock lock(context_.board, false);
     context_.board.clearBoard();
 
-    const int failed = CreatePuzzle(state, context_.random, hooks);
+    const int failed = createChosen(state, context_.random, hooks, context_.settings);
     job.jobDone();
     if (failed != 0) {
         window.ReadPuzzle(oldFile, oldNum);
@@ -164,6 +174,7 @@ void CreateCommands::createMany() {
     dialog.setTag("X");
     dialog.showModal();
     if (dialog.tag() != "Y") return;
+    ApplyCreateKind(dialog.CreateKind->currentIndex(), context_.settings);
 
     PuzzleState& state = context_.state;
     JobHooks& hooks = context_.hooks;
@@ -193,7 +204,7 @@ void CreateCommands::createMany() {
     bool writeFailed = false;
     for (int i = 1; i <= n && !writeFailed; ++i) {
         window.setStatus(qs("Creating puzzle" + PaddedNumText(i) + " of" + PaddedNumText(n)));
-        const int failed = CreatePuzzle(state, context_.random, hooks);
+        const int failed = createChosen(state, context_.random, hooks, context_.settings);
         // A failed creation clears JobBusy; the run goes on with the next.
         state.JobBusy = FlagOn;
         if (failed == 0) {

@@ -46,6 +46,22 @@ QComboBox* sizeList(const QString& objectName, const QString& caption) {
 
 }  // namespace
 
+QStringList CreateKindTexts() {
+    return {"Any puzzle the solver finishes", "One solution, any grade", "One solution, easy",
+            "One solution, medium", "One solution, hard"};
+}
+
+int CreateKindIndex(const Settings& settings) {
+    if (!settings.CreateUnique) return 0;
+    const int index = 1 + settings.CreateGrade;
+    return index < CreateKindTexts().size() ? index : 1;
+}
+
+void ApplyCreateKind(int index, Settings& settings) {
+    settings.CreateUnique = index >= 1;
+    settings.CreateGrade = index >= 2 ? index - 1 : 0;
+}
+
 Form3::Form3(const Settings& settings, const std::string& appFolder, QWidget* parent)
     : QDialog(parent), settings_(settings), appFolder_(appFolder) {
     setObjectName("Form3");
@@ -61,12 +77,16 @@ Form3::Form3(const Settings& settings, const std::string& appFolder, QWidget* pa
     gf1 = named(new FNDialog, "gf1", "Choose the output file");
     gf1->innerButton()->setAccessibleName("Choose the output file");
     gf1->setToolTip("Choose the output file");
+    CreateKind = named(new QComboBox, "CreateKind", "Puzzles");
+    CreateKind->addItems(CreateKindTexts());
+    CreateKind->setToolTip("Which puzzles Create makes, here and for Single Puzzle");
 
     // One frame per row, top to bottom; a new option is one more line here.
     addFrame("Rows", {Combo2});
     addFrame("Columns", {Combo1});
     addFrame("# of Puzzles", {Text1});
     addFrame("Output File", {FileNow, gf1});
+    addFrame("Puzzles", {CreateKind});
 
     Command1 = named(new QPushButton("Create"), "Command1", "Create");
     Command2 = named(new QPushButton("Exit"), "Command2", "Exit");
@@ -115,6 +135,7 @@ void Form3::activate() {
         list->setCurrentIndex(-1);
         list->setEditText("");
     }
+    CreateKind->setCurrentIndex(CreateKindIndex(settings_));
 }
 
 void Form3::paint() {
@@ -123,7 +144,8 @@ void Form3::paint() {
     paintWith(this, QPalette::Window, background);
     for (QGroupBox* frame : findChildren<QGroupBox*>())
         paintWith(frame, QPalette::Window, background);
-    for (QWidget* control : std::initializer_list<QWidget*>{Combo1, Combo2, Text1, FileNow})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{Combo1, Combo2, Text1, FileNow, CreateKind})
         paintWith(control, QPalette::Base, button);
     for (QPushButton* push : {Command1, Command2}) paintWith(push, QPalette::Button, button);
     gf1->setBackColor(button);

@@ -1,5 +1,7 @@
 // The dialog of Create > Miltiple Puzzles: how many puzzles, their rows and
-// columns, and the file they are appended to. It lives hidden for the whole
+// columns, the file they are appended to, and which puzzles the create
+// commands make (Single Puzzle too): any the solver finishes, or only
+// puzzles with one solution, of any grade or of one. It lives hidden for the whole
 // run; each opening fills the size lists afresh, while the count and the
 // file name keep what they held the last time. The caller reads the outcome
 // from the tag: "Y" when Create accepted the entries, "" otherwise.
@@ -7,6 +9,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <string>
 
@@ -21,6 +24,13 @@ namespace ketta {
 
 class FNDialog;
 struct Settings;
+
+// The entries of CreateKind, in order: the ordinary puzzles, then one
+// solution of any grade, then one solution of each grade from easy to hard.
+QStringList CreateKindTexts();
+// The entry for the settings' choice, and the choice an entry stands for.
+int CreateKindIndex(const Settings& settings);
+void ApplyCreateKind(int index, Settings& settings);
 
 class Form3 : public QDialog {
     Q_OBJECT
@@ -44,6 +54,7 @@ class Form3 : public QDialog {
     QLineEdit* Text1 = nullptr;   // how many puzzles
     QLineEdit* FileNow = nullptr;
     FNDialog* gf1 = nullptr;
+    QComboBox* CreateKind = nullptr;  // which puzzles; see CreateKindTexts
     QPushButton* Command1 = nullptr;  // Create
     QPushButton* Command2 = nullptr;  // Exit
 

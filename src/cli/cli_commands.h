@@ -16,6 +16,7 @@ int cmdRead(const Args& args);
 int cmdSolve(const Args& args);
 int cmdCheck(const Args& args);
 int cmdCreate(const Args& args);
+int cmdGrade(const Args& args);
 int cmdHint(const Args& args);
 
 // Reads puzzle n of the file; when it cannot, says why on stderr ("puzzle N
@@ -24,5 +25,12 @@ bool readPuzzleOrSay(PuzzleState& state, const std::string& file, int n);
 
 // Parses a whole decimal number; false for anything else.
 bool parseInt(const std::string& text, long long& out);
+
+// FROM and TO of "FILE [FROM [TO]]" (1 and count when left out); false when
+// one is not a whole number.
+bool parseRange(const Args& positional, long long count, long long& from, long long& to);
+
+// Whether FROM..TO lies within the file's count puzzles; says why not on stderr.
+bool rangeFits(const std::string& file, long long count, long long from, long long to);
 
 }  // namespace ketta::cli

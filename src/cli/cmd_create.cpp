@@ -5,6 +5,7 @@
 
 #include "cli/cli_commands.h"
 #include "generator/generator.h"
+#include "generator/unique.h"
 #include "puzzle/job_hooks.h"
 #include "puzzle/num_text.h"
 #include "puzzle/puzzle_writer.h"
@@ -15,7 +16,9 @@ namespace ketta::cli {
 namespace {
 
 constexpr const char* kCreateUsage =
-    "usage: kettavolo-cli create ROWSxCOLS [--count N] [--out OUT] [--seed S]\n";
+    "usage: kettavolo-cli create ROWSxCOLS [--count N] [--out OUT] [--seed S] "
+    "[--unique [--grade LEVEL]]\n"
+    "LEVEL: easy, medium, hard or expert\n";
 
 // The size the way the program's size box reads it: "9x12", "9 x 12", or one
 // number for a square; each side the leading number of its part. False when
@@ -52,7 +55,8 @@ int cmdCreate(const Args& args) {
     std::string sizeText, out;
     long long count = 1;
     std::uint64_t seed = 0;
-    bool seeded = false;
+    bool seeded = false, unique = false, graded = false;
+    UniqueOptions options;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         const bool hasValue = i + 1 < args.size();
@@ -69,6 +73,14 @@ int cmdCreate(const Args& args) {
                 return 2;
             }
             seeded = true;
+        } else if (arg == "--unique") {
+            unique = true;
+        } else if (arg == "--grade" && hasValue) {
+            if (!ParseGrade(args[++i], options.grade)) {
+                std::cerr << kCreateUsage;
+                return 2;
+            }
+            graded = true;
         } else if (sizeText.empty() && arg.rfind("--", 0) != 0) {
             sizeText = arg;
         } else {
@@ -76,7 +88,7 @@ int cmdCreate(const Args& args) {
             return 2;
         }
     }
-    if (sizeText.empty()) {
+    if (sizeText.empty() || (graded && !unique)) {
         std::cerr << kCreateUsage;
         return 2;
     }
@@ -95,8 +107,16 @@ int cmdCreate(const Args& args) {
     const auto started = std::chrono::steady_clock::now();
     long long created = 0;
     for (long long i = 1; i <= count; ++i) {
-        const int failed = CreatePuzzle(state, random, hooks);
+        const int failed = unique ? CreateUniquePuzzle(state, random, hooks, options)
+                                  : CreatePuzzle(state, random, hooks);
         state.JobBusy = FlagOff;
+        if (failed != 0 && unique) {
+            // Another run of trees would most likely fail the same way.
+            std::cerr << "no " << (graded ? GradeName(options.grade) : "unique") << " puzzle of "
+                      << state.PuzRows << "x" << state.PuzCols << " found in " << options.maxTrees
+                      << " grown puzzles; try another grade or size\n";
+            break;
+        }
         if (failed != 0) {
             std::cerr << "puzzle " << i << " of " << count << ": Could not create new puzzle\n";
             continue;

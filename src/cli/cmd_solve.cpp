@@ -75,13 +75,8 @@ int cmdSolve(const Args& args) {
     }
     const long long count = static_cast<long long>(lines.size());
     long long from = 1, to = count;
-    if (positional.size() >= 2 && !parseInt(positional[1], from)) return solveUsage();
-    if (positional.size() == 3 && !parseInt(positional[2], to)) return solveUsage();
-    if (from < 1 || to < from || to > count) {
-        std::cerr << "kettavolo-cli: " << positional[0] << " holds puzzles 1 to " << count
-                  << "; no puzzles " << from << " to " << to << "\n";
-        return 2;
-    }
+    if (!parseRange(positional, count, from, to)) return solveUsage();
+    if (!rangeFits(positional[0], count, from, to)) return 2;
 
     int solved = 0;
     std::chrono::steady_clock::duration spent{};

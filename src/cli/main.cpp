@@ -21,9 +21,11 @@ const Command kCommands[] = {
     {"check", "check FILE                 check the solution stored in every line",
      ketta::cli::cmdCheck},
     {"create",
-     "create ROWSxCOLS [--count N] [--out OUT] [--seed S]\n"
+     "create ROWSxCOLS [--count N] [--out OUT] [--seed S] [--unique [--grade LEVEL]]\n"
      "                             new puzzles with solutions as collection lines",
      ketta::cli::cmdCreate},
+    {"grade", "grade FILE [FROM [TO]]     solutions (1 or 2 or more) and grade of each puzzle",
+     ketta::cli::cmdGrade},
     {"hint", "hint FILE N                the hints that solve puzzle N from no links, one a line",
      ketta::cli::cmdHint},
 };

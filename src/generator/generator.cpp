@@ -58,6 +58,23 @@ int UnresolvedLimit(int cellCount) {
     return RoundHalfEven(cellCount / 10.0);
 }
 
+bool GrowPuzzle(PuzzleState& state, GrowState& grow, Random& random, JobHooks& hooks) {
+    GrowTree(state, grow, random, hooks);
+    if (state.CancelRequested == FlagOn) return false;
+    for (int r = 1; r <= state.PuzRows; ++r) {
+        for (int c = 1; c <= state.PuzCols; ++c) {
+            const int number = grow.GenNumbers(r, c);
+            if (number > 0) {
+                state.NumGrid(r, c) = number;
+                state.OrigGrid(r, c) = number;
+            }
+        }
+    }
+    FillEmptyBorders(state);
+    numbersFromOrigGrid(state);
+    return true;
+}
+
 int CreatePuzzle(PuzzleState& state, Random& random, JobHooks& hooks, const PuzzleSolver& solve,
                  CreateStats* stats) {
     state.JobBusy = FlagOn;
@@ -77,21 +94,10 @@ int CreatePuzzle(PuzzleState& state, Random& random, JobHooks& hooks, const Puzz
             return 1;
         }
 
-        GrowTree(state, grow, random, hooks);
+        const bool grown = GrowPuzzle(state, grow, random, hooks);
         if (stats) ++stats->attempts;
         // A cancel pressed while growing ends the attempt before the solve.
-        if (state.CancelRequested == FlagOn) continue;
-        for (int r = 1; r <= state.PuzRows; ++r) {
-            for (int c = 1; c <= state.PuzCols; ++c) {
-                const int number = grow.GenNumbers(r, c);
-                if (number > 0) {
-                    state.NumGrid(r, c) = number;
-                    state.OrigGrid(r, c) = number;
-                }
-            }
-        }
-        FillEmptyBorders(state);
-        numbersFromOrigGrid(state);
+        if (!grown) continue;
         state.JobBusy = FlagOn;
 
         if (solve(state, hooks, UnresolvedLimit(state.CellCount)) != 0) {

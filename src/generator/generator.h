@@ -2,11 +2,13 @@
 // nodes' numbers, pull nodes onto empty border lines, and keep the puzzle only
 // when the solver finishes it with few enough nodes left open after its
 // deduction rules. A rejected puzzle is grown again, up to five attempts.
-// Whether the puzzle has other solutions is not tested.
+// Whether the puzzle has other solutions is not tested here; the unique mode
+// (unique.h) makes puzzles with one solution.
 #pragma once
 
 #include <functional>
 
+#include "generator/grow.h"
 #include "puzzle/job_hooks.h"
 #include "puzzle/puzzle_state.h"
 #include "puzzle/random.h"
@@ -34,6 +36,11 @@ void FillEmptyBorders(PuzzleState& state);
 // The most nodes the solver's rules may leave open for a created puzzle to be
 // kept: a tenth of the cells, halves to even (105 cells give 10, 175 give 18).
 int UnresolvedLimit(int cellCount);
+
+// One grown puzzle: a fresh tree's numbers in OrigGrid and NumGrid (-1
+// elsewhere), pulled onto empty border lines. False, with the attempt
+// abandoned, when the user cancelled while it grew.
+bool GrowPuzzle(PuzzleState& state, GrowState& grow, Random& random, JobHooks& hooks);
 
 // Creates a puzzle of PuzRows x PuzCols (set by the caller). Returns 0 with
 // the puzzle in NumGrid and its solution in SolLinks, and JobBusy still on for

@@ -5,7 +5,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "common/temp_dir.h"
 
@@ -34,6 +36,17 @@ inline CommandResult runCli(const std::string& args) {
     result.out = readFile(outFile);
     result.err = readFile(errFile);
     return result;
+}
+
+// Output split into lines, each without its CR.
+inline std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
 }
 
 }  // namespace ketta::testing

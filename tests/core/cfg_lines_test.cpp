@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "common/temp_dir.h"
 #include "settings/formats/cfg_store.h"
 
@@ -121,7 +123,11 @@ TEST_F(CfgStoreFixture, WriteThenReadGivesBackEveryValue) {
     settings.ShowLines = 0;
     settings.SchemeColors[13] = Rgb(180, 190, 200);
     state.PuzFile = "/home/someone/my puzzles, new/set 1.txt";
+    settings.CreateUnique = true;
+    settings.CreateGrade = 2;
     ASSERT_TRUE(WriteCfgFile(settings, state));
+    EXPECT_NE(readFile(CfgPath(state)).find("set 1.txt\r\ncreate unique medium\r\n"),
+              std::string::npos);
 
     Settings readSettings;
     PuzzleState readState;
@@ -142,6 +148,50 @@ TEST_F(CfgStoreFixture, DefaultsKeepThePuzzleFileAndAreWritten) {
     EXPECT_EQ(
         readFile(CfgPath(state)),
         "xp.col\r\n 1  0  250  12  1315860  16777215  128  12632256  1  0 \r\npuzzles.txt\r\n");
+}
+
+struct CreateChoiceRow {
+    const char* name;
+    bool unique;
+    int grade;
+    const char* line;  // the fourth line written, "" for none
+};
+
+class CfgCreateChoiceTest : public ::testing::TestWithParam<CreateChoiceRow> {};
+
+// The first three lines stay as they always were, so any reader of the
+// three-line file reads ours; the choice rides on a fourth line.
+TEST_P(CfgCreateChoiceTest, WrittenAsAFourthLineAndReadBack) {
+    const CreateChoiceRow& row = GetParam();
+    CfgValues values = DefaultCfgValues();
+    values.CreateUnique = row.unique;
+    values.CreateGrade = row.grade;
+    const std::vector<std::string> lines = FormatCfgLines(values);
+    const std::vector<std::string> plain = FormatCfgLines(DefaultCfgValues());
+    ASSERT_EQ(lines.size(), std::string(row.line).empty() ? 3u : 4u);
+    EXPECT_TRUE(std::equal(plain.begin(), plain.end(), lines.begin()));
+    if (lines.size() == 4) {
+        EXPECT_EQ(lines[3], row.line);
+    }
+    CfgValues back;
+    ASSERT_TRUE(ParseCfgLines(lines, back));
+    EXPECT_TRUE(back == values);
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, CfgCreateChoiceTest,
+                         ::testing::Values(CreateChoiceRow{"Ordinary", false, 0, ""},
+                                           CreateChoiceRow{"AnyGrade", true, 0, "create unique"},
+                                           CreateChoiceRow{"Easy", true, 1, "create unique easy"},
+                                           CreateChoiceRow{"Hard", true, 3, "create unique hard"}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST(CfgCreateChoiceTest, AnyOtherFourthLineLeavesTheOrdinaryChoice) {
+    for (const char* line : {"create unique hardest", "create", "some note", "create uniquely"}) {
+        CfgValues values;
+        ASSERT_TRUE(ParseCfgLines({"xp.col", " 1 0 250 12 1 2 3 4 1 0", "a.txt", line}, values));
+        EXPECT_FALSE(values.CreateUnique) << line;
+        EXPECT_EQ(values.PuzFile, "a.txt");
+    }
 }
 
 }  // namespace

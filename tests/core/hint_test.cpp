@@ -23,10 +23,11 @@ namespace {
 
 using testing::RowName;
 
-// Puzzle n of the program's own collection, with its stored solution.
+// Puzzle n of the collection the program first shipped (before its puzzles
+// had one solution each), with its stored solution.
 PuzzleState shippedPuzzle(int n) {
     std::vector<std::string> lines;
-    EXPECT_TRUE(ReadLines(std::string(KETTA_SOURCE_DIR) + "/data/puzzles.txt", lines));
+    EXPECT_TRUE(ReadLines(std::string(KETTA_TESTDATA) + "/first-collection.txt", lines));
     ParsedPuzzle parsed;
     std::string reason;
     PuzzleState state;
@@ -59,7 +60,7 @@ bool forcedByCompleteness(const PuzzleState& position, const Hint& hint) {
 
 struct RuleCase {
     std::string name;
-    int puzzle;  // of data/puzzles.txt
+    int puzzle;  // of tests/data/first-collection.txt
     int played;  // hints played before this one
     int a, b, count;
     std::string rule;

@@ -12,19 +12,10 @@
 namespace ketta {
 namespace {
 
+using testing::linesOf;
 using testing::runCli;
 using testing::TempDir;
 using testing::writeFile;
-
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
 
 class SolverCliTest : public ::testing::Test {
   protected:

@@ -11,6 +11,7 @@
 
 #include "puzzle/puzzle_writer.h"
 #include "puzzle/random.h"
+#include "solution_enumeration.h"
 #include "solver/check/solution_check.h"
 #include "solver/pair_list.h"
 #include "solver/solve_driver.h"
@@ -27,41 +28,9 @@ std::string lineOf(const PuzzleState& puzzle) {
     return FormatPuzzleLine(numbersOnly);
 }
 
-// Tries every count 0..2 on every pair of the pair list, cutting a branch as
-// soon as a node has too many ends or its last pair leaves it short; true
-// when some choice is a valid solution.
+// Some choice of 0..2 links on every pair is a valid solution.
 bool solvableByEnumeration(const PuzzleState& puzzle) {
-    PuzzleState listed = puzzle;
-    BuildPairList(listed, FlagOff);
-    std::vector<CheckLink> pairs;
-    for (const LinkEntry& e : listed.SolLinks)
-        if (e.a < e.b) pairs.push_back({e.a, e.b, 0});
-    auto number = [&](int cell) { return puzzle.NumGrid(puzzle.RowOf[cell], puzzle.ColOf[cell]); };
-    std::vector<int> ends(puzzle.CellCount + 1, 0), lastPair(puzzle.CellCount + 1, -1);
-    for (size_t i = 0; i < pairs.size(); ++i)
-        lastPair[pairs[i].a] = lastPair[pairs[i].b] = static_cast<int>(i);
-    auto finishedShort = [&](int cell, size_t i) {
-        return lastPair[cell] == static_cast<int>(i) && ends[cell] != number(cell);
-    };
-    std::function<bool(size_t)> tryFrom = [&](size_t i) {
-        if (i == pairs.size()) return CheckSolution(puzzle, puzzle.NumGrid, pairs).valid();
-        CheckLink& link = pairs[i];
-        for (int count = 0; count <= 2; ++count) {
-            if (ends[link.a] + count > number(link.a) || ends[link.b] + count > number(link.b))
-                break;
-            link.count = count;
-            ends[link.a] += count;
-            ends[link.b] += count;
-            const bool found =
-                !finishedShort(link.a, i) && !finishedShort(link.b, i) && tryFrom(i + 1);
-            ends[link.a] -= count;
-            ends[link.b] -= count;
-            link.count = 0;
-            if (found) return true;
-        }
-        return false;
-    };
-    return tryFrom(0);
+    return testing::enumerateSolutions(puzzle, 1) == 1;
 }
 
 struct SolveResult {

@@ -19,12 +19,11 @@ using testing::CountingHooks;
 using testing::puzzleFromLine;
 using testing::startSolve;
 
-// Line n of a collection below the source folder.
-std::string sourceLine(const std::string& path, int n) {
-    std::vector<std::string> lines;
-    EXPECT_TRUE(ReadLines(std::string(KETTA_SOURCE_DIR) + "/" + path, lines)) << path;
-    return n <= static_cast<int>(lines.size()) ? lines[n - 1] : std::string();
-}
+// A 14 x 9 puzzle of the first shipped collection whose rules leave eleven
+// nodes open.
+const char* const kElevenOpen =
+    " 14, 9, 40;D;..2-----1,1.|......,|.|.2---3,|.|.|.2.I,|.|.|.I.I,|.|.|.3.I,3.2.|.|.I,I.|.|."
+    "|.I,3.|.|.|.I,|.|.|.|.I,|.2-4.|.I,|...I.2-5,|...2...I,2-3=====4,";
 
 std::string dataLine(const std::string& file, int n) {
     std::vector<std::string> lines;
@@ -123,7 +122,7 @@ int openAfterRules(const std::string& line) {
 }
 
 TEST(SolvePuzzleTest, UnresolvedLimit) {
-    const std::string line = sourceLine("data/puzzles.txt", 61);
+    const std::string line = kElevenOpen;
     const int open = openAfterRules(line);
     ASSERT_EQ(open, 11);
     struct Row {

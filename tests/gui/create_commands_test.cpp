@@ -12,10 +12,12 @@
 
 #include "app/create_dialog.h"
 #include "file_test_support.h"
+#include "generator/grade.h"
 #include "param_name.h"
 #include "puzzle/puzzle_reader.h"
 #include "puzzle/random.h"
 #include "solver/check/solution_check.h"
+#include "solver/count/solution_count.h"
 #include "widgets/file_dialog.h"
 #include "widgets/file_dialog_seam.h"
 
@@ -384,9 +386,51 @@ TEST_F(CreateManyTest, EveryControlOfTheDialogHasAnAccessibleName) {
     createMany();
     EXPECT_EQ(unnamed.join(" "), "");
     for (const char* name : {"Rows", "Columns", "# of Puzzles", "Output File",
-                             "Choose the output file", "Create", "Exit"})
+                             "Choose the output file", "Puzzles", "Create", "Exit"})
         EXPECT_TRUE(names.contains(name)) << name;
     EXPECT_EQ(w().createCommands().dialog().windowTitle(), "Create New Puzzles");
+}
+
+// The puzzles of a file, each with its number of solutions and grade.
+std::vector<std::pair<int, GradeLevel>> solutionsAndGrades(const std::string& path) {
+    std::vector<std::pair<int, GradeLevel>> out;
+    JobHooks hooks;
+    for (const std::string& line : FileLines(path)) {
+        ParsedPuzzle parsed;
+        std::string reason;
+        if (!ParsePuzzleLine(line, parsed, reason)) continue;
+        PuzzleState puzzle;
+        ApplyParsedPuzzle(puzzle, parsed);
+        out.push_back({CountSolutions(puzzle, 2, hooks).solutions, GradePuzzle(puzzle).level});
+    }
+    return out;
+}
+
+TEST_F(CreateManyTest, TheChosenKindMakesPuzzlesWithOneSolutionOfThatGrade) {
+    Form3Seam dialog([&](Form3& form) {
+        EXPECT_EQ(form.CreateKind->currentIndex(), 0);  // the ordinary puzzles at first
+        EXPECT_EQ(form.CreateKind->count(), 5);
+        form.CreateKind->setCurrentText("One solution, hard");
+        fill("3", "9", "11", qs(file("hard.txt")))(form);
+    });
+    createMany();
+    ASSERT_EQ(boxes.last().message, qs("Created 3 puzzles in file:\r\n" + file("hard.txt")));
+    const std::vector<std::pair<int, GradeLevel>> hard(3, {1, GradeLevel::Hard});
+    EXPECT_EQ(solutionsAndGrades(file("hard.txt")), hard);
+    EXPECT_TRUE(w().settings().CreateUnique);
+    EXPECT_EQ(w().settings().CreateGrade, static_cast<int>(GradeLevel::Hard));
+
+    // Single Puzzle follows the same choice, and the dialog shows it again.
+    createOne("8x10");
+    EXPECT_EQ(status(), "Puzzle created");
+    EXPECT_EQ(solutionsAndGrades(state().PuzFile),
+              (std::vector<std::pair<int, GradeLevel>>{{1, GradeLevel::Hard}}));
+    Form3Seam again([&](Form3& form) {
+        EXPECT_EQ(form.CreateKind->currentText(), "One solution, hard");
+        form.Command2->click();
+    });
+    createMany();
+    EXPECT_EQ(again.count(), 1);
 }
 
 TEST_F(CreateManyTest, CancelSkipsOnlyThePuzzleBeingMade) {

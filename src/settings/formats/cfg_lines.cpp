@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "generator/grade.h"
 #include "puzzle/num_text.h"
 
 namespace ketta {
@@ -64,6 +65,21 @@ bool fitsInt(std::int64_t v) {
     return v >= INT32_MIN && v <= INT32_MAX;
 }
 
+const std::string kCreateUnique = "create unique";
+
+// "create unique" or "create unique GRADE"; anything else leaves the
+// ordinary choice.
+void readCreateChoice(const std::string& line, CfgValues& values) {
+    std::string text = line;
+    while (!text.empty() && (isBlank(text.back()) || text.back() == '\r')) text.pop_back();
+    if (text.rfind(kCreateUnique, 0) != 0) return;
+    const std::string rest = text.substr(kCreateUnique.size());
+    GradeLevel grade = GradeLevel::None;
+    if (!rest.empty() && !(rest[0] == ' ' && ParseGrade(rest.substr(1), grade))) return;
+    values.CreateUnique = true;
+    values.CreateGrade = static_cast<int>(grade);
+}
+
 }  // namespace
 
 bool CfgValues::operator==(const CfgValues& o) const {
@@ -71,7 +87,8 @@ bool CfgValues::operator==(const CfgValues& o) const {
            CellSize == o.CellSize && CfgSpare == o.CfgSpare && NodeFillColor == o.NodeFillColor &&
            NumberColor == o.NumberColor && UserLinkColor == o.UserLinkColor &&
            GuideColor == o.GuideColor && ShowLines == o.ShowLines &&
-           ButtonOverride == o.ButtonOverride && PuzFile == o.PuzFile;
+           ButtonOverride == o.ButtonOverride && PuzFile == o.PuzFile &&
+           CreateUnique == o.CreateUnique && CreateGrade == o.CreateGrade;
 }
 
 std::string ReadTextField(const std::string& line) {
@@ -117,6 +134,7 @@ bool ParseCfgLines(const std::vector<std::string>& lines, CfgValues& out) {
     values.ShowLines = static_cast<int>(numbers[8]);
     values.ButtonOverride = colourOf(numbers[9]);
     values.PuzFile = lines[lineIndex];
+    if (lineIndex + 1 < lines.size()) readCreateChoice(lines[lineIndex + 1], values);
     out = values;
     return true;
 }
@@ -128,7 +146,13 @@ std::vector<std::string> FormatCfgLines(const CfgValues& v) {
         numbers += colourText(c) + " ";
     numbers += PaddedNumText(v.ShowLines) + " ";
     numbers += colourText(v.ButtonOverride) + " ";
-    return {v.SchemeFile, numbers, v.PuzFile};
+    std::vector<std::string> lines{v.SchemeFile, numbers, v.PuzFile};
+    if (v.CreateUnique) {
+        const auto grade = static_cast<GradeLevel>(v.CreateGrade);
+        lines.push_back(kCreateUnique +
+                        (grade == GradeLevel::None ? "" : std::string(" ") + GradeName(grade)));
+    }
+    return lines;
 }
 
 CfgValues CfgValuesOf(const Settings& settings, const PuzzleState& state) {
@@ -145,6 +169,8 @@ CfgValues CfgValuesOf(const Settings& settings, const PuzzleState& state) {
     v.ShowLines = settings.ShowLines;
     v.ButtonOverride = settings.SchemeColors[13];
     v.PuzFile = state.PuzFile;
+    v.CreateUnique = settings.CreateUnique;
+    v.CreateGrade = settings.CreateGrade;
     return v;
 }
 
@@ -160,6 +186,8 @@ void ApplyCfgValues(const CfgValues& v, Settings& settings, PuzzleState& state, 
     settings.GuideColor = v.GuideColor;
     settings.ShowLines = v.ShowLines;
     settings.SchemeColors[13] = v.ButtonOverride;
+    settings.CreateUnique = v.CreateUnique;
+    settings.CreateGrade = v.CreateGrade;
     if (withPuzFile) state.PuzFile = v.PuzFile;
 }
 

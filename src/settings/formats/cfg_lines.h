@@ -29,6 +29,11 @@ struct CfgValues {
     int ShowLines = 0;
     Colour ButtonOverride = 0;  // SchemeColors(13)
     std::string PuzFile;
+    // The optional fourth line, "create unique" or "create unique GRADE", only
+    // written when puzzles with one solution are chosen: a file with the
+    // ordinary choice has just the three lines.
+    bool CreateUnique = false;
+    int CreateGrade = 0;
     bool operator==(const CfgValues& o) const;
 };
 
@@ -40,10 +45,12 @@ CfgValues DefaultCfgValues();
 std::string ReadTextField(const std::string& line);
 
 // Parses the file's lines; false when a number is missing or not a number or
-// the puzzle file line is missing.
+// the puzzle file line is missing. A fourth line that is not the create
+// choice is ignored.
 bool ParseCfgLines(const std::vector<std::string>& lines, CfgValues& out);
 
-// The three lines, each number as PaddedNumText writes it and a blank.
+// The three lines, each number as PaddedNumText writes it and a blank, and
+// the create choice when it is not the ordinary one.
 std::vector<std::string> FormatCfgLines(const CfgValues& values);
 
 CfgValues CfgValuesOf(const Settings& settings, const PuzzleState& state);

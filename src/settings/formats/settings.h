@@ -38,6 +38,12 @@ struct Settings {
     std::vector<std::string> SchemeNames;  // the scheme list, "xp" for "xp.col"
 
     int PrintLineWidth = 1;
+
+    // What the create commands make: puzzles with one solution, of one grade
+    // (the grade's number, 1 easy to 4 expert) or of any (0). Kept in an
+    // optional fourth line of the configuration file.
+    bool CreateUnique = false;
+    int CreateGrade = 0;
 };
 
 }  // namespace ketta

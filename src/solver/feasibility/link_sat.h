@@ -45,6 +45,11 @@ class LinkSat {
     // `interrupted` asked to stop.
     JudgeAnswer solve(const PairBounds& bounds);
 
+    // From now on no answer may have exactly these links (per pair), so that
+    // the next solve finds another solution or proves there is none. The
+    // lessons learnt after it depend on the forbidden solutions too.
+    void forbid(const std::vector<std::int8_t>& links);
+
     // After Solvable: the links of the solution found, per pair.
     const std::vector<std::int8_t>& model() const { return model_; }
     const LinkSatStats& stats() const { return stats_; }

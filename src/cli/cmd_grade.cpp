@@ -1,0 +1,92 @@
+// kettavolo-cli grade: for each puzzle of a collection file, how many
+// solutions its numbers have (one, or two or more) and how hard it is.
+#include <array>
+#include <iostream>
+
+#include "cli/cli_commands.h"
+#include "generator/grade.h"
+#include "puzzle/job_hooks.h"
+#include "puzzle/puzzle_reader.h"
+#include "puzzle/text_file.h"
+#include "solver/count/solution_count.h"
+
+namespace ketta::cli {
+
+namespace {
+
+int gradeUsage() {
+    std::cerr << "usage: kettavolo-cli grade FILE [FROM [TO]]\n";
+    return 2;
+}
+
+}  // namespace
+
+bool parseRange(const Args& positional, long long count, long long& from, long long& to) {
+    from = 1;
+    to = count;
+    if (positional.size() >= 2 && !parseInt(positional[1], from)) return false;
+    if (positional.size() == 3 && !parseInt(positional[2], to)) return false;
+    return true;
+}
+
+bool rangeFits(const std::string& file, long long count, long long from, long long to) {
+    if (from >= 1 && to >= from && to <= count) return true;
+    std::cerr << "kettavolo-cli: " << file << " holds puzzles 1 to " << count << "; no puzzles "
+              << from << " to " << to << "\n";
+    return false;
+}
+
+int cmdGrade(const Args& args) {
+    if (args.empty() || args.size() > 3) return gradeUsage();
+    std::vector<std::string> lines;
+    if (!ReadLines(args[0], lines)) {
+        std::cerr << "kettavolo-cli: cannot read " << args[0] << "\n";
+        return 1;
+    }
+    long long from = 1, to = 1;
+    const long long count = static_cast<long long>(lines.size());
+    if (!parseRange(args, count, from, to)) return gradeUsage();
+    if (!rangeFits(args[0], count, from, to)) return 2;
+
+    std::array<int, GradeLevelCount + 1> perGrade{};
+    int unique = 0, several = 0, none = 0, unread = 0;
+    SolutionCounter counter;
+    JobHooks hooks;
+    for (long long n = from; n <= to; ++n) {
+        ParsedPuzzle parsed;
+        std::string reason;
+        if (!ParsePuzzleLine(lines[n - 1], parsed, reason)) {
+            std::cout << "puzzle " << n << ": cannot read: " << reason << "\n";
+            ++unread;
+            continue;
+        }
+        PuzzleState state;
+        ApplyParsedPuzzle(state, parsed);
+        const CountResult result = counter.count(state, 2, hooks);
+        if (result.solutions == 0) {
+            std::cout << "puzzle " << n << ": no solution\n";
+            ++none;
+            continue;
+        }
+        const GradeResult grade = GradePuzzle(counter.graph());
+        ++perGrade[static_cast<int>(grade.level)];
+        if (result.solutions == 1)
+            ++unique;
+        else
+            ++several;
+        std::cout << "puzzle " << n << ": " << (result.solutions == 1 ? "1" : "2 or more")
+                  << (result.solutions == 1 ? " solution, " : " solutions, ")
+                  << GradeName(grade.level) << "\n";
+    }
+    std::cout << "graded " << (to - from + 1) << " puzzles: " << unique << " with 1 solution, "
+              << several << " with 2 or more, " << none << " with none";
+    if (unread > 0) std::cout << ", " << unread << " unreadable";
+    std::cout << "; ";
+    for (int level = 1; level <= GradeLevelCount; ++level)
+        std::cout << (level > 1 ? ", " : "") << GradeName(static_cast<GradeLevel>(level)) << " "
+                  << perGrade[level];
+    std::cout << "\n";
+    return none == 0 && unread == 0 ? 0 : 1;
+}
+
+}  // namespace ketta::cli

@@ -6,6 +6,7 @@
 #include "solver/check/solution_check.h"
 #include "solver/deduction_rules.h"
 #include "solver/feasibility/feasibility.h"
+#include "solver/feasibility/refutations.h"
 #include "solver/link_placement.h"
 #include "solver/pair_list.h"
 #include "solver/snapshots.h"
@@ -92,6 +93,22 @@ bool placeKnownSolution(PuzzleState& state, SolverState& solver,
     return !solver.deadPosition && openNodeCount(state) == 0 && SolutionIsValid(state, solver);
 }
 
+// The numbers the solve began with, read back from the position: what each
+// node still needs plus the links already placed at it. Only the first entry
+// of a pair ever carries links, so every entry can be counted.
+void recoverStartNumbers(const PuzzleState& state, SolverState& solver) {
+    solver.startNumbers.fill(-1);
+    for (const SolverNode& node : solver.nodes)
+        solver.startNumbers(node.row, node.col) = state.NumGrid(node.row, node.col);
+    for (const LinkEntry& entry : state.SolLinks) {
+        const int placed = 2 - entry.kind;
+        if (placed <= 0 || entry.kind < 0) continue;
+        for (int cell : {entry.a, entry.b})
+            if (cell >= 1 && cell <= state.CellCount && solver.nodeOfCell[cell] >= 0)
+                solver.startNumbers(state.rowOf(cell), state.colOf(cell)) += placed;
+    }
+}
+
 }  // namespace
 
 bool SolutionIsValid(const PuzzleState& state, const SolverState& solver) {
@@ -101,6 +118,7 @@ bool SolutionIsValid(const PuzzleState& state, const SolverState& solver) {
 void SearchSolution(PuzzleState& state, SolverState& solver, int& failed, JobHooks& hooks) {
     failed = 0;
     solver.decisions.clear();
+    recoverStartNumbers(state, solver);
     FeasibilityCheck feasibility;
     feasibility.prepare(state, solver, hooks);
     // Keeps the counts of the work done whichever way the search ends.
@@ -186,6 +204,11 @@ void SolvePuzzle(PuzzleState& state, SolverState& solver, int& limit, int& faile
     for (int r = 1; r <= state.PuzRows; ++r)
         for (int c = 1; c <= state.PuzCols; ++c) solver.startNumbers(r, c) = state.NumGrid(r, c);
     startWorkingState(state, solver);
+    if (RefuteNumbers(BuildPairGraph(state, solver)) != Refutation::None) {
+        hooks.setBusyPointer(false);
+        failed = 1;
+        return;
+    }
 
     do {
         hooks.letEventsRun();

@@ -105,6 +105,7 @@ struct FeasibilityStats {
     long conflicts = 0;       // contradictions its own search met and learnt from
     long decisions = 0;       // guesses of its own search
     long walks = 0;           // checks that the possible links still join all nodes
+    long flowRefuted = 0;     // calls the numbers alone answered no
 };
 
 // Called with every placement (rule label, ends, count); for tracing and tests.

@@ -23,6 +23,7 @@ void FeasibilityCheck::prepare(const PuzzleState& state, const SolverState& solv
     stats_ = FeasibilityStats();
     bounds_.open(graph_.pairs.size());
     readPlaced(state);
+    flow_.prepare(graph_);
     quick_.prepare(graph_);
     quick_.tighten(bounds_);
 }
@@ -55,6 +56,11 @@ bool FeasibilityCheck::solvable(const PuzzleState& state) {
         return true;
     }
     ++stats_.calls;
+    if (!flow_.feasible(bounds_)) {
+        ++stats_.unsolvable;
+        ++stats_.flowRefuted;
+        return false;
+    }
     // Once a question has needed the thorough judge, the puzzle is a hard one
     // and what that judge has learnt makes it the better one for the rest.
     JudgeAnswer answer = quickBudget_ > 0 && !satBuilt_ ? quick_.solvable(bounds_, quickBudget_)

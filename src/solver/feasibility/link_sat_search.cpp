@@ -227,13 +227,18 @@ JudgeAnswer LinkSat::solve(const PairBounds& bounds) {
     }
 }
 
-// Keeps the shorter half of the learnt clauses; at level 0, where no learnt
-// clause is needed as a reason any more.
+// Keeps the shorter half of the learnt clauses, newer before older among
+// those of one length, at level 0, where no learnt clause is needed as a
+// reason any more. The limit grows with every reduction, so that hard
+// puzzles keep more of what they learn, but never past MaxLearnts: memory
+// stays bounded however long the search runs.
 void LinkSat::reduceLearnts() {
-    std::vector<int> sizes;
-    for (int ref : learnts_) sizes.push_back(arena_[ref].code);
-    std::nth_element(sizes.begin(), sizes.begin() + sizes.size() / 2, sizes.end());
-    const int cut = sizes[sizes.size() / 2];
+    std::vector<std::pair<int, int>> bySize;  // (size, -ref): shortest, then newest first
+    for (int ref : learnts_) bySize.push_back({arena_[ref].code, -ref});
+    const size_t keepCount = std::min(bySize.size(), learntLimit_ / 2);
+    std::nth_element(bySize.begin(), bySize.begin() + keepCount, bySize.end());
+    std::vector<std::uint8_t> keepRef(arena_.size(), 0);
+    for (size_t i = 0; i < keepCount; ++i) keepRef[-bySize[i].second] = 1;
     std::vector<Lit> old;
     old.swap(arena_);
     learnts_.clear();
@@ -241,7 +246,7 @@ void LinkSat::reduceLearnts() {
     for (size_t ref = 0; ref < old.size(); ref += 2 + old[ref].code) {
         const int size = old[ref].code;
         const bool learnt = old[ref + 1].code != 0;
-        if (learnt && size > cut && size > 3) continue;
+        if (learnt && !keepRef[ref]) continue;
         std::vector<Lit> lits(old.begin() + ref + 2, old.begin() + ref + 2 + size);
         // Clauses a root answer satisfies are done with; the open literals
         // go first so the watches start on them.
@@ -251,10 +256,11 @@ void LinkSat::reduceLearnts() {
         std::stable_partition(lits.begin(), lits.end(), [&](Lit l) { return value(l) != -1; });
         addClause(lits, learnt);
     }
+    arena_.shrink_to_fit();
     for (int v = 0; v < static_cast<int>(varReason_.size()); ++v)
         if (value(Lit::of(v, false)) != 0) varReason_[v] = NoReason;  // root answers need none
     pool_.clear();
-    learntLimit_ += learntLimit_ / 2;
+    learntLimit_ = std::min(MaxLearnts, learntLimit_ + learntLimit_ / 2);
 }
 
 void LinkSat::heapInsert(int var) {

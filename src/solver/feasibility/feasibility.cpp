@@ -19,6 +19,7 @@ void FeasibilityCheck::prepare(const PuzzleState& state, const SolverState& solv
     exclusions_.clear();
     depthMarks_.clear();
     hasWitness_ = asked_ = false;
+    flowAsked_ = 0;
     first_.clear();
     stats_ = FeasibilityStats();
     bounds_.open(graph_.pairs.size());
@@ -56,16 +57,25 @@ bool FeasibilityCheck::solvable(const PuzzleState& state) {
         return true;
     }
     ++stats_.calls;
-    if (!flow_.feasible(bounds_)) {
-        ++stats_.unsolvable;
-        ++stats_.flowRefuted;
-        return false;
-    }
     // Once a question has needed the thorough judge, the puzzle is a hard one
     // and what that judge has learnt makes it the better one for the rest.
     JudgeAnswer answer = quickBudget_ > 0 && !satBuilt_ ? quick_.solvable(bounds_, quickBudget_)
                                                         : JudgeAnswer::Unknown;
     if (answer == JudgeAnswer::Solvable) witness_ = quick_.witness();
+    // The flow costs more than most quick answers but far less than a
+    // thorough one, and it settles what the thorough judge finds hardest:
+    // numbers that cannot be met for reasons spread over the whole grid.
+    // Where crossings and joining decide, it hardly ever says no: after a
+    // trial run it is asked only while at least one question in sixteen is
+    // answered by it.
+    const bool flowPays = flowAsked_ < 32 || stats_.flowRefuted * 16 >= flowAsked_;
+    if (answer == JudgeAnswer::Unknown && flowPays) {
+        ++flowAsked_;
+        if (!flow_.feasible(bounds_)) {
+            ++stats_.flowRefuted;
+            answer = JudgeAnswer::Unsolvable;
+        }
+    }
     if (answer == JudgeAnswer::Unknown) {
         ++stats_.thorough;
         answer = askThorough();

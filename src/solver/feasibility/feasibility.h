@@ -79,6 +79,7 @@ class FeasibilityCheck {
     std::vector<size_t> depthMarks_;
     bool hasWitness_ = false;
     bool asked_ = false;
+    long flowAsked_ = 0;
     FeasibilityStats stats_;
 };
 

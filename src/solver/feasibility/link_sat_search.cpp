@@ -227,18 +227,26 @@ JudgeAnswer LinkSat::solve(const PairBounds& bounds) {
     }
 }
 
-// Keeps the shorter half of the learnt clauses, newer before older among
-// those of one length, at level 0, where no learnt clause is needed as a
-// reason any more. The limit grows with every reduction, so that hard
-// puzzles keep more of what they learn, but never past MaxLearnts: memory
-// stays bounded however long the search runs.
+// Keeps the shorter half of the learnt clauses and every very short one, at
+// level 0, where no learnt clause is needed as a reason any more. The limit
+// grows with every reduction, so that hard puzzles keep more of what they
+// learn, but never past MaxLearnts, and no more than half of that survives a
+// reduction (the shortest, newer before older): memory stays bounded however
+// long the search runs.
 void LinkSat::reduceLearnts() {
-    std::vector<std::pair<int, int>> bySize;  // (size, -ref): shortest, then newest first
-    for (int ref : learnts_) bySize.push_back({arena_[ref].code, -ref});
-    const size_t keepCount = std::min(bySize.size(), learntLimit_ / 2);
-    std::nth_element(bySize.begin(), bySize.begin() + keepCount, bySize.end());
+    std::vector<int> sizes;
+    for (int ref : learnts_) sizes.push_back(arena_[ref].code);
+    std::nth_element(sizes.begin(), sizes.begin() + sizes.size() / 2, sizes.end());
+    const int cut = sizes[sizes.size() / 2];
+    std::vector<std::pair<int, int>> kept;  // (size, -ref): shortest, then newest first
+    for (int ref : learnts_) {
+        const int size = arena_[ref].code;
+        if (size <= cut || size <= 3) kept.push_back({size, -ref});
+    }
+    const size_t keepCount = std::min(kept.size(), MaxLearnts / 2);
+    std::nth_element(kept.begin(), kept.begin() + keepCount, kept.end());
     std::vector<std::uint8_t> keepRef(arena_.size(), 0);
-    for (size_t i = 0; i < keepCount; ++i) keepRef[-bySize[i].second] = 1;
+    for (size_t i = 0; i < keepCount; ++i) keepRef[-kept[i].second] = 1;
     std::vector<Lit> old;
     old.swap(arena_);
     learnts_.clear();

@@ -20,6 +20,7 @@ void FeasibilityCheck::prepare(const PuzzleState& state, const SolverState& solv
     depthMarks_.clear();
     hasWitness_ = asked_ = false;
     flowAsked_ = 0;
+    flowWanted_ = graph_.crossings.size() * 8 <= graph_.pairs.size();
     first_.clear();
     stats_ = FeasibilityStats();
     bounds_.open(graph_.pairs.size());
@@ -65,10 +66,11 @@ bool FeasibilityCheck::solvable(const PuzzleState& state) {
     // The flow costs more than most quick answers but far less than a
     // thorough one, and it settles what the thorough judge finds hardest:
     // numbers that cannot be met for reasons spread over the whole grid.
-    // Where crossings and joining decide, it hardly ever says no: after a
-    // trial run it is asked only while at least one question in sixteen is
-    // answered by it.
-    const bool flowPays = flowAsked_ < 32 || stats_.flowRefuted * 16 >= flowAsked_;
+    // Where crossings decide, it says no only where the thorough judge
+    // would have found that quickly: it is asked on grids with few crossings
+    // (packed ones have none), and there, after a trial run, only while at
+    // least one question in sixteen is answered by it.
+    const bool flowPays = flowWanted_ && (flowAsked_ < 32 || stats_.flowRefuted * 16 >= flowAsked_);
     if (answer == JudgeAnswer::Unknown && flowPays) {
         ++flowAsked_;
         if (!flow_.feasible(bounds_)) {

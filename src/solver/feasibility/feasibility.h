@@ -80,6 +80,7 @@ class FeasibilityCheck {
     bool hasWitness_ = false;
     bool asked_ = false;
     long flowAsked_ = 0;
+    bool flowWanted_ = false;
     FeasibilityStats stats_;
 };
 

@@ -15,6 +15,9 @@ int cmdSolve(const Args& args);
 int cmdCheck(const Args& args);
 int cmdCreate(const Args& args);
 
+// False, after saying so on stderr, when path is not a file that can be read.
+bool checkReadable(const std::string& path);
+
 // Parses a whole decimal number; false for anything else.
 bool parseInt(const std::string& text, long long& out);
 

@@ -78,11 +78,16 @@ int cmdSolve(const Args& args) {
     }
     if (positional.empty() || positional.size() > 3) return solveUsage();
     std::vector<std::string> lines;
+    if (!checkReadable(positional[0])) return 1;
     if (!ReadLines(positional[0], lines)) {
         std::cerr << "kettavolo-cli: cannot read " << positional[0] << "\n";
         return 1;
     }
     const long long count = static_cast<long long>(lines.size());
+    if (count == 0) {
+        std::cerr << "kettavolo-cli: " << positional[0] << " holds no puzzles\n";
+        return 1;
+    }
     long long from = 1, to = count;
     if (positional.size() >= 2 && !parseInt(positional[1], from)) return solveUsage();
     if (positional.size() == 3 && !parseInt(positional[2], to)) return solveUsage();

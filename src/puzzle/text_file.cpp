@@ -70,8 +70,10 @@ bool WriteLinesAtomic(const std::string& path, const std::vector<std::string>& l
     // The new file keeps the old one's permissions, not the ones a new file gets.
     std::error_code error;
     const auto old = std::filesystem::status(target, error);
-    if (!error && std::filesystem::exists(old))
+    if (std::filesystem::exists(old))
         std::filesystem::permissions(temp, old.permissions(), error);
+    else
+        error.clear();  // a new file: nothing to keep
     if (error || std::rename(temp.c_str(), target.c_str()) != 0) {
         std::remove(temp.c_str());
         return false;

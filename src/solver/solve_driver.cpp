@@ -32,8 +32,9 @@ std::string searchLabel(const SolverState& solver, int me, int neighbour) {
     return "connected" + PaddedNumText(me) + " with" + PaddedNumText(neighbour);
 }
 
-// What a trial left behind.
-enum class Outcome { Alive, Dead, Solved, Cancelled };
+// What a trial left behind. Refuted: the trial itself could not be completed;
+// Dead: the rules after it met a position that cannot be.
+enum class Outcome { Alive, Refuted, Dead, Solved, Cancelled };
 
 // Runs the rules after a trial placement until they place nothing, and judges
 // the position. head receives the new head of the open-node list when alive.
@@ -118,6 +119,7 @@ bool SolutionIsValid(const PuzzleState& state, const SolverState& solver) {
 void SearchSolution(PuzzleState& state, SolverState& solver, int& failed, JobHooks& hooks) {
     failed = 0;
     solver.decisions.clear();
+    solver.blindSpotDeaths = solver.knownSolutionsPlaced = 0;
     recoverStartNumbers(state, solver);
     FeasibilityCheck feasibility;
     feasibility.prepare(state, solver, hooks);
@@ -150,7 +152,7 @@ void SearchSolution(PuzzleState& state, SolverState& solver, int& failed, JobHoo
             failed = placeKnownSolution(state, solver, feasibility) ? 0 : 1;
             return;
         }
-        Outcome outcome = Outcome::Dead;
+        Outcome outcome = Outcome::Refuted;
         if (!entry.options.empty()) {
             const NodeOption first = entry.options.front();
             if (entry.options.size() > 1) {
@@ -180,9 +182,24 @@ void SearchSolution(PuzzleState& state, SolverState& solver, int& failed, JobHoo
             takeHead = true;
             continue;
         }
+        // The check found the trial completable, and the rules only place
+        // links that every solution has, save in their blind spot (a pair
+        // filled a moment before still listed as a candidate). A death in
+        // propagation is that blind spot: the tried links may still be part
+        // of a solution, which must not be ruled out for the other options.
+        if (outcome == Outcome::Dead) {
+            ++solver.blindSpotDeaths;
+            for (DecisionEntry& open : solver.decisions) open.blindSpotBelow = true;
+        }
         // Back up to the newest decision point.
         if (solver.decisions.empty()) {
-            if (placeKnownSolution(state, solver, feasibility)) failed = 0;
+            // Every trial in order has failed. The check's solution is placed
+            // only when the rules' blind spot has killed some path: then the
+            // order has no solution to give, yet the puzzle has one.
+            if (solver.blindSpotDeaths > 0 && placeKnownSolution(state, solver, feasibility)) {
+                ++solver.knownSolutionsPlaced;
+                failed = 0;
+            }
             return;
         }
         DecisionEntry decision = std::move(solver.decisions.back());
@@ -191,8 +208,10 @@ void SearchSolution(PuzzleState& state, SolverState& solver, int& failed, JobHoo
         RestoreSnapshot(state, solver, solver.SnapStack[solver.SnapDepth]);
         feasibility.restore(solver.SnapDepth);
         // Everything below the option tried there has failed, so no solution
-        // of this position has its links.
-        feasibility.exclude(state, decision.entry.cell, decision.tried.cell, decision.tried.count);
+        // of this position has its links, unless the blind spot hid one.
+        if (!decision.blindSpotBelow)
+            feasibility.exclude(state, decision.entry.cell, decision.tried.cell,
+                                decision.tried.count);
         entry = std::move(decision.entry);
         takeHead = false;
     }

@@ -1,6 +1,7 @@
 #include "solver/solve_driver.h"
 
 #include <array>
+#include <cassert>
 
 #include "puzzle/num_text.h"
 #include "solver/check/solution_check.h"
@@ -78,9 +79,8 @@ void startWorkingState(PuzzleState& state, SolverState& solver) {
     RecomputeCandidates(state, solver);
 }
 
-// Starts over from the numbers and places the links of a known solution. The
-// search falls back on it when the rules' own misplacements (a link put on a
-// pair that was full a moment before) kept every branch from a solution.
+// Starts over from the numbers and places the links of a known solution: what
+// a search stopped by its trial limit ends with.
 bool placeKnownSolution(PuzzleState& state, SolverState& solver,
                         const FeasibilityCheck& feasibility) {
     std::vector<std::array<int, 3>> links;
@@ -119,7 +119,7 @@ bool SolutionIsValid(const PuzzleState& state, const SolverState& solver) {
 void SearchSolution(PuzzleState& state, SolverState& solver, int& failed, JobHooks& hooks) {
     failed = 0;
     solver.decisions.clear();
-    solver.blindSpotDeaths = solver.knownSolutionsPlaced = 0;
+    solver.propagationDeaths = 0;
     recoverStartNumbers(state, solver);
     FeasibilityCheck feasibility;
     feasibility.prepare(state, solver, hooks);
@@ -182,36 +182,26 @@ void SearchSolution(PuzzleState& state, SolverState& solver, int& failed, JobHoo
             takeHead = true;
             continue;
         }
-        // The check found the trial completable, and the rules only place
-        // links that every solution has, save in their blind spot (a pair
-        // filled a moment before still listed as a candidate). A death in
-        // propagation is that blind spot: the tried links may still be part
-        // of a solution, which must not be ruled out for the other options.
-        if (outcome == Outcome::Dead) {
-            ++solver.blindSpotDeaths;
-            for (DecisionEntry& open : solver.decisions) open.blindSpotBelow = true;
-        }
+        // The check found the trial completable, and every link the rules
+        // place is one that every solution has, so the rules never lead such
+        // a position to a dead end. That holds in their blind spot too (a
+        // pair filled a moment before still listed as a candidate): a rule
+        // that acts on such a pair acts only where the real candidates could
+        // not meet the node's number anyway. Hence a failed option really has
+        // no solution below it, and the search, in its order, reaches the
+        // first solution there is.
+        assert(outcome != Outcome::Dead);
+        if (outcome == Outcome::Dead) ++solver.propagationDeaths;
         // Back up to the newest decision point.
-        if (solver.decisions.empty()) {
-            // Every trial in order has failed. The check's solution is placed
-            // only when the rules' blind spot has killed some path: then the
-            // order has no solution to give, yet the puzzle has one.
-            if (solver.blindSpotDeaths > 0 && placeKnownSolution(state, solver, feasibility)) {
-                ++solver.knownSolutionsPlaced;
-                failed = 0;
-            }
-            return;
-        }
+        if (solver.decisions.empty()) return;
         DecisionEntry decision = std::move(solver.decisions.back());
         solver.decisions.pop_back();
         solver.SnapDepth = decision.depth;
         RestoreSnapshot(state, solver, solver.SnapStack[solver.SnapDepth]);
         feasibility.restore(solver.SnapDepth);
         // Everything below the option tried there has failed, so no solution
-        // of this position has its links, unless the blind spot hid one.
-        if (!decision.blindSpotBelow)
-            feasibility.exclude(state, decision.entry.cell, decision.tried.cell,
-                                decision.tried.count);
+        // of this position has its links.
+        feasibility.exclude(state, decision.entry.cell, decision.tried.cell, decision.tried.count);
         entry = std::move(decision.entry);
         takeHead = false;
     }

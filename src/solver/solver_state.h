@@ -48,11 +48,8 @@ struct OpenNodeEntry {
 // A decision point that still has untried options; depth names its snapshot.
 struct DecisionEntry {
     int depth = 0;
-    OpenNodeEntry entry;  // options: the ones not tried yet
-    NodeOption tried;     // the option being tried below this entry
-    // A position below the tried option died of the rules' blind spot (see
-    // SearchSolution), so its failure proves nothing about the tried links.
-    bool blindSpotBelow = false;
+    OpenNodeEntry entry;       // options: the ones not tried yet
+    NodeOption tried;          // the option being tried below this entry
     std::string text() const;  // the depth in three digits, then the entry
 };
 
@@ -131,10 +128,10 @@ struct SolverState {
 
     PlacementTrace trace;
     FeasibilityStats feasibilityStats;
-    // Of the last search: positions the check called completable that the
-    // rules then killed, and whether it fell back on the check's solution.
-    long blindSpotDeaths = 0;
-    long knownSolutionsPlaced = 0;
+    // Of the last search: trials the feasibility check called completable
+    // that the rules then led to a dead end. Never more than 0 (see
+    // SearchSolution); counted so that tests can hold the search to it.
+    long propagationDeaths = 0;
     // Positions the feasibility check's quick judge may look at for one
     // question before the thorough judge takes it over; 0 leaves every
     // question to the thorough one (for tests and measurements).

@@ -213,7 +213,7 @@ void SolvePuzzle(PuzzleState& state, SolverState& solver, int& limit, int& faile
     for (int r = 1; r <= state.PuzRows; ++r)
         for (int c = 1; c <= state.PuzCols; ++c) solver.startNumbers(r, c) = state.NumGrid(r, c);
     startWorkingState(state, solver);
-    if (RefuteNumbers(BuildPairGraph(state, solver)) != Refutation::None) {
+    if (RefuteNumbers(state, solver) != Refutation::None) {
         hooks.setBusyPointer(false);
         failed = 1;
         return;

@@ -10,7 +10,6 @@
 #include "row_name.h"
 #include "solver/check/solution_check.h"
 #include "solver/deduction_rules.h"
-#include "solver/feasibility/pair_graph.h"
 #include "solver/feasibility/refutations.h"
 #include "solver/pair_list.h"
 #include "solver/solve_driver.h"
@@ -34,7 +33,7 @@ TEST_P(RefutationTest, FirstProofThatHolds) {
     PuzzleState state = puzzleFromLine(GetParam().line);
     SolverState solver;
     startSolve(state, solver);
-    EXPECT_EQ(RefuteNumbers(BuildPairGraph(state, solver)), GetParam().expected);
+    EXPECT_EQ(RefuteNumbers(state, solver), GetParam().expected);
 
     // A refuted puzzle fails without a single placement; the others solve.
     PuzzleState fresh = puzzleFromLine(GetParam().line);

@@ -25,7 +25,7 @@ void FeasibilityCheck::prepare(const PuzzleState& state, const SolverState& solv
     stats_ = FeasibilityStats();
     bounds_.open(graph_.pairs.size());
     readPlaced(state);
-    flow_.prepare(graph_);
+    flowBuilt_ = false;
     quick_.prepare(graph_);
     quick_.tighten(bounds_);
 }
@@ -72,6 +72,8 @@ bool FeasibilityCheck::solvable(const PuzzleState& state) {
     // least one question in sixteen is answered by it.
     const bool flowPays = flowWanted_ && (flowAsked_ < 32 || stats_.flowRefuted * 16 >= flowAsked_);
     if (answer == JudgeAnswer::Unknown && flowPays) {
+        if (!flowBuilt_) flow_.prepare(graph_);  // only for a search that needs it
+        flowBuilt_ = true;
         ++flowAsked_;
         if (!flow_.feasible(bounds_)) {
             ++stats_.flowRefuted;

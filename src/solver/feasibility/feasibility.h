@@ -81,6 +81,7 @@ class FeasibilityCheck {
     bool asked_ = false;
     long flowAsked_ = 0;
     bool flowWanted_ = false;
+    bool flowBuilt_ = false;
     FeasibilityStats stats_;
 };
 

@@ -8,13 +8,15 @@
 
 #include <string>
 
-#include "solver/feasibility/pair_graph.h"
+#include "puzzle/puzzle_state.h"
+#include "solver/solver_state.h"
 
 namespace ketta {
 
 enum class Refutation { None, OddTotal, NodeOverAsks, ApartGroups, UnevenSides };
 
-// The first proof, in the order above, that holds for the numbers of the graph.
-Refutation RefuteNumbers(const PairGraph& graph);
+// The first proof, in the order above, that holds for the numbers in NumGrid,
+// right after BuildPairList has indexed them.
+Refutation RefuteNumbers(const PuzzleState& state, const SolverState& solver);
 
 }  // namespace ketta

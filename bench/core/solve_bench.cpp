@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "packed_puzzles.h"
 #include "puzzle/job_hooks.h"
 #include "puzzle/puzzle_reader.h"
 #include "puzzle/text_file.h"
@@ -34,8 +35,26 @@ const std::vector<ParsedPuzzle>& puzzleSet(const std::string& path, size_t limit
     return sets.emplace(path, std::move(puzzles)).first->second;
 }
 
-void solveSet(benchmark::State& bench, const std::string& path, size_t limit) {
-    const std::vector<ParsedPuzzle>& puzzles = puzzleSet(path, limit);
+// Packed puzzles of rows x cols (every cell a node), grown from a fixed seed,
+// so that every run measures the same ones.
+const std::vector<ParsedPuzzle>& packedSet(int rows, int cols, int count) {
+    static std::map<std::string, std::vector<ParsedPuzzle>> sets;
+    const std::string key = std::to_string(rows) + "x" + std::to_string(cols);
+    auto found = sets.find(key);
+    if (found != sets.end()) return found->second;
+    Random random(4242 + rows);
+    std::vector<ParsedPuzzle> puzzles;
+    for (int i = 0; i < count; ++i) {
+        ParsedPuzzle parsed;
+        std::string reason;
+        if (ParsePuzzleLine(testing::packedPuzzleLine(rows, cols, random), parsed, reason))
+            puzzles.push_back(parsed);
+    }
+    return sets.emplace(key, std::move(puzzles)).first->second;
+}
+
+void solveEach(benchmark::State& bench, const std::string& name,
+               const std::vector<ParsedPuzzle>& puzzles) {
     static std::map<std::string, size_t> next;
     PuzzleState state;
     SolverState solver;
@@ -43,7 +62,7 @@ void solveSet(benchmark::State& bench, const std::string& path, size_t limit) {
     int unsolved = 0;
     for (auto _ : bench) {
         bench.PauseTiming();
-        const ParsedPuzzle& puzzle = puzzles[next[path]++ % puzzles.size()];
+        const ParsedPuzzle& puzzle = puzzles[next[name]++ % puzzles.size()];
         ApplyParsedPuzzle(state, puzzle);
         state.SolLinks.clear();
         bench.ResumeTiming();
@@ -52,6 +71,10 @@ void solveSet(benchmark::State& bench, const std::string& path, size_t limit) {
         unsolved += failed;
     }
     bench.counters["unsolved"] = unsolved;
+}
+
+void solveSet(benchmark::State& bench, const std::string& path, size_t limit) {
+    solveEach(bench, path, puzzleSet(path, limit));
 }
 
 const std::string kData = KETTA_TESTDATA;
@@ -75,6 +98,17 @@ void BM_SolveCoelho24(benchmark::State& s) {
     solveSet(s, kData + "/coelho-24x24-200.txt", 1000);
 }
 
+// Packed grids: the numbers reach far, no crossing helps.
+void BM_SolvePacked10(benchmark::State& s) {
+    solveEach(s, "packed10", packedSet(10, 10, 40));
+}
+void BM_SolvePacked15(benchmark::State& s) {
+    solveEach(s, "packed15", packedSet(15, 15, 40));
+}
+void BM_SolvePacked20(benchmark::State& s) {
+    solveEach(s, "packed20", packedSet(20, 20, 20));
+}
+
 #define SET_BENCHMARK(name, count)                                                        \
     BENCHMARK(name)->Iterations(1)->Repetitions(count)->ReportAggregatesOnly(true)->Unit( \
         benchmark::kMillisecond)
@@ -85,5 +119,8 @@ SET_BENCHMARK(BM_Solve25x25, 40);
 SET_BENCHMARK(BM_SolveShipped, 200);
 SET_BENCHMARK(BM_SolveCoelho16, 360);
 SET_BENCHMARK(BM_SolveCoelho24, 360);
+SET_BENCHMARK(BM_SolvePacked10, 40);
+SET_BENCHMARK(BM_SolvePacked15, 40);
+SET_BENCHMARK(BM_SolvePacked20, 20);
 
 }  // namespace

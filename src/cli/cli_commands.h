@@ -23,6 +23,9 @@ int cmdHint(const Args& args);
 // not found", "cannot read puzzle N of FILE: reason") and returns false.
 bool readPuzzleOrSay(PuzzleState& state, const std::string& file, int n);
 
+// False, after saying so on stderr, when path is not a file that can be read.
+bool checkReadable(const std::string& path);
+
 // Parses a whole decimal number; false for anything else.
 bool parseInt(const std::string& text, long long& out);
 

@@ -63,8 +63,14 @@ int cmdCheck(const Args& args) {
         return 2;
     }
     std::vector<std::string> lines;
+    if (!checkReadable(args[0])) return 1;
     if (!ReadLines(args[0], lines)) {
         std::cerr << "kettavolo-cli: cannot read " << args[0] << "\n";
+        return 1;
+    }
+    // Nothing checked is not "all valid".
+    if (lines.empty()) {
+        std::cerr << "kettavolo-cli: " << args[0] << " holds no puzzles\n";
         return 1;
     }
     bool allValid = true;

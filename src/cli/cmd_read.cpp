@@ -21,6 +21,7 @@ int cmdCount(const Args& args) {
         std::cerr << "usage: kettavolo-cli count FILE\n";
         return 2;
     }
+    if (!checkReadable(args[0])) return 1;
     std::cout << CountPuzzles(args[0]) << "\n";
     return 0;
 }

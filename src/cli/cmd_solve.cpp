@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "cli/budget_hooks.h"
 #include "cli/cli_commands.h"
 #include "puzzle/num_text.h"
 #include "puzzle/puzzle_reader.h"
@@ -19,9 +20,11 @@ namespace ketta::cli {
 namespace {
 
 int solveUsage() {
-    std::cerr << "usage: kettavolo-cli solve FILE [FROM [TO]] [--out OUT]\n";
+    std::cerr << "usage: kettavolo-cli solve FILE [FROM [TO]] [--out OUT] [--max-ms N]\n";
     return 2;
 }
+
+enum class Result { Solved, Unsolvable, GaveUp };
 
 // A link between two nodes with no cell between them leaves no mark in a
 // collection line.
@@ -35,10 +38,11 @@ bool hasSideBySideLink(const PuzzleState& state) {
     return false;
 }
 
-// Solves the puzzle of one line; true when a valid solution was found.
-bool solveLine(const std::string& line, PuzzleState& state, std::string& reason) {
+// Solves the puzzle of one line within maxMs (0: no limit).
+Result solveLine(const std::string& line, PuzzleState& state, long long maxMs,
+                 std::string& reason) {
     ParsedPuzzle parsed;
-    if (!ParsePuzzleLine(line, parsed, reason)) return false;
+    if (!ParsePuzzleLine(line, parsed, reason)) return Result::Unsolvable;
     ApplyParsedPuzzle(state, parsed);
     // Only the numbers count: whatever solution the line carries is ignored.
     state.SolLinks.clear();
@@ -47,11 +51,12 @@ bool solveLine(const std::string& line, PuzzleState& state, std::string& reason)
         for (int c = 1; c <= state.PuzCols; ++c)
             if (state.NumGrid(r, c) > 0) state.OrigGrid(r, c) = state.NumGrid(r, c);
     SolverState solver;
-    JobHooks hooks;
+    BudgetHooks hooks(state, maxMs);
     int limit = 0, failed = 1, bad = 1;
     SolvePuzzle(state, solver, limit, failed, hooks);
     CheckSolutionCounts(state, bad);
-    return failed == 0 && bad == 0;
+    if (failed == 0 && bad == 0) return Result::Solved;
+    return hooks.expired() ? Result::GaveUp : Result::Unsolvable;
 }
 
 }  // namespace
@@ -59,35 +64,49 @@ bool solveLine(const std::string& line, PuzzleState& state, std::string& reason)
 int cmdSolve(const Args& args) {
     std::vector<std::string> positional;
     std::string outPath;
+    long long maxMs = DefaultMaxMs;
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--out") {
             if (i + 1 >= args.size()) return solveUsage();
             outPath = args[++i];
+        } else if (args[i] == "--max-ms") {
+            if (i + 1 >= args.size() || !parseInt(args[++i], maxMs) || maxMs < 0)
+                return solveUsage();
         } else {
             positional.push_back(args[i]);
         }
     }
     if (positional.empty() || positional.size() > 3) return solveUsage();
     std::vector<std::string> lines;
+    if (!checkReadable(positional[0])) return 1;
     if (!ReadLines(positional[0], lines)) {
         std::cerr << "kettavolo-cli: cannot read " << positional[0] << "\n";
         return 1;
     }
     const long long count = static_cast<long long>(lines.size());
+    if (count == 0) {
+        std::cerr << "kettavolo-cli: " << positional[0] << " holds no puzzles\n";
+        return 1;
+    }
     long long from = 1, to = count;
     if (!parseRange(positional, count, from, to)) return solveUsage();
     if (!rangeFits(positional[0], count, from, to)) return 2;
 
-    int solved = 0;
+    long long solved = 0, gaveUp = 0;
     std::chrono::steady_clock::duration spent{};
     for (long long n = from; n <= to; ++n) {
         PuzzleState state;
         std::string reason;
         const auto start = std::chrono::steady_clock::now();
-        const bool ok = solveLine(lines[n - 1], state, reason);
+        const Result result = solveLine(lines[n - 1], state, maxMs, reason);
         spent += std::chrono::steady_clock::now() - start;
         if (!reason.empty()) std::cerr << "puzzle " << n << ": cannot read: " << reason << "\n";
-        if (!ok) {
+        if (result == Result::GaveUp) {
+            std::cerr << "puzzle " << n << ": gave up after " << maxMs << " ms\n";
+            ++gaveUp;
+            continue;
+        }
+        if (result == Result::Unsolvable) {
             std::cerr << "puzzle " << n << ": unable to solve\n";
             continue;
         }
@@ -107,9 +126,13 @@ int cmdSolve(const Args& args) {
     const double ms = std::chrono::duration<double, std::milli>(spent).count();
     char time[32];
     std::snprintf(time, sizeof time, "%.1f", ms);
-    std::cerr << "solved " << solved << " of " << (to - from + 1) << " puzzles in " << time
-              << " ms\n";
-    return solved == to - from + 1 ? 0 : 1;
+    const long long asked = to - from + 1, unsolvable = asked - solved - gaveUp;
+    std::cerr << "solved " << solved << " of " << asked << " puzzles in " << time << " ms";
+    if (solved < asked) std::cerr << " (" << unsolvable << " unsolvable, " << gaveUp << " gave up)";
+    std::cerr << "\n";
+    // The puzzles that have no solution outweigh those that merely took too long.
+    if (unsolvable > 0) return 1;
+    return gaveUp > 0 ? 3 : 0;
 }
 
 }  // namespace ketta::cli

@@ -16,7 +16,10 @@ const Command kCommands[] = {
     {"read", "read FILE N                puzzle N of FILE as a collection line",
      ketta::cli::cmdRead},
     {"solve",
-     "solve FILE [FROM [TO]] [--out OUT]  solve puzzles FROM..TO (TO: last, all when none)",
+     "solve FILE [FROM [TO]] [--out OUT] [--max-ms N]\n"
+     "                             solve puzzles FROM..TO (TO: last, all when none),\n"
+     "                             giving each at most N ms (default 5000, 0: no limit);\n"
+     "                             exit 1 when one has no solution, 3 when one ran out of time",
      ketta::cli::cmdSolve},
     {"check", "check FILE                 check the solution stored in every line",
      ketta::cli::cmdCheck},

@@ -1,6 +1,8 @@
 #include "puzzle/text_file.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 #include "puzzle/line_index.h"
@@ -31,7 +33,10 @@ bool ReadLines(const std::string& path, std::vector<std::string>& lines) {
 }
 
 bool WriteLinesAtomic(const std::string& path, const std::vector<std::string>& lines) {
-    const std::string temp = tempNameFor(path);
+    // Through a link, the file it names is the one replaced: renaming over the
+    // link itself would turn it into a plain file.
+    const std::string target = LinkTarget(path);
+    const std::string temp = tempNameFor(target);
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         if (!out) return false;
@@ -43,7 +48,14 @@ bool WriteLinesAtomic(const std::string& path, const std::vector<std::string>& l
             return false;
         }
     }
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
+    // The new file keeps the old one's permissions, not the ones a new file gets.
+    std::error_code error;
+    const auto old = std::filesystem::status(target, error);
+    if (std::filesystem::exists(old))
+        std::filesystem::permissions(temp, old.permissions(), error);
+    else
+        error.clear();  // a new file: nothing to keep
+    if (error || std::rename(temp.c_str(), target.c_str()) != 0) {
         std::remove(temp.c_str());
         return false;
     }
@@ -51,13 +63,53 @@ bool WriteLinesAtomic(const std::string& path, const std::vector<std::string>& l
 }
 
 bool AppendLine(const std::string& path, const std::string& line) {
-    std::ofstream out(path, std::ios::binary | std::ios::app);
-    if (!out) return false;
-    // One write call for the whole line, so a reader never sees half of it.
-    const std::string whole = line + "\r\n";
-    out.write(whole.data(), static_cast<std::streamsize>(whole.size()));
-    out.flush();
-    return static_cast<bool>(out);
+    std::error_code error;
+    const bool existed = std::filesystem::exists(path, error);
+    if (error) return false;
+    const std::uintmax_t oldSize = existed ? std::filesystem::file_size(path, error) : 0;
+    if (error) return false;
+    std::string whole;
+    if (oldSize > 0) {
+        // A last line without its line end is ended first, or the new line
+        // would be glued onto it.
+        std::ifstream in(path, std::ios::binary);
+        in.seekg(static_cast<std::streamoff>(oldSize - 1));
+        const int last = in.get();
+        if (!in) return false;
+        if (last != '\n' && last != '\r') whole = "\r\n";
+    }
+    whole += line + "\r\n";
+    bool written = false;
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::app);
+        if (!out) return false;
+        // One write call for the whole line, so a reader never sees half of it.
+        out.write(whole.data(), static_cast<std::streamsize>(whole.size()));
+        out.flush();
+        written = static_cast<bool>(out);
+        out.close();
+        written = written && !out.fail();
+    }
+    if (written) return true;
+    // A write that failed part way (a full disk) would leave a torn line that
+    // the next append glues onto: the file goes back to what it was.
+    if (existed)
+        std::filesystem::resize_file(path, oldSize, error);
+    else
+        std::filesystem::remove(path, error);
+    return false;
+}
+
+std::string LinkTarget(const std::string& path) {
+    std::filesystem::path at(path);
+    std::error_code error;
+    // A bounded walk, so that a ring of links ends.
+    for (int hops = 0; hops < 40 && std::filesystem::is_symlink(at, error); ++hops) {
+        const std::filesystem::path next = std::filesystem::read_symlink(at, error);
+        if (error) break;
+        at = next.is_absolute() ? next : at.parent_path() / next;
+    }
+    return at.string();
 }
 
 }  // namespace ketta

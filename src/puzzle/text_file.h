@@ -13,10 +13,18 @@ namespace ketta {
 // counts. False when the file cannot be opened.
 bool ReadLines(const std::string& path, std::vector<std::string>& lines);
 
-// Replaces the file by the given lines, each ended by CR LF.
+// Replaces the file by the given lines, each ended by CR LF. A symbolic link
+// stays a link: the file it points to is replaced, and keeps its permissions.
 bool WriteLinesAtomic(const std::string& path, const std::vector<std::string>& lines);
 
-// Adds one complete line (with CR LF) at the end; creates a missing file.
+// Adds one complete line (with CR LF) at the end; creates a missing file. A
+// last line without a line end is ended first. Either the whole line is added
+// or, on failure, the file is left exactly as it was (cut back to its old
+// length, or removed when the append created it).
 bool AppendLine(const std::string& path, const std::string& line);
+
+// The file a path names once symbolic links are followed; the path itself
+// when it is no link.
+std::string LinkTarget(const std::string& path);
 
 }  // namespace ketta

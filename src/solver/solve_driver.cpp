@@ -1,11 +1,13 @@
 #include "solver/solve_driver.h"
 
 #include <array>
+#include <cassert>
 
 #include "puzzle/num_text.h"
 #include "solver/check/solution_check.h"
 #include "solver/deduction_rules.h"
 #include "solver/feasibility/feasibility.h"
+#include "solver/feasibility/refutations.h"
 #include "solver/link_placement.h"
 #include "solver/pair_list.h"
 #include "solver/snapshots.h"
@@ -31,8 +33,9 @@ std::string searchLabel(const SolverState& solver, int me, int neighbour) {
     return "connected" + PaddedNumText(me) + " with" + PaddedNumText(neighbour);
 }
 
-// What a trial left behind.
-enum class Outcome { Alive, Dead, Solved, Cancelled };
+// What a trial left behind. Refuted: the trial itself could not be completed;
+// Dead: the rules after it met a position that cannot be.
+enum class Outcome { Alive, Refuted, Dead, Solved, Cancelled };
 
 // Runs the rules after a trial placement until they place nothing, and judges
 // the position. head receives the new head of the open-node list when alive.
@@ -76,9 +79,8 @@ void startWorkingState(PuzzleState& state, SolverState& solver) {
     RecomputeCandidates(state, solver);
 }
 
-// Starts over from the numbers and places the links of a known solution. The
-// search falls back on it when the rules' own misplacements (a link put on a
-// pair that was full a moment before) kept every branch from a solution.
+// Starts over from the numbers and places the links of a known solution: what
+// a search stopped by its trial limit ends with.
 bool placeKnownSolution(PuzzleState& state, SolverState& solver,
                         const FeasibilityCheck& feasibility) {
     std::vector<std::array<int, 3>> links;
@@ -92,6 +94,22 @@ bool placeKnownSolution(PuzzleState& state, SolverState& solver,
     return !solver.deadPosition && openNodeCount(state) == 0 && SolutionIsValid(state, solver);
 }
 
+// The numbers the solve began with, read back from the position: what each
+// node still needs plus the links already placed at it. Only the first entry
+// of a pair ever carries links, so every entry can be counted.
+void recoverStartNumbers(const PuzzleState& state, SolverState& solver) {
+    solver.startNumbers.fill(-1);
+    for (const SolverNode& node : solver.nodes)
+        solver.startNumbers(node.row, node.col) = state.NumGrid(node.row, node.col);
+    for (const LinkEntry& entry : state.SolLinks) {
+        const int placed = 2 - entry.kind;
+        if (placed <= 0 || entry.kind < 0) continue;
+        for (int cell : {entry.a, entry.b})
+            if (cell >= 1 && cell <= state.CellCount && solver.nodeOfCell[cell] >= 0)
+                solver.startNumbers(state.rowOf(cell), state.colOf(cell)) += placed;
+    }
+}
+
 }  // namespace
 
 bool SolutionIsValid(const PuzzleState& state, const SolverState& solver) {
@@ -101,6 +119,8 @@ bool SolutionIsValid(const PuzzleState& state, const SolverState& solver) {
 void SearchSolution(PuzzleState& state, SolverState& solver, int& failed, JobHooks& hooks) {
     failed = 0;
     solver.decisions.clear();
+    solver.propagationDeaths = 0;
+    recoverStartNumbers(state, solver);
     FeasibilityCheck feasibility;
     feasibility.prepare(state, solver, hooks);
     // Keeps the counts of the work done whichever way the search ends.
@@ -132,7 +152,7 @@ void SearchSolution(PuzzleState& state, SolverState& solver, int& failed, JobHoo
             failed = placeKnownSolution(state, solver, feasibility) ? 0 : 1;
             return;
         }
-        Outcome outcome = Outcome::Dead;
+        Outcome outcome = Outcome::Refuted;
         if (!entry.options.empty()) {
             const NodeOption first = entry.options.front();
             if (entry.options.size() > 1) {
@@ -162,11 +182,18 @@ void SearchSolution(PuzzleState& state, SolverState& solver, int& failed, JobHoo
             takeHead = true;
             continue;
         }
+        // The check found the trial completable, and every link the rules
+        // place is one that every solution has, so the rules never lead such
+        // a position to a dead end. That holds in their blind spot too (a
+        // pair filled a moment before still listed as a candidate): a rule
+        // that acts on such a pair acts only where the real candidates could
+        // not meet the node's number anyway. Hence a failed option really has
+        // no solution below it, and the search, in its order, reaches the
+        // first solution there is.
+        assert(outcome != Outcome::Dead);
+        if (outcome == Outcome::Dead) ++solver.propagationDeaths;
         // Back up to the newest decision point.
-        if (solver.decisions.empty()) {
-            if (placeKnownSolution(state, solver, feasibility)) failed = 0;
-            return;
-        }
+        if (solver.decisions.empty()) return;
         DecisionEntry decision = std::move(solver.decisions.back());
         solver.decisions.pop_back();
         solver.SnapDepth = decision.depth;
@@ -186,6 +213,11 @@ void SolvePuzzle(PuzzleState& state, SolverState& solver, int& limit, int& faile
     for (int r = 1; r <= state.PuzRows; ++r)
         for (int c = 1; c <= state.PuzCols; ++c) solver.startNumbers(r, c) = state.NumGrid(r, c);
     startWorkingState(state, solver);
+    if (RefuteNumbers(state, solver) != Refutation::None) {
+        hooks.setBusyPointer(false);
+        failed = 1;
+        return;
+    }
 
     do {
         hooks.letEventsRun();

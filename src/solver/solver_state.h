@@ -105,6 +105,7 @@ struct FeasibilityStats {
     long conflicts = 0;       // contradictions its own search met and learnt from
     long decisions = 0;       // guesses of its own search
     long walks = 0;           // checks that the possible links still join all nodes
+    long flowRefuted = 0;     // calls the numbers alone answered no
 };
 
 // Called with every placement (rule label, ends, count); for tracing and tests.
@@ -127,6 +128,10 @@ struct SolverState {
 
     PlacementTrace trace;
     FeasibilityStats feasibilityStats;
+    // Of the last search: trials the feasibility check called completable
+    // that the rules then led to a dead end. Never more than 0 (see
+    // SearchSolution); counted so that tests can hold the search to it.
+    long propagationDeaths = 0;
     // Positions the feasibility check's quick judge may look at for one
     // question before the thorough judge takes it over; 0 leaves every
     // question to the thorough one (for tests and measurements).

@@ -19,10 +19,14 @@ struct CommandResult {
     std::string err;
 };
 
-// The tool's path comes from the test environment (set by CMake).
+// The tool built beside the tests, unless the environment names another one.
 inline std::string cliPath() {
     const char* path = std::getenv("KETTA_CLI");
+#ifdef KETTA_CLI_PATH
+    return path ? path : KETTA_CLI_PATH;
+#else
     return path ? path : "kettavolo-cli";
+#endif
 }
 
 inline CommandResult runCli(const std::string& args) {

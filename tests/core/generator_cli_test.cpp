@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/run_command.h"
 #include "common/temp_dir.h"
 #include "puzzle/puzzle_reader.h"
 #include "puzzle/text_file.h"
@@ -22,14 +23,12 @@ struct CliRun {
     std::vector<std::string> errLines;
 };
 
-// Runs kettavolo-cli (the path ctest hands over) with the given arguments.
+// Runs kettavolo-cli with the given arguments.
 CliRun runCli(const TempDir& dir, const std::string& arguments) {
-    const char* cli = std::getenv("KETTA_CLI");
+    const std::string cli = testing::cliPath();
     CliRun run;
-    if (cli == nullptr) return run;
     const std::string out = dir.file("stdout"), err = dir.file("stderr");
-    const std::string command =
-        std::string("'") + cli + "' " + arguments + " >'" + out + "' 2>'" + err + "'";
+    const std::string command = "'" + cli + "' " + arguments + " >'" + out + "' 2>'" + err + "'";
     const int status = std::system(command.c_str());
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.out = readFile(out);
@@ -40,9 +39,6 @@ CliRun runCli(const TempDir& dir, const std::string& arguments) {
 
 class CreateCommandTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        if (std::getenv("KETTA_CLI") == nullptr) GTEST_SKIP() << "KETTA_CLI not set";
-    }
     TempDir dir;
 };
 

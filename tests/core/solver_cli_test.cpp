@@ -19,9 +19,6 @@ using testing::writeFile;
 
 class SolverCliTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        if (std::getenv("KETTA_CLI") == nullptr) GTEST_SKIP() << "KETTA_CLI not set";
-    }
     std::string file(const std::string& content) {
         const std::string path = dir_.file("puzzles.txt");
         writeFile(path, content);
@@ -93,6 +90,87 @@ TEST_F(SolverCliTest, SolvedOutputChecksValid) {
     ASSERT_EQ(out.size(), 10u);
     for (size_t i = 0; i < out.size(); ++i)
         EXPECT_EQ(out[i], "puzzle " + std::to_string(i + 1) + ": valid");
+}
+
+// A packed 20 x 20 grid (every cell a node) that takes the solver seconds.
+const char* const kSlow =
+    "20,20;D;13434554621232224431,11423433422231235661,42423434454555535641,"
+    "43223456543554436533,24524665433433665785,42236554336436574552,45464234314345356432,"
+    "47634365437552443455,67733253654433234556,43664563274534445665,33241332455532335645,"
+    "24164334676556422665,45252334465654635732,27652345643766624652,36411224553464523474,"
+    "35765645656333545563,43255334666224564363,54367562334666534642,34433451147623644523,"
+    "23333321366434524533,\r\n";
+
+TEST_F(SolverCliTest, BudgetEndsASlowSolveApartFromTheUnsolvable) {
+    auto run = runCli("solve " + file(std::string(kSolvable) + kSlow) + " --max-ms 1");
+    EXPECT_EQ(run.exitCode, 3) << run.err;
+    auto err = linesOf(run.err);
+    ASSERT_EQ(err.size(), 2u) << run.err;
+    EXPECT_EQ(err[0], "puzzle 2: gave up after 1 ms");
+    EXPECT_EQ(err[1].rfind("solved 1 of 2 puzzles in ", 0), 0u) << err[1];
+    EXPECT_EQ(err[1].substr(err[1].size() - 29), " ms (0 unsolvable, 1 gave up)") << err[1];
+
+    run = runCli("solve " + file(std::string(kUnsolvable) + kSlow) + " --max-ms 1");
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    err = linesOf(run.err);
+    ASSERT_EQ(err.size(), 3u) << run.err;
+    EXPECT_EQ(err[0], "puzzle 1: unable to solve");
+    EXPECT_EQ(err[1], "puzzle 2: gave up after 1 ms");
+    EXPECT_NE(err[2].find(" ms (1 unsolvable, 1 gave up)"), std::string::npos) << err[2];
+
+    EXPECT_EQ(runCli("solve " + file(kSolvable) + " --max-ms").exitCode, 2);
+    EXPECT_EQ(runCli("solve " + file(kSolvable) + " --max-ms -5").exitCode, 2);
+}
+
+// Impossible numbers are refused at once, whatever the budget.
+TEST_F(SolverCliTest, ImpossibleNumbersNeedNoBudget) {
+    const std::string all3 =
+        "9,9;D;333333333,333333333,333333333,333333333,333333333,"
+        "333333333,333333333,333333333,333333333,\r\n";
+    const auto run = runCli("solve " + file(all3) + " --max-ms 0");
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_EQ(linesOf(run.err)[0], "puzzle 1: unable to solve");
+}
+
+struct BadFile {
+    const char* name;
+    const char* command;
+    const char* file;     // "missing", "folder" or "empty"
+    const char* message;  // % stands for the path
+};
+
+class CliBadFileTest : public ::testing::TestWithParam<BadFile> {};
+
+TEST_P(CliBadFileTest, IsAnError) {
+    TempDir dir;
+    std::string path = dir.file("missing.txt");
+    if (std::string(GetParam().file) == "folder") path = dir.path().string();
+    if (std::string(GetParam().file) == "empty") writeFile(path = dir.file("empty.txt"), "");
+    const auto run = runCli(std::string(GetParam().command) + " '" + path + "'");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.out.empty()) << run.out;
+    std::string message = GetParam().message;
+    message.replace(message.find('%'), 1, path);
+    EXPECT_EQ(linesOf(run.err), (std::vector<std::string>{"kettavolo-cli: " + message}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, CliBadFileTest,
+    ::testing::Values(BadFile{"CountMissing", "count", "missing", "cannot read %"},
+                      BadFile{"CountFolder", "count", "folder", "cannot read %"},
+                      BadFile{"CheckMissing", "check", "missing", "cannot read %"},
+                      BadFile{"CheckFolder", "check", "folder", "cannot read %"},
+                      BadFile{"CheckEmpty", "check", "empty", "% holds no puzzles"},
+                      BadFile{"SolveFolder", "solve", "folder", "cannot read %"},
+                      BadFile{"SolveEmpty", "solve", "empty", "% holds no puzzles"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(CliCountTest, EmptyFileHoldsNoPuzzles) {
+    TempDir dir;
+    writeFile(dir.file("empty.txt"), "");
+    const auto run = runCli("count '" + dir.file("empty.txt") + "'");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "0\n");
 }
 
 }  // namespace

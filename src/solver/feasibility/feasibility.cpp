@@ -19,10 +19,13 @@ void FeasibilityCheck::prepare(const PuzzleState& state, const SolverState& solv
     exclusions_.clear();
     depthMarks_.clear();
     hasWitness_ = asked_ = false;
+    flowAsked_ = 0;
+    flowWanted_ = graph_.crossings.size() * 8 <= graph_.pairs.size();
     first_.clear();
     stats_ = FeasibilityStats();
     bounds_.open(graph_.pairs.size());
     readPlaced(state);
+    flowBuilt_ = false;
     quick_.prepare(graph_);
     quick_.tighten(bounds_);
 }
@@ -60,6 +63,23 @@ bool FeasibilityCheck::solvable(const PuzzleState& state) {
     JudgeAnswer answer = quickBudget_ > 0 && !satBuilt_ ? quick_.solvable(bounds_, quickBudget_)
                                                         : JudgeAnswer::Unknown;
     if (answer == JudgeAnswer::Solvable) witness_ = quick_.witness();
+    // The flow costs more than most quick answers but far less than a
+    // thorough one, and it settles what the thorough judge finds hardest:
+    // numbers that cannot be met for reasons spread over the whole grid.
+    // Where crossings decide, it says no only where the thorough judge
+    // would have found that quickly: it is asked on grids with few crossings
+    // (packed ones have none), and there, after a trial run, only while at
+    // least one question in sixteen is answered by it.
+    const bool flowPays = flowWanted_ && (flowAsked_ < 32 || stats_.flowRefuted * 16 >= flowAsked_);
+    if (answer == JudgeAnswer::Unknown && flowPays) {
+        if (!flowBuilt_) flow_.prepare(graph_);  // only for a search that needs it
+        flowBuilt_ = true;
+        ++flowAsked_;
+        if (!flow_.feasible(bounds_)) {
+            ++stats_.flowRefuted;
+            answer = JudgeAnswer::Unsolvable;
+        }
+    }
     if (answer == JudgeAnswer::Unknown) {
         ++stats_.thorough;
         answer = askThorough();

@@ -24,6 +24,7 @@
 #include "puzzle/job_hooks.h"
 #include "puzzle/puzzle_state.h"
 #include "solver/feasibility/bounds_check.h"
+#include "solver/feasibility/degree_flow.h"
 #include "solver/feasibility/judge.h"
 #include "solver/feasibility/link_sat.h"
 #include "solver/feasibility/pair_graph.h"
@@ -64,6 +65,7 @@ class FeasibilityCheck {
     std::int8_t placedOn(const PuzzleState& state, int pair) const;  // links on it, 0..2
     JudgeAnswer askThorough();
 
+    DegreeFlow flow_;
     BoundsCheck quick_;
     LinkSat sat_;
     bool satBuilt_ = false;
@@ -77,6 +79,9 @@ class FeasibilityCheck {
     std::vector<size_t> depthMarks_;
     bool hasWitness_ = false;
     bool asked_ = false;
+    long flowAsked_ = 0;
+    bool flowWanted_ = false;
+    bool flowBuilt_ = false;
     FeasibilityStats stats_;
 };
 

@@ -166,6 +166,8 @@ class LinkSat {
     LinkSatStats stats_;
     long conflictsAtStart_ = 0;
     size_t learntLimit_ = 4000;
+    // The most learnt clauses kept between two reductions.
+    static constexpr size_t MaxLearnts = 40000;
 };
 
 }  // namespace ketta

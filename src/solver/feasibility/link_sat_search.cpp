@@ -227,13 +227,26 @@ JudgeAnswer LinkSat::solve(const PairBounds& bounds) {
     }
 }
 
-// Keeps the shorter half of the learnt clauses; at level 0, where no learnt
-// clause is needed as a reason any more.
+// Keeps the shorter half of the learnt clauses and every very short one, at
+// level 0, where no learnt clause is needed as a reason any more. The limit
+// grows with every reduction, so that hard puzzles keep more of what they
+// learn, but never past MaxLearnts, and no more than half of that survives a
+// reduction (the shortest, newer before older): memory stays bounded however
+// long the search runs.
 void LinkSat::reduceLearnts() {
     std::vector<int> sizes;
     for (int ref : learnts_) sizes.push_back(arena_[ref].code);
     std::nth_element(sizes.begin(), sizes.begin() + sizes.size() / 2, sizes.end());
     const int cut = sizes[sizes.size() / 2];
+    std::vector<std::pair<int, int>> kept;  // (size, -ref): shortest, then newest first
+    for (int ref : learnts_) {
+        const int size = arena_[ref].code;
+        if (size <= cut || size <= 3) kept.push_back({size, -ref});
+    }
+    const size_t keepCount = std::min(kept.size(), MaxLearnts / 2);
+    std::nth_element(kept.begin(), kept.begin() + keepCount, kept.end());
+    std::vector<std::uint8_t> keepRef(arena_.size(), 0);
+    for (size_t i = 0; i < keepCount; ++i) keepRef[-kept[i].second] = 1;
     std::vector<Lit> old;
     old.swap(arena_);
     learnts_.clear();
@@ -241,7 +254,7 @@ void LinkSat::reduceLearnts() {
     for (size_t ref = 0; ref < old.size(); ref += 2 + old[ref].code) {
         const int size = old[ref].code;
         const bool learnt = old[ref + 1].code != 0;
-        if (learnt && size > cut && size > 3) continue;
+        if (learnt && !keepRef[ref]) continue;
         std::vector<Lit> lits(old.begin() + ref + 2, old.begin() + ref + 2 + size);
         // Clauses a root answer satisfies are done with; the open literals
         // go first so the watches start on them.
@@ -251,10 +264,11 @@ void LinkSat::reduceLearnts() {
         std::stable_partition(lits.begin(), lits.end(), [&](Lit l) { return value(l) != -1; });
         addClause(lits, learnt);
     }
+    arena_.shrink_to_fit();
     for (int v = 0; v < static_cast<int>(varReason_.size()); ++v)
         if (value(Lit::of(v, false)) != 0) varReason_[v] = NoReason;  // root answers need none
     pool_.clear();
-    learntLimit_ += learntLimit_ / 2;
+    learntLimit_ = std::min(MaxLearnts, learntLimit_ + learntLimit_ / 2);
 }
 
 void LinkSat::heapInsert(int var) {

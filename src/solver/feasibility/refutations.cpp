@@ -1,0 +1,64 @@
+#include "solver/feasibility/refutations.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace ketta {
+
+Refutation RefuteNumbers(const PuzzleState& state, const SolverState& solver) {
+    const int count = static_cast<int>(solver.nodes.size());
+    auto need = [&](int node) {
+        const SolverNode& n = solver.nodes[node];
+        return state.NumGrid(n.row, n.col);
+    };
+    // Two nodes are a pair when each is the other's nearest stopper and
+    // both still need links.
+    auto partner = [&](int node, int d) {
+        const int other = solver.nodes[node].nbr[d];
+        return other >= 0 && need(other) > 0 ? other : -1;
+    };
+    long total = 0;
+    int first = -1, asking = 0;
+    bool overAsks = false;
+    for (int i = 0; i < count; ++i) {
+        const int n = need(i);
+        if (n <= 0) continue;
+        total += n;
+        ++asking;
+        if (first < 0) first = i;
+        int offered = 0;
+        for (int d = 0; d < 4; ++d)
+            if (const int other = partner(i, d); other >= 0) offered += std::min(2, need(other));
+        overAsks = overAsks || n > offered;
+    }
+    if (asking == 0) return Refutation::None;
+    if (total % 2 != 0) return Refutation::OddTotal;
+    if (overAsks) return Refutation::NodeOverAsks;
+
+    // One walk from the first node both joins and two-colours the graph.
+    std::vector<int> side(count, -1), queue;
+    queue.reserve(asking);
+    queue.push_back(first);
+    side[first] = 0;
+    bool twoSided = true;
+    long sideTotal[2] = {0, 0};
+    for (size_t at = 0; at < queue.size(); ++at) {
+        const int node = queue[at];
+        sideTotal[side[node]] += need(node);
+        for (int d = 0; d < 4; ++d) {
+            const int other = partner(node, d);
+            if (other < 0) continue;
+            if (side[other] < 0) {
+                side[other] = 1 - side[node];
+                queue.push_back(other);
+            } else if (side[other] == side[node]) {
+                twoSided = false;
+            }
+        }
+    }
+    if (static_cast<int>(queue.size()) < asking) return Refutation::ApartGroups;
+    if (twoSided && sideTotal[0] != sideTotal[1]) return Refutation::UnevenSides;
+    return Refutation::None;
+}
+
+}  // namespace ketta

@@ -1,0 +1,113 @@
+// Appends and whole-file replacement: an unterminated last line is ended
+// before a new one is added, a failed append leaves the file as it was, and a
+// replacement through a symbolic link keeps the link and the file's mode.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "common/temp_dir.h"
+#include "puzzle/text_file.h"
+
+namespace ketta {
+namespace {
+
+using testing::readFile;
+using testing::TempDir;
+using testing::writeFile;
+
+struct AppendCase {
+    const char* name;
+    const char* before;
+    const char* after;
+};
+
+class AppendTest : public ::testing::TestWithParam<AppendCase> {};
+
+TEST_P(AppendTest, AddsOneWholeLine) {
+    TempDir dir;
+    const std::string path = dir.file("f.txt");
+    if (GetParam().before != nullptr) writeFile(path, GetParam().before);
+    ASSERT_TRUE(AppendLine(path, "new"));
+    EXPECT_EQ(readFile(path), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, AppendTest,
+    ::testing::Values(AppendCase{"Missing", nullptr, "new\r\n"}, AppendCase{"Empty", "", "new\r\n"},
+                      AppendCase{"Ended", "a\r\n", "a\r\nnew\r\n"},
+                      AppendCase{"EndedByLf", "a\n", "a\nnew\r\n"},
+                      AppendCase{"EndedByLoneCr", "a\r", "a\rnew\r\n"},
+                      AppendCase{"Unterminated", " 3, 1;D;2,I,2,", " 3, 1;D;2,I,2,\r\nnew\r\n"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// Runs an append in a child process whose files may not grow past limit
+// bytes, as on a full disk; returns what AppendLine returned.
+bool appendWithSizeLimit(const std::string& path, const std::string& line, rlim_t limit) {
+    const pid_t child = fork();
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of ending us
+        const rlimit cap{limit, limit};
+        setrlimit(RLIMIT_FSIZE, &cap);
+        _exit(AppendLine(path, line) ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(AppendFailureTest, FullDiskLeavesTheFileAsItWas) {
+    TempDir dir;
+    const std::string path = dir.file("f.txt");
+    const std::string before = "line 1\r\nunterminated";
+    writeFile(path, before);
+    EXPECT_FALSE(appendWithSizeLimit(path, std::string(4000, 'x'), before.size() + 10));
+    EXPECT_EQ(readFile(path), before);
+    // The next append, with room, is whole and on a line of its own.
+    ASSERT_TRUE(AppendLine(path, "next"));
+    EXPECT_EQ(readFile(path), before + "\r\nnext\r\n");
+}
+
+TEST(AppendFailureTest, FailedAppendCreatesNoFile) {
+    TempDir dir;
+    const std::string path = dir.file("new.txt");
+    EXPECT_FALSE(appendWithSizeLimit(path, std::string(4000, 'x'), 10));
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST(AppendFailureTest, FolderIsRefused) {
+    TempDir dir;
+    EXPECT_FALSE(AppendLine(dir.path().string(), "x"));
+    EXPECT_TRUE(std::filesystem::is_directory(dir.path()));
+}
+
+TEST(ReplaceTest, KeepsTheLinkAndReplacesItsTarget) {
+    TempDir dir;
+    const std::string target = dir.file("real.txt"), link = dir.file("link.txt");
+    writeFile(target, "old\r\n");
+    std::filesystem::create_symlink("real.txt", link);
+    ASSERT_TRUE(WriteLinesAtomic(link, {"new"}));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(readFile(target), "new\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2)
+        << "no temporary file is left behind";
+}
+
+TEST(ReplaceTest, KeepsTheFilesMode) {
+    TempDir dir;
+    const std::string path = dir.file("f.txt");
+    writeFile(path, "old\r\n");
+    using std::filesystem::perms;
+    const perms mode = perms::owner_read | perms::owner_write | perms::group_read;
+    std::filesystem::permissions(path, mode);
+    ASSERT_TRUE(WriteLinesAtomic(path, {"new"}));
+    EXPECT_EQ(std::filesystem::status(path).permissions(), mode);
+    EXPECT_EQ(readFile(path), "new\r\n");
+}
+
+}  // namespace
+}  // namespace ketta

@@ -4,20 +4,33 @@
 #include <iostream>
 
 #include "cli/cli_commands.h"
+#include "cli/ordered_jobs.h"
 #include "generator/generator.h"
 #include "generator/unique.h"
 #include "puzzle/job_hooks.h"
 #include "puzzle/num_text.h"
 #include "puzzle/puzzle_writer.h"
 #include "puzzle/random.h"
+#include "puzzle/text_file.h"
 
 namespace ketta::cli {
 
 namespace {
 
+// The seed of puzzle i of a run: the run's own seed for the first, so that a
+// single puzzle is the one the seed always gave, then a mix of the seed and
+// the number (the finaliser of SplitMix64) for the others.
+std::uint64_t PuzzleSeed(std::uint64_t seed, long long i) {
+    if (i == 1) return seed;
+    std::uint64_t z = seed + static_cast<std::uint64_t>(i) * 0x9E3779B97F4A7C15ULL;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+}
+
 constexpr const char* kCreateUsage =
     "usage: kettavolo-cli create ROWSxCOLS [--count N] [--out OUT] [--seed S] "
-    "[--unique [--grade LEVEL]]\n"
+    "[--unique [--grade LEVEL]] [--jobs N]\n"
     "LEVEL: easy, medium, hard or expert\n";
 
 // The size the way the program's size box reads it: "9x12", "9 x 12", or one
@@ -56,6 +69,7 @@ int cmdCreate(const Args& args) {
     long long count = 1;
     std::uint64_t seed = 0;
     bool seeded = false, unique = false, graded = false;
+    long long jobsAsked = DefaultJobs();
     UniqueOptions options;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -73,6 +87,11 @@ int cmdCreate(const Args& args) {
                 return 2;
             }
             seeded = true;
+        } else if (arg == "--jobs" && hasValue) {
+            if (!parseInt(args[++i], jobsAsked) || jobsAsked < 1 || jobsAsked > 1024) {
+                std::cerr << kCreateUsage;
+                return 2;
+            }
         } else if (arg == "--unique") {
             unique = true;
         } else if (arg == "--grade" && hasValue) {
@@ -102,33 +121,51 @@ int cmdCreate(const Args& args) {
         std::cerr << "seed " << seed << "\n";
     }
 
-    Random random(seed);
-    JobHooks hooks;
+    const int jobs = static_cast<int>(std::min<long long>(jobsAsked, count));
     const auto started = std::chrono::steady_clock::now();
+    // Each puzzle comes from its own seed, so any job can make puzzle i alone
+    // and N jobs write exactly the lines one job writes.
+    struct Made {
+        int failed = 1;
+        std::string line;
+    };
+    const PuzzleState size = state;
+    auto make = [&](long long i) {
+        thread_local PuzzleState work;
+        work.PuzRows = size.PuzRows;
+        work.PuzCols = size.PuzCols;
+        Random random(PuzzleSeed(seed, i));
+        JobHooks hooks;
+        Made made;
+        made.failed = unique ? CreateUniquePuzzle(work, random, hooks, options)
+                             : CreatePuzzle(work, random, hooks);
+        work.JobBusy = FlagOff;
+        if (made.failed == 0) made.line = FormatPuzzleLine(work);
+        return made;
+    };
     long long created = 0;
-    for (long long i = 1; i <= count; ++i) {
-        const int failed = unique ? CreateUniquePuzzle(state, random, hooks, options)
-                                  : CreatePuzzle(state, random, hooks);
-        state.JobBusy = FlagOff;
-        if (failed != 0 && unique) {
+    auto take = [&](long long i, Made& made) {
+        if (made.failed != 0 && unique) {
             // Another run of trees would most likely fail the same way.
             std::cerr << "no " << (graded ? GradeName(options.grade) : "unique") << " puzzle of "
                       << state.PuzRows << "x" << state.PuzCols << " found in " << options.maxTrees
                       << " grown puzzles; try another grade or size\n";
-            break;
+            return false;
         }
-        if (failed != 0) {
+        if (made.failed != 0) {
             std::cerr << "puzzle " << i << " of " << count << ": Could not create new puzzle\n";
-            continue;
+            return true;
         }
         if (out.empty()) {
-            std::cout << FormatPuzzleLine(state) << "\r\n";
-        } else if (!WritePuzzle(state, out, 1)) {
+            std::cout << made.line << "\r\n";
+        } else if (!AppendLine(out, made.line)) {
             std::cerr << "cannot write " << out << "\n";
-            break;
+            return false;
         }
         ++created;
-    }
+        return true;
+    };
+    RunInOrder<Made>(jobs, count, make, take);
     std::cout.flush();
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                         std::chrono::steady_clock::now() - started)

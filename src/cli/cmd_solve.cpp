@@ -8,6 +8,7 @@
 
 #include "cli/budget_hooks.h"
 #include "cli/cli_commands.h"
+#include "cli/ordered_jobs.h"
 #include "puzzle/num_text.h"
 #include "puzzle/puzzle_reader.h"
 #include "puzzle/puzzle_writer.h"
@@ -20,7 +21,8 @@ namespace ketta::cli {
 namespace {
 
 int solveUsage() {
-    std::cerr << "usage: kettavolo-cli solve FILE [FROM [TO]] [--out OUT] [--max-ms N]\n";
+    std::cerr
+        << "usage: kettavolo-cli solve FILE [FROM [TO]] [--out OUT] [--max-ms N] [--jobs N]\n";
     return 2;
 }
 
@@ -65,10 +67,14 @@ int cmdSolve(const Args& args) {
     std::vector<std::string> positional;
     std::string outPath;
     long long maxMs = DefaultMaxMs;
+    long long jobs = DefaultJobs();
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--out") {
             if (i + 1 >= args.size()) return solveUsage();
             outPath = args[++i];
+        } else if (args[i] == "--jobs") {
+            if (i + 1 >= args.size() || !parseInt(args[++i], jobs) || jobs < 1 || jobs > 1024)
+                return solveUsage();
         } else if (args[i] == "--max-ms") {
             if (i + 1 >= args.size() || !parseInt(args[++i], maxMs) || maxMs < 0)
                 return solveUsage();
@@ -92,41 +98,65 @@ int cmdSolve(const Args& args) {
     if (!parseRange(positional, count, from, to)) return solveUsage();
     if (!rangeFits(positional[0], count, from, to)) return 2;
 
-    long long solved = 0, gaveUp = 0;
-    std::chrono::steady_clock::duration spent{};
-    for (long long n = from; n <= to; ++n) {
-        PuzzleState state;
+    // Each puzzle is solved on its own state, so N jobs write exactly what one does.
+    struct Solved {
+        Result result = Result::Unsolvable;
         std::string reason;
+        std::string line;
+        bool sideBySide = false;
+        std::chrono::steady_clock::duration spent{};
+    };
+    auto make = [&](long long i) {
+        thread_local PuzzleState state;
+        Solved out;
         const auto start = std::chrono::steady_clock::now();
-        const Result result = solveLine(lines[n - 1], state, maxMs, reason);
-        spent += std::chrono::steady_clock::now() - start;
-        if (!reason.empty()) std::cerr << "puzzle " << n << ": cannot read: " << reason << "\n";
-        if (result == Result::GaveUp) {
+        out.result = solveLine(lines[static_cast<size_t>(from + i - 2)], state, maxMs, out.reason);
+        out.spent = std::chrono::steady_clock::now() - start;
+        if (out.result == Result::Solved) {
+            out.sideBySide = hasSideBySideLink(state);
+            out.line = FormatPuzzleLine(state);
+        }
+        return out;
+    };
+    long long solved = 0, gaveUp = 0;
+    bool writeFailed = false;
+    std::chrono::steady_clock::duration spent{};
+    auto take = [&](long long i, Solved& out) {
+        const long long n = from + i - 1;
+        spent += out.spent;
+        if (!out.reason.empty())
+            std::cerr << "puzzle " << n << ": cannot read: " << out.reason << "\n";
+        if (out.result == Result::GaveUp) {
             std::cerr << "puzzle " << n << ": gave up after " << maxMs << " ms\n";
             ++gaveUp;
-            continue;
+            return true;
         }
-        if (result == Result::Unsolvable) {
+        if (out.result == Result::Unsolvable) {
             std::cerr << "puzzle " << n << ": unable to solve\n";
-            continue;
+            return true;
         }
         ++solved;
-        if (hasSideBySideLink(state))
+        if (out.sideBySide)
             std::cerr << "puzzle " << n
                       << ": the solution links side-by-side nodes, which a collection line "
                          "cannot show\n";
         if (outPath.empty()) {
-            std::cout << FormatPuzzleLine(state) << "\r\n";
-        } else if (!WritePuzzle(state, outPath, 1)) {
+            std::cout << out.line << "\r\n";
+        } else if (!AppendLine(outPath, out.line)) {
             std::cerr << "kettavolo-cli: cannot write " << outPath << "\n";
-            return 1;
+            writeFailed = true;
+            return false;
         }
-    }
+        return true;
+    };
+    const long long asked = to - from + 1;
+    RunInOrder<Solved>(static_cast<int>(std::min(jobs, asked)), asked, make, take);
+    if (writeFailed) return 1;
     std::cout.flush();
     const double ms = std::chrono::duration<double, std::milli>(spent).count();
     char time[32];
     std::snprintf(time, sizeof time, "%.1f", ms);
-    const long long asked = to - from + 1, unsolvable = asked - solved - gaveUp;
+    const long long unsolvable = asked - solved - gaveUp;
     std::cerr << "solved " << solved << " of " << asked << " puzzles in " << time << " ms";
     if (solved < asked) std::cerr << " (" << unsolvable << " unsolvable, " << gaveUp << " gave up)";
     std::cerr << "\n";

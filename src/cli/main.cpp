@@ -16,7 +16,7 @@ const Command kCommands[] = {
     {"read", "read FILE N                puzzle N of FILE as a collection line",
      ketta::cli::cmdRead},
     {"solve",
-     "solve FILE [FROM [TO]] [--out OUT] [--max-ms N]\n"
+     "solve FILE [FROM [TO]] [--out OUT] [--max-ms N] [--jobs N]\n"
      "                             solve puzzles FROM..TO (TO: last, all when none),\n"
      "                             giving each at most N ms (default 5000, 0: no limit);\n"
      "                             exit 1 when one has no solution, 3 when one ran out of time",
@@ -25,7 +25,7 @@ const Command kCommands[] = {
      ketta::cli::cmdCheck},
     {"create",
      "create ROWSxCOLS [--count N] [--out OUT] [--seed S] [--unique [--grade LEVEL]]\n"
-     "                             new puzzles with solutions as collection lines",
+     "       [--jobs N]            new puzzles with solutions as collection lines",
      ketta::cli::cmdCreate},
     {"grade", "grade FILE [FROM [TO]]     solutions (1 or 2 or more) and grade of each puzzle",
      ketta::cli::cmdGrade},
@@ -38,6 +38,8 @@ int usage(std::ostream& out) {
     for (const auto& command : kCommands) out << "  " << command.usage << "\n";
     out << "  --help                     this text\n";
     out << "  --version                  the version\n";
+    out << "\n--jobs N spreads solve and create over N threads (default: every core) with the\n"
+           "same output as one job.\n";
     return 0;
 }
 

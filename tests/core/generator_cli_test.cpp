@@ -10,6 +10,7 @@
 #include "common/temp_dir.h"
 #include "puzzle/puzzle_reader.h"
 #include "puzzle/text_file.h"
+#include "row_name.h"
 
 namespace ketta {
 namespace {
@@ -98,6 +99,52 @@ TEST_F(CreateCommandTest, BadOptionsAreUsageErrors) {
         ASSERT_FALSE(run.errLines.empty()) << arguments;
         EXPECT_EQ(run.errLines[0].rfind("usage: kettavolo-cli create", 0), 0u) << arguments;
     }
+}
+
+}  // namespace
+}  // namespace ketta
+
+namespace ketta {
+namespace {
+
+using testing::TempDir;
+
+struct JobsRow {
+    const char* name;
+    const char* command;  // without --jobs
+};
+
+class JobsTest : public ::testing::TestWithParam<JobsRow> {};
+
+// Any number of jobs writes exactly the lines one job writes, in its order.
+TEST_P(JobsTest, ManyJobsWriteWhatOneJobWrites) {
+    TempDir dir;
+    const CliRun one = runCli(dir, std::string(GetParam().command) + " --jobs 1");
+    ASSERT_EQ(one.exitCode, 0);
+    ASSERT_FALSE(one.out.empty());
+    for (const char* jobs : {"2", "5"}) {
+        const CliRun many = runCli(dir, std::string(GetParam().command) + " --jobs " + jobs);
+        EXPECT_EQ(many.exitCode, 0);
+        EXPECT_EQ(many.out, one.out) << jobs << " jobs";
+        EXPECT_EQ(many.errLines.size(), one.errLines.size()) << jobs << " jobs";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, JobsTest,
+    ::testing::Values(JobsRow{"Create", "create 9x11 --count 12 --seed 5"},
+                      JobsRow{"CreateUnique",
+                              "create 10 --unique --grade medium --count 6 --seed 5"},
+                      JobsRow{"Solve", "solve '" KETTA_TESTDATA "/ordinary-15x15.txt' 3 20"}),
+    testing::RowName());
+
+TEST(JobsTest, OnePuzzleIsTheOneItsSeedAlwaysGave) {
+    TempDir dir;
+    const CliRun alone = runCli(dir, "create 9x11 --seed 5");
+    const CliRun first = runCli(dir, "create 9x11 --count 3 --seed 5 --jobs 3");
+    ASSERT_EQ(alone.exitCode, 0);
+    ASSERT_EQ(first.exitCode, 0);
+    EXPECT_EQ(first.out.substr(0, alone.out.size()), alone.out);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "puzzle/puzzle_writer.h"
 #include "puzzle/random.h"
 #include "widgets/msgbox.h"
+#include "widgets/textx.h"
 
 namespace ketta {
 

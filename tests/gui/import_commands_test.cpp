@@ -3,9 +3,9 @@
 // a grid that cannot be read leaves everything as it was.
 #include "app/import_commands.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDir>
-#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -260,7 +260,7 @@ TEST_F(ImportTest, EditorOpensOnTheBoardsPuzzleAndApplyShowsItsGrid) {
     whileEditorOpen(w(), [](Form6& editor) {
         EXPECT_EQ(editor.grid().cell(2, 5), "3");
         QTest::keyClick(&editor.picture(), '4');
-        editor.findChild<QPushButton*>("cmdapply")->click();
+        editor.findChild<QAbstractButton*>("cmdapply")->click();
     });
     pushButton("cmdedit");
     EXPECT_EQ(w().importCommands().editor().EditorTag, "Y");
@@ -279,7 +279,8 @@ TEST_F(ImportTest, EditorOpensOnTheBoardsPuzzleAndApplyShowsItsGrid) {
 TEST_F(ImportTest, EditorLeftWithoutApplyingKeepsTheBoard) {
     const QImage board = w().board().surface().image();
     writeFile(file(EditHandOverFile), "#01011\r\n");  // from an earlier Apply
-    whileEditorOpen(w(), [](Form6& editor) { editor.findChild<QPushButton*>("cmdexit")->click(); });
+    whileEditorOpen(w(),
+                    [](Form6& editor) { editor.findChild<QAbstractButton*>("cmdexit")->click(); });
     pushButton("cmdedit");
     whileEditorOpen(w(), [](Form6& editor) {
         QTest::keyClick(&editor.picture(), '4');

@@ -123,7 +123,10 @@ void Form6::applyColours() {
     gf1->setForeColor(ReadableInk(buttons));
     ImageSurface& surface = Picture1x->surface();
     surface.setBackColor(background);
-    surface.setForeColor(0x00000000);
+    // Outlines and numbers are black, except on a dark scheme, where black
+    // would vanish into the background.
+    const Colour ink = ReadableInk(background);
+    surface.setForeColor(ink == DefDarkColor ? 0x00000000 : ink);
     SurfaceFont font;
     font.size = GridFontPoints;
     surface.setFont(font);

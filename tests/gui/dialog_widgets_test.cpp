@@ -12,6 +12,7 @@
 
 #include "app/create_dialog.h"
 #include "common/temp_dir.h"
+#include "editor/edit_surface.h"
 #include "editor/form6.h"
 #include "print/form5.h"
 #include "print/printers.h"
@@ -225,6 +226,14 @@ TEST_P(SchemeTest, ColoursReachEveryControlWithReadableCaptions) {
     auto* file = child<FNDialog>("gf1");
     EXPECT_EQ(file->backColor(), scheme.buttons);
     EXPECT_EQ(toQColor(file->innerButton()->ForeColor()), faceInk);
+    if (window.window != Window::Editor) return;
+    // The grid's outlines: black, unless black would vanish in the scheme.
+    auto& editor = static_cast<Form6&>(shown);
+    const EditGrid& grid = editor.grid();
+    const QImage& image = editor.picture().surface().image();
+    const QColor outline = image.pixelColor(twipsToPixels(grid.cellX(2)),
+                                            twipsToPixels(grid.cellY(1) + grid.EditCellSize / 2));
+    EXPECT_EQ(outline, scheme.name == "Dark" ? backInk : QColor(Qt::black));
 }
 
 INSTANTIATE_TEST_SUITE_P(

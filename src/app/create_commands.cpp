@@ -17,6 +17,7 @@
 #include "puzzle/random.h"
 #include "settings/settings.h"
 #include "widgets/msgbox.h"
+#include "widgets/textx.h"
 
 namespace ketta {
 

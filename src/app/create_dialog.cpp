@@ -4,31 +4,27 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLineEdit>
-#include <QPushButton>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include "puzzle/file_names.h"
 #include "puzzle/num_text.h"
 #include "puzzle/puzzle_state.h"
 #include "settings/settings.h"
+#include "widgets/box_control.h"
 #include "widgets/file_dialog.h"
+#include "widgets/framex.h"
 #include "widgets/msgbox.h"
 #include "widgets/product.h"
+#include "widgets/readable_ink.h"
+#include "widgets/textx.h"
+#include "widgets/tooltip_display.h"
 #include "widgets/twips.h"
 
 namespace ketta {
 
 namespace {
-
-void paintWith(QWidget* widget, QPalette::ColorRole role, Colour colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(role, toQColor(colour));
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
 
 // Accessible by its caption for screen readers and UI automation.
 template <typename Widget>
@@ -71,8 +67,8 @@ Form3::Form3(const Settings& settings, const std::string& appFolder, QWidget* pa
 
     Combo2 = sizeList("Combo2", "Rows");
     Combo1 = sizeList("Combo1", "Columns");
-    Text1 = named(new QLineEdit, "Text1", "# of Puzzles");
-    FileNow = named(new QLineEdit, "FileNow", "Output File");
+    Text1 = named(new Textx, "Text1", "# of Puzzles");
+    FileNow = named(new Textx, "FileNow", "Output File");
     FileNow->setMinimumWidth(twipsToPixels(3600));
     gf1 = named(new FNDialog, "gf1", "Choose the output file");
     gf1->innerButton()->setAccessibleName("Choose the output file");
@@ -88,25 +84,40 @@ Form3::Form3(const Settings& settings, const std::string& appFolder, QWidget* pa
     addFrame("Output File", {FileNow, gf1});
     addFrame("Puzzles", {CreateKind});
 
-    Command1 = named(new QPushButton("Create"), "Command1", "Create");
-    Command2 = named(new QPushButton("Exit"), "Command2", "Exit");
-    Command1->setDefault(true);
+    Command1 = named(new BoxControl("Create", this), "Command1", "Create");
+    Command2 = named(new BoxControl("Exit", this), "Command2", "Exit");
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(Command1);
     buttons->addWidget(Command2);
     rows_->addLayout(buttons);
 
-    connect(Command1, &QPushButton::clicked, this, &Form3::create);
-    connect(Command2, &QPushButton::clicked, this, &Form3::exitDialog);
+    // A release of any mouse button over them, or Space and Enter.
+    connect(Command1, &BoxControl::releasedWith, this, &Form3::create);
+    connect(Command2, &BoxControl::releasedWith, this, &Form3::exitDialog);
     connect(gf1, &FNDialog::Click, this, &Form3::chooseFile);
+
+    // The anchors of the tips are taken from the laid-out places.
+    rows_->activate();
+    PrepareTooltips(this);
 }
 
 void Form3::addFrame(const QString& title, std::initializer_list<QWidget*> controls) {
-    auto* frame = new QGroupBox(title, this);
+    auto* frame = new FrameX(title, this);
     frame->setAccessibleName(title);
     auto* layout = new QHBoxLayout(frame);
     for (QWidget* control : controls) layout->addWidget(control);
     rows_->addWidget(frame);
+}
+
+// Enter in a text box or a list creates, as it did when Create was the
+// default button; on a button Enter presses that button.
+void Form3::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        Command1->animateClick();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void Form3::showModal() {
@@ -141,14 +152,17 @@ void Form3::activate() {
 void Form3::paint() {
     const Colour background = settings_.SchemeColors[2];
     const Colour button = settings_.SchemeColors[settings_.SchemeButtonSlot];
-    paintWith(this, QPalette::Window, background);
-    for (QGroupBox* frame : findChildren<QGroupBox*>())
-        paintWith(frame, QPalette::Window, background);
+    PaintWithInk(this, QPalette::Window, background);
+    setAutoFillBackground(true);
+    for (FrameX* frame : findChildren<FrameX*>()) PaintWithInk(frame, QPalette::Window, background);
     for (QWidget* control :
-         std::initializer_list<QWidget*>{Combo1, Combo2, Text1, FileNow, CreateKind})
-        paintWith(control, QPalette::Base, button);
-    for (QPushButton* push : {Command1, Command2}) paintWith(push, QPalette::Button, button);
+         std::initializer_list<QWidget*>{Combo1, Combo2, Text1, FileNow, CreateKind}) {
+        PaintWithInk(control, QPalette::Base, button);
+        PaintWithInk(control, QPalette::Button, button);
+    }
+    for (BoxControl* push : {Command1, Command2}) PaintWithInk(push, QPalette::Button, button);
     gf1->setBackColor(button);
+    gf1->setForeColor(ReadableInk(button));
 }
 
 void Form3::create() {

@@ -16,13 +16,13 @@
 #include "widgets/nesting_seam.h"
 
 class QComboBox;
-class QLineEdit;
-class QPushButton;
 class QVBoxLayout;
 
 namespace ketta {
 
+class BoxControl;
 class FNDialog;
+class Textx;
 struct Settings;
 
 // The entries of CreateKind, in order: the ordinary puzzles, then one
@@ -51,16 +51,17 @@ class Form3 : public QDialog {
 
     QComboBox* Combo1 = nullptr;  // columns
     QComboBox* Combo2 = nullptr;  // rows
-    QLineEdit* Text1 = nullptr;   // how many puzzles
-    QLineEdit* FileNow = nullptr;
+    Textx* Text1 = nullptr;       // how many puzzles
+    Textx* FileNow = nullptr;
     FNDialog* gf1 = nullptr;
     QComboBox* CreateKind = nullptr;  // which puzzles; see CreateKindTexts
-    QPushButton* Command1 = nullptr;  // Create
-    QPushButton* Command2 = nullptr;  // Exit
+    BoxControl* Command1 = nullptr;   // Create
+    BoxControl* Command2 = nullptr;   // Exit
 
   protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void reject() override;
 
   private:

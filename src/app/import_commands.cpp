@@ -6,6 +6,7 @@
 #include <QListWidget>
 
 #include "board/board_view.h"
+#include "board/link_play.h"
 #include "editor/form6.h"
 #include "puzzle/grid_text.h"
 #include "puzzle/job_hooks.h"
@@ -99,8 +100,10 @@ int ImportCommands::ReadGridText(const std::string& path, int n) {
         context_.hooks.letEventsRun();
         return 1;
     }
-    // The undo entries name links of the puzzle that has just gone.
+    // The undo entries, the anchor and the rubber band name cells of the
+    // puzzle that has just gone.
     context_.control<QListWidget>("UndoList").clear();
+    context_.play.resetForLoad();
     drawImportedGrid();
     context_.window.showPuzzleInfo();
     context_.window.setStatus("Edited puzzle read");
@@ -113,9 +116,15 @@ void ImportCommands::drawImportedGrid() {
     board.clearBoard();
     BoardPainter painter = board.painter();
     painter.DrawGrid();
-    BuildPairList(context_.state, FlagOn,
-                  [&painter](int a, int b) { painter.DrawGuideLine(a, b); });
-    for (int k = 1; k <= context_.state.CellCount; ++k) painter.DrawNode(k);
+    PuzzleState& state = context_.state;
+    BuildPairList(state, FlagOn, [&painter](int a, int b) { painter.DrawGuideLine(a, b); });
+    // The pair list stays as the grid's possible links, drawn as guide lines
+    // only while they are switched on. The candidate lists are the solver's
+    // working data; left filled, every later redraw (zoom, a link placed)
+    // would draw them as lines whatever the option says.
+    for (int r = 0; r <= MaxRows; ++r)
+        for (int c = 0; c <= MaxCols; ++c) state.CandGrid(r, c).clear();
+    for (int k = 1; k <= state.CellCount; ++k) painter.DrawNode(k);
 }
 
 }  // namespace ketta

@@ -9,7 +9,6 @@ namespace ketta {
 
 namespace {
 
-constexpr Colour OutlineBlack = 0x00000000;
 // The margin kept free of the erasing fill, so the cell's outline stays.
 constexpr int EraseInset = 32;
 
@@ -71,7 +70,7 @@ void EditGrid::RedrawEditGrid(Surface& surface) {
     for (int r = 1; r <= EditRows; ++r)
         for (int c = 1; c <= EditCols; ++c)
             surface.box(cellX(c), cellY(r), cellX(c) + EditCellSize, cellY(r) + EditCellSize,
-                        OutlineBlack);
+                        surface.foreColor());
     for (int r = 1; r <= EditRows; ++r)
         for (int c = 1; c <= EditCols; ++c) DrawEditCell(surface, r, c, EditCells(r, c));
 }

@@ -44,6 +44,7 @@ class EditGrid {
     // The cell under a point of the surface; row or col 0 when outside.
     CellPoint cellAt(double x, double y) const;
 
+    // Outlines and numbers in the surface's text colour.
     void RedrawEditGrid(Surface& surface);
     void DrawEditCell(Surface& surface, int row, int col, const std::string& text);
     void SetEditCell(Surface& surface, int row, int col, const std::string& text);

@@ -4,14 +4,16 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QGroupBox>
-#include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
 
 #include "editor/edit_surface.h"
 #include "puzzle/num_text.h"
+#include "widgets/box_control.h"
 #include "widgets/file_dialog.h"
+#include "widgets/framex.h"
+#include "widgets/readable_ink.h"
+#include "widgets/tooltip_display.h"
 #include "widgets/twips.h"
 
 namespace ketta {
@@ -31,13 +33,6 @@ QRect twipsRect(int left, int top, int width, int height) {
                  twipsToPixels(height));
 }
 
-void paint(QWidget* widget, QPalette::ColorRole role, Colour colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(role, toQColor(colour));
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
 }  // namespace
 
 Form6::Form6(const PuzzleState& state, const Settings& settings, QWidget* parent)
@@ -47,6 +42,7 @@ Form6::Form6(const PuzzleState& state, const Settings& settings, QWidget* parent
     setAccessibleName("Edit Number Values");
     setModal(true);
     buildControls();
+    PrepareTooltips(this);
 }
 
 void Form6::buildControls() {
@@ -57,9 +53,9 @@ void Form6::buildControls() {
     connect(Picture1x, &EditSurface::mouseReleased, this, &Form6::mouseReleased);
 
     int top = GridTop;
-    auto sizeList = [&](QGroupBox*& frame, QComboBox*& list, const char* frameName,
+    auto sizeList = [&](FrameX*& frame, QComboBox*& list, const char* frameName,
                         const char* listName, const QString& caption) {
-        frame = new QGroupBox(caption, this);
+        frame = new FrameX(caption, this);
         frame->setObjectName(frameName);
         frame->setAccessibleName(caption);
         frame->setGeometry(twipsRect(ColumnLeft, top, ColumnWidth, 800));
@@ -75,13 +71,12 @@ void Form6::buildControls() {
 
     top += 120;
     auto button = [&](const char* name, const QString& caption, void (Form6::*command)()) {
-        auto* push = new QPushButton(caption, this);
+        auto* push = new BoxControl(caption, this);
         push->setObjectName(name);
         push->setAccessibleName(caption);
-        // Enter typed into the grid must never press a button.
-        push->setAutoDefault(false);
         push->setGeometry(twipsRect(ColumnLeft, top, ColumnWidth, 420));
-        connect(push, &QPushButton::clicked, this, command);
+        // A release of any mouse button over it, or Space and Enter.
+        connect(push, &BoxControl::releasedWith, this, command);
         top += 540;
         return push;
     };
@@ -93,8 +88,9 @@ void Form6::buildControls() {
 
     cmdsave = new QToolButton(this);
     cmdsave->setObjectName("cmdsave");
-    // No tooltip shows; the name still tells a screen reader what it does.
-    cmdsave->setAccessibleName("Save numbers to a puzzle file");
+    // A plain picture: the tooltip preparation takes this tip away, so none
+    // shows, and leaves it to screen readers as the name.
+    cmdsave->setToolTip("Save numbers to a puzzle file");
     cmdsave->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     cmdsave->setGeometry(twipsRect(ColumnLeft, top, 480, 480));
     connect(cmdsave, &QToolButton::clicked, this, &Form6::saveGrid);
@@ -113,18 +109,24 @@ void Form6::buildControls() {
 void Form6::applyColours() {
     const Colour background = settings_.SchemeColors[BackgroundSlot];
     const Colour buttons = settings_.SchemeColors[ButtonSlot];
-    for (QWidget* widget : {static_cast<QWidget*>(this), static_cast<QWidget*>(Frame1),
-                            static_cast<QWidget*>(Frame2)})
-        paint(widget, QPalette::Window, background);
-    for (QWidget* widget : {static_cast<QWidget*>(cmdnew), static_cast<QWidget*>(cmdclear),
-                            static_cast<QWidget*>(cmdread), static_cast<QWidget*>(cmdapply),
-                            static_cast<QWidget*>(cmdexit), static_cast<QWidget*>(cmdsave),
-                            static_cast<QWidget*>(Combo1), static_cast<QWidget*>(Combo2)})
-        paint(widget, QPalette::Button, buttons);
+    setAutoFillBackground(true);
+    for (QWidget* widget : std::initializer_list<QWidget*>{this, Frame1, Frame2})
+        PaintWithInk(widget, QPalette::Window, background);
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{cmdnew, cmdclear, cmdread, cmdapply, cmdexit, cmdsave})
+        PaintWithInk(widget, QPalette::Button, buttons);
+    for (QComboBox* list : {Combo1, Combo2}) {
+        PaintWithInk(list, QPalette::Base, buttons);
+        PaintWithInk(list, QPalette::Button, buttons);
+    }
     gf1->setBackColor(buttons);
+    gf1->setForeColor(ReadableInk(buttons));
     ImageSurface& surface = Picture1x->surface();
     surface.setBackColor(background);
-    surface.setForeColor(0x00000000);
+    // Outlines and numbers are black, except on a dark scheme, where black
+    // would vanish into the background.
+    const Colour ink = ReadableInk(background);
+    surface.setForeColor(ink == DefDarkColor ? 0x00000000 : ink);
     SurfaceFont font;
     font.size = GridFontPoints;
     surface.setFont(font);

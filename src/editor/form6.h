@@ -16,14 +16,14 @@
 #include "settings/settings.h"
 
 class QComboBox;
-class QGroupBox;
-class QPushButton;
 class QToolButton;
 
 namespace ketta {
 
+class BoxControl;
 class EditSurface;
 class FNDialog;
+class FrameX;
 
 // The file Apply hands to the main window, in the current directory.
 inline constexpr const char* EditHandOverFile = "tempeditpuzzle.txt";
@@ -81,15 +81,15 @@ class Form6 : public QDialog {
     EditGrid grid_;
 
     EditSurface* Picture1x = nullptr;
-    QGroupBox* Frame1 = nullptr;
-    QGroupBox* Frame2 = nullptr;
+    FrameX* Frame1 = nullptr;
+    FrameX* Frame2 = nullptr;
     QComboBox* Combo1 = nullptr;
     QComboBox* Combo2 = nullptr;
-    QPushButton* cmdnew = nullptr;
-    QPushButton* cmdclear = nullptr;
-    QPushButton* cmdread = nullptr;
-    QPushButton* cmdapply = nullptr;
-    QPushButton* cmdexit = nullptr;
+    BoxControl* cmdnew = nullptr;
+    BoxControl* cmdclear = nullptr;
+    BoxControl* cmdread = nullptr;
+    BoxControl* cmdapply = nullptr;
+    BoxControl* cmdexit = nullptr;
     QToolButton* cmdsave = nullptr;
     FNDialog* gf1 = nullptr;
 };

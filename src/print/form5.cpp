@@ -3,10 +3,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <QVBoxLayout>
 
 #include "print/printers.h"
@@ -16,20 +13,18 @@
 #include "settings/settings.h"
 #include "widgets/box_control.h"
 #include "widgets/file_dialog.h"
+#include "widgets/framex.h"
+#include "widgets/labelx.h"
 #include "widgets/msgbox.h"
 #include "widgets/product.h"
+#include "widgets/readable_ink.h"
+#include "widgets/textx.h"
+#include "widgets/tooltip_display.h"
 #include "widgets/twips.h"
 
 namespace ketta {
 
 namespace {
-
-void paint(QWidget* widget, QPalette::ColorRole role, Colour colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(role, toQColor(colour));
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
 
 QString digits(int n) {
     return QString::fromStdString(NumText(n));
@@ -52,12 +47,15 @@ Form5::Form5(const PuzzleState& state, const Settings& settings, QString& curren
     fillPrinterList();
     FileNow->setText(QString::fromStdString(state_.PuzFile));
     Text2->setText(digits(state_.PuzCount));
+    // The anchors of the tips are taken from the laid-out places.
+    layout()->activate();
+    PrepareTooltips(this);
 }
 
 void Form5::buildControls() {
     auto* layout = new QVBoxLayout(this);
 
-    Frame5 = new QGroupBox("Printer", this);
+    Frame5 = new FrameX("Printer", this);
     Frame5->setObjectName("Frame5");
     Combo1 = new QComboBox(Frame5);
     Combo1->setObjectName("Combo1");
@@ -66,28 +64,29 @@ void Form5::buildControls() {
     (new QVBoxLayout(Frame5))->addWidget(Combo1);
     layout->addWidget(Frame5);
 
-    InFileFrame = new QGroupBox("Puzzles File", this);
+    InFileFrame = new FrameX("Puzzles File", this);
     InFileFrame->setObjectName("InFileFrame");
     auto* fileRow = new QHBoxLayout(InFileFrame);
     gf1 = new FNDialog(InFileFrame);
     gf1->setObjectName("gf1");
     gf1->setAccessibleName("Choose Puzzles File");
     gf1->innerButton()->setAccessibleName("Choose Puzzles File");
-    FileNow = new QLineEdit(InFileFrame);
+    FileNow = new Textx(InFileFrame);
     FileNow->setObjectName("FileNow");
     FileNow->setAccessibleName("Puzzles File");
     fileRow->addWidget(gf1);
     fileRow->addWidget(FileNow, 1);
     layout->addWidget(InFileFrame);
 
-    Frame1 = new QGroupBox("Number of Puzzles to Print", this);
+    Frame1 = new FrameX("Number of Puzzles to Print", this);
     Frame1->setObjectName("Frame1");
     auto* range = new QHBoxLayout(Frame1);
     // A label and its number box, named after the label for screen readers.
-    auto addNumber = [&](QLabel*& label, QLineEdit*& box, int index, const char* caption) {
-        label = new QLabel(caption, Frame1);
+    auto addNumber = [&](Labelx*& label, Textx*& box, int index, const char* caption) {
+        label = new Labelx(caption, Frame1);
         label->setObjectName(QString("Label%1").arg(index));
-        box = new QLineEdit("1", Frame1);
+        box = new Textx(Frame1);
+        box->setText("1");
         box->setObjectName(QString("Text%1").arg(index));
         box->setAccessibleName(caption);
         label->setBuddy(box);
@@ -111,15 +110,9 @@ void Form5::buildControls() {
     }
     layout->addLayout(buttons);
 
-    // The mouse acts on release over the button; Space and Enter click it.
-    connect(Command1, &BoxControl::releasedWith, this, [this](int button) {
-        if (button == 1) printPressed();
-    });
-    connect(Command1, &BoxControl::clicked, this, &Form5::printPressed);
-    connect(command2, &BoxControl::releasedWith, this, [this](int button) {
-        if (button == 1) exitPressed();
-    });
-    connect(command2, &BoxControl::clicked, this, &Form5::exitPressed);
+    // A release of any mouse button over them, or Space and Enter.
+    connect(Command1, &BoxControl::releasedWith, this, &Form5::printPressed);
+    connect(command2, &BoxControl::releasedWith, this, &Form5::exitPressed);
     connect(gf1, &FNDialog::Click, this, &Form5::choosePuzzleFile);
 }
 
@@ -149,16 +142,22 @@ void Form5::freshOpening() {
 void Form5::applyColours() {
     const Colour back = settings_.SchemeColors[2];
     const Colour button = settings_.SchemeColors[4];
+    setAutoFillBackground(true);
     for (QWidget* w :
          std::initializer_list<QWidget*>{this, Frame5, InFileFrame, Frame1, Label1, Label2})
-        paint(w, QPalette::Window, back);
+        PaintWithInk(w, QPalette::Window, back);
     for (QWidget* w : std::initializer_list<QWidget*>{Combo1, FileNow, Text1, Text2}) {
-        paint(w, QPalette::Base, button);
-        paint(w, QPalette::Button, button);
+        PaintWithInk(w, QPalette::Base, button);
+        PaintWithInk(w, QPalette::Button, button);
     }
     for (QWidget* w : std::initializer_list<QWidget*>{Command1, command2})
-        paint(w, QPalette::Button, button);
+        PaintWithInk(w, QPalette::Button, button);
     gf1->setBackColor(button);
+    gf1->setForeColor(ReadableInk(button));
+    if (TooltipDisplay* display = TooltipDisplay::of(this)) {
+        display->label()->setBackColor(back);
+        display->label()->setForeColor(ReadableInk(back));
+    }
 }
 
 void Form5::choosePuzzleFile() {

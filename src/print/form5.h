@@ -8,14 +8,14 @@
 #include <QString>
 
 class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
 
 namespace ketta {
 
-class FNDialog;
 class BoxControl;
+class FNDialog;
+class FrameX;
+class Labelx;
+class Textx;
 struct PuzzleState;
 struct Settings;
 
@@ -60,16 +60,16 @@ class Form5 : public QDialog {
     int count_ = 0;
     bool closedByUser_ = false;
 
-    QGroupBox* Frame5 = nullptr;
+    FrameX* Frame5 = nullptr;
     QComboBox* Combo1 = nullptr;
-    QGroupBox* InFileFrame = nullptr;
+    FrameX* InFileFrame = nullptr;
     FNDialog* gf1 = nullptr;
-    QLineEdit* FileNow = nullptr;
-    QGroupBox* Frame1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLineEdit* Text1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLineEdit* Text2 = nullptr;
+    Textx* FileNow = nullptr;
+    FrameX* Frame1 = nullptr;
+    Labelx* Label1 = nullptr;
+    Textx* Text1 = nullptr;
+    Labelx* Label2 = nullptr;
+    Textx* Text2 = nullptr;
     BoxControl* Command1 = nullptr;
     BoxControl* command2 = nullptr;
 };

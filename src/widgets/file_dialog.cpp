@@ -4,9 +4,9 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPushButton>
 #include <QStringList>
 
+#include "widgets/box_control.h"
 #include "widgets/file_dialog_seam.h"
 #include "widgets/input_codes.h"
 #include "widgets/twips.h"
@@ -38,11 +38,12 @@ bool IsSaveMode(const QString& mode) {
     return mode.compare(QLatin1String("SAVE"), Qt::CaseInsensitive) == 0;
 }
 
-FNDialog::FNDialog(QWidget* parent) : QWidget(parent), button_(new QPushButton(this)) {
+FNDialog::FNDialog(QWidget* parent) : QWidget(parent), button_(new BoxControl(this)) {
     setObjectName(QStringLiteral("FNDialog"));
     button_->setText(QStringLiteral("..."));
     button_->installEventFilter(this);
-    connect(button_, &QPushButton::clicked, this, &FNDialog::Click);
+    // A release of any mouse button over it, or Space and Enter.
+    connect(button_, &BoxControl::releasedWith, this, &FNDialog::Click);
     setFocusProxy(button_);
     applyColours();
 }

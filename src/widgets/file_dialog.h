@@ -1,4 +1,4 @@
-// FNDialog: a small push button that also holds the settings of the standard
+// FNDialog: a small push button (the program's own) that also holds the settings of the standard
 // Open and Save file dialogs (title, one file-type filter, starting folder).
 // The host fills those in and calls GetFileName for a full path, or "" when
 // the user cancels. The button's own events are passed on to the host.
@@ -11,9 +11,9 @@
 
 #include "settings/formats/colour.h"
 
-class QPushButton;
-
 namespace ketta {
+
+class BoxControl;
 
 // "Kettavolo Files (*.ktv;*.txt)": the filter entry as the user sees it.
 QString FileFilterText(const QString& fileTypesName, const QString& fileTypes);
@@ -72,7 +72,7 @@ class FNDialog : public QWidget {
     void setButtonFont(const QFont& font);
     void setEnabledProperty(bool enabled);
 
-    QPushButton* innerButton() const { return button_; }
+    BoxControl* innerButton() const { return button_; }
     QSize sizeHint() const override;
 
   signals:
@@ -93,7 +93,7 @@ class FNDialog : public QWidget {
   private:
     void applyColours();
 
-    QPushButton* button_;
+    BoxControl* button_;
     QVariant title_{0};
     QString fileTypes_;
     QString fileTypesName_;

@@ -4,10 +4,10 @@
 // the solution checker, which shares no code with the generator.
 #include "app/create_commands.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QGroupBox>
-#include <QPushButton>
 #include <functional>
 
 #include "app/create_dialog.h"
@@ -18,8 +18,10 @@
 #include "puzzle/random.h"
 #include "solver/check/solution_check.h"
 #include "solver/count/solution_count.h"
+#include "widgets/box_control.h"
 #include "widgets/file_dialog.h"
 #include "widgets/file_dialog_seam.h"
+#include "widgets/textx.h"
 
 namespace ketta::testing {
 namespace {

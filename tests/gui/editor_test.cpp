@@ -2,10 +2,10 @@
 // the keyboard on the grid, the cursor's wrap-around, and its buttons.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 #include <filesystem>
@@ -149,7 +149,7 @@ TEST_F(EditorTest, EveryControlHasItsNameAndAnAccessibleName) {
             EXPECT_NE(widget->focusPolicy() & Qt::TabFocus, 0) << "reachable by Tab";
         }
     }
-    EXPECT_EQ(child<QPushButton>("cmdnew")->text(), "New Grid");
+    EXPECT_EQ(child<QAbstractButton>("cmdnew")->text(), "New Grid");
     EXPECT_TRUE(child<QToolButton>("cmdsave")->toolTip().isEmpty());
 }
 

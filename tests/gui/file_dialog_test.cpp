@@ -2,17 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 
 #include "common/temp_dir.h"
+#include "widgets/box_control.h"
 #include "widgets/file_dialog_seam.h"
 
 namespace ketta {
@@ -141,7 +143,7 @@ TEST(FNDialogTest, IsAButtonThatPassesItsEventsOn) {
     FNDialog gf1(&host);
     gf1.resize(30, 20);
     host.show();
-    QPushButton* button = gf1.innerButton();
+    QAbstractButton* button = gf1.innerButton();
     EXPECT_EQ(gf1.caption(), "...");
     EXPECT_EQ(button->geometry(), QRect(0, 0, 30, 20));
 
@@ -183,6 +185,12 @@ TEST(FNDialogTest, IsAButtonThatPassesItsEventsOn) {
     QObject::connect(&gf1, &FNDialog::Click, [&] { ++clicks; });
     button->click();
     EXPECT_EQ(clicks, 1);
+    // The mouse clicks it once, and Space once more.
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(4, 6));
+    EXPECT_EQ(clicks, 2);
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Space);
+    EXPECT_EQ(clicks, 3);
 }
 
 }  // namespace

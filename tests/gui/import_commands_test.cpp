@@ -3,9 +3,9 @@
 // a grid that cannot be read leaves everything as it was.
 #include "app/import_commands.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDir>
-#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -15,6 +15,7 @@
 #include "form1_fixture.h"
 #include "widgets/clipboard_text.h"
 #include "widgets/file_dialog_seam.h"
+#include "widgets/system_question.h"
 
 namespace ketta {
 namespace {
@@ -260,7 +261,7 @@ TEST_F(ImportTest, EditorOpensOnTheBoardsPuzzleAndApplyShowsItsGrid) {
     whileEditorOpen(w(), [](Form6& editor) {
         EXPECT_EQ(editor.grid().cell(2, 5), "3");
         QTest::keyClick(&editor.picture(), '4');
-        editor.findChild<QPushButton*>("cmdapply")->click();
+        editor.findChild<QAbstractButton*>("cmdapply")->click();
     });
     pushButton("cmdedit");
     EXPECT_EQ(w().importCommands().editor().EditorTag, "Y");
@@ -279,7 +280,8 @@ TEST_F(ImportTest, EditorOpensOnTheBoardsPuzzleAndApplyShowsItsGrid) {
 TEST_F(ImportTest, EditorLeftWithoutApplyingKeepsTheBoard) {
     const QImage board = w().board().surface().image();
     writeFile(file(EditHandOverFile), "#01011\r\n");  // from an earlier Apply
-    whileEditorOpen(w(), [](Form6& editor) { editor.findChild<QPushButton*>("cmdexit")->click(); });
+    whileEditorOpen(w(),
+                    [](Form6& editor) { editor.findChild<QAbstractButton*>("cmdexit")->click(); });
     pushButton("cmdedit");
     whileEditorOpen(w(), [](Form6& editor) {
         QTest::keyClick(&editor.picture(), '4');
@@ -303,6 +305,128 @@ TEST_F(ImportTest, ImportAndPasteWaitForARunningJob) {
     EXPECT_EQ(boxes.last().message, "Cancel Autosolve first");
     state().JobBusy = FlagOff;
     expectPlayPuzzleKept(board);
+}
+
+// The first cell of the puzzle that holds a node.
+int FirstNodeOf(const PuzzleState& state) {
+    for (int k = 1; k <= state.CellCount; ++k)
+        if (state.NumGrid(state.RowOf[k], state.ColOf[k]) > 0) return k;
+    return 0;
+}
+
+// The three ways a grid text reaches the board.
+enum class GridPath { Import, Paste, Editor };
+
+struct PathRow {
+    std::string name;
+    GridPath path;
+};
+
+class GridPathTest : public ImportTest, public ::testing::WithParamInterface<PathRow> {
+  protected:
+    void loadGrid() {
+        switch (GetParam().path) {
+            case GridPath::Import:
+                writeFile(file("grid.txt"), joined(7, "\r\n", true));
+                importFile(file("grid.txt"));
+                break;
+            case GridPath::Paste:
+                paste(joined(7, "\r\n", true));
+                break;
+            case GridPath::Editor:
+                whileEditorOpen(w(), [](Form6& editor) {
+                    editor.findChild<QAbstractButton*>("cmdapply")->click();
+                });
+                pushButton("cmdedit");
+                break;
+        }
+        ASSERT_EQ(boxes.count(), 0);
+    }
+};
+
+// A node clicked on the puzzle before must not be the first end of a link on
+// the new one: the first click there only picks its node.
+TEST_P(GridPathTest, TheNewGridStartsWithoutAnchorOrRubberBand) {
+    clickCell(2, 2);
+    ASSERT_TRUE(bandShown());
+    loadGrid();
+    EXPECT_EQ(state().AnchorRow, 0);
+    EXPECT_EQ(state().AnchorCol, 0);
+    EXPECT_EQ(state().PointerRow, 0);
+    EXPECT_EQ(state().PointerCol, 0);
+    EXPECT_FALSE(bandShown());
+
+    const int node = FirstNodeOf(state());
+    clickCell(state().RowOf[node], state().ColOf[node]);
+    EXPECT_EQ(state().AnchorRow, state().RowOf[node]);
+    EXPECT_EQ(state().AnchorCol, state().ColOf[node]);
+    EXPECT_TRUE(bandShown());
+    EXPECT_TRUE(undoEntries().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, GridPathTest,
+                         ::testing::Values(PathRow{"Import", GridPath::Import},
+                                           PathRow{"Paste", GridPath::Paste},
+                                           PathRow{"Editor", GridPath::Editor}),
+                         testing::RowName());
+
+struct LinesRow {
+    std::string name;
+    int showLines;
+};
+
+class ImportedLinesTest : public ImportTest, public ::testing::WithParamInterface<LinesRow> {};
+
+// The guide lines of an imported grid follow the option on every later
+// redraw too: after a zoom and after a link placed elsewhere.
+TEST_P(ImportedLinesTest, RedrawsShowGuideLinesOnlyWhenSwitchedOn) {
+    w().settings().ShowLines = GetParam().showLines;
+    // Half way along the bottom pair is the middle of a cell, off the grid.
+    writeFile(file("grid.txt"), "2...1\r\n.....\r\n3...2\r\n");
+    importFile(file("grid.txt"));
+    const Colour expected = GetParam().showLines ? w().settings().GuideColor : background();
+    EXPECT_EQ(onLink(3, 1, 5), expected) << "after the import";
+    pushButton("cmdzoom_1");
+    EXPECT_EQ(onLink(3, 1, 5), expected) << "after a zoom";
+    link(1, 1, 1, 5);
+    pushButton("cmdzoom_0");
+    EXPECT_EQ(userLinks(1, 1, 1, 5), 1);
+    EXPECT_EQ(onLink(3, 1, 5), expected) << "after a link and a zoom";
+}
+
+INSTANTIATE_TEST_SUITE_P(Option, ImportedLinesTest,
+                         ::testing::Values(LinesRow{"Off", 0}, LinesRow{"On", 1}),
+                         testing::RowName());
+
+// Export writes what Import reads: the numbers come back in their cells, on
+// a grid that is neither square nor free of nodes at its edges.
+TEST_F(ImportTest, ExportedPuzzleImportsWithTheSameNumbers) {
+    writePuzzles("wide.txt", {" 7, 9, 0;D;1.......2,.........,8...4....,.........,....3...5,"
+                              ".........,2.6.....7,"});
+    ASSERT_EQ(w().ReadPuzzle(file("wide.txt"), 1), 0);
+    auto numbers = [this] {
+        std::vector<int> seen;
+        for (int r = 1; r <= state().PuzRows; ++r)
+            for (int c = 1; c <= state().PuzCols; ++c)
+                seen.push_back(std::max(0, state().NumGrid(r, c)));
+        return seen;
+    };
+    const std::vector<int> before = numbers();
+    ASSERT_EQ(before.size(), 63u);
+    {
+        SystemQuestionSeam questions;
+        FileDialogSeam dialogs{QString::fromStdString(file("exported"))};
+        w().menuAction("mnuexport")->trigger();
+        ASSERT_EQ(dialogs.count(), 1);
+    }
+    importFile(file("exported.txt"));
+    EXPECT_EQ(state().PuzRows, 7);
+    EXPECT_EQ(state().PuzCols, 9);
+    EXPECT_EQ(numbers(), before);
+    EXPECT_EQ(state().PuzFile, file("exported.txt"));
+    ASSERT_EQ(boxes.count(), 1);  // the export's notice, nothing from the import
+    EXPECT_EQ(boxes.last().message,
+              QString::fromStdString("Puzzle exported to file:\r\n" + file("exported.txt")));
 }
 
 }  // namespace

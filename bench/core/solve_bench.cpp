@@ -37,8 +37,9 @@ const std::vector<ParsedPuzzle>& puzzleSet(const std::string& path, size_t limit
 void solveSet(benchmark::State& bench, const std::string& path, size_t limit) {
     const std::vector<ParsedPuzzle>& puzzles = puzzleSet(path, limit);
     static std::map<std::string, size_t> next;
-    PuzzleState state;
-    SolverState solver;
+    // The program keeps one state for every puzzle it solves.
+    static PuzzleState state;
+    static SolverState solver;
     JobHooks hooks;
     int unsolved = 0;
     for (auto _ : bench) {

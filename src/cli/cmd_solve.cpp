@@ -36,7 +36,8 @@ bool hasSideBySideLink(const PuzzleState& state) {
 }
 
 // Solves the puzzle of one line; true when a valid solution was found.
-bool solveLine(const std::string& line, PuzzleState& state, std::string& reason) {
+bool solveLine(const std::string& line, PuzzleState& state, SolverState& solver,
+               std::string& reason) {
     ParsedPuzzle parsed;
     if (!ParsePuzzleLine(line, parsed, reason)) return false;
     ApplyParsedPuzzle(state, parsed);
@@ -46,7 +47,6 @@ bool solveLine(const std::string& line, PuzzleState& state, std::string& reason)
     for (int r = 1; r <= state.PuzRows; ++r)
         for (int c = 1; c <= state.PuzCols; ++c)
             if (state.NumGrid(r, c) > 0) state.OrigGrid(r, c) = state.NumGrid(r, c);
-    SolverState solver;
     JobHooks hooks;
     int limit = 0, failed = 1, bad = 1;
     SolvePuzzle(state, solver, limit, failed, hooks);
@@ -85,11 +85,13 @@ int cmdSolve(const Args& args) {
 
     int solved = 0;
     std::chrono::steady_clock::duration spent{};
+    // One state for every line, as the program keeps one.
+    PuzzleState state;
+    SolverState solver;
     for (long long n = from; n <= to; ++n) {
-        PuzzleState state;
         std::string reason;
         const auto start = std::chrono::steady_clock::now();
-        const bool ok = solveLine(lines[n - 1], state, reason);
+        const bool ok = solveLine(lines[n - 1], state, solver, reason);
         spent += std::chrono::steady_clock::now() - start;
         if (!reason.empty()) std::cerr << "puzzle " << n << ": cannot read: " << reason << "\n";
         if (!ok) {

@@ -56,8 +56,9 @@ const std::vector<ParsedPuzzle>& packedSet(int rows, int cols, int count) {
 void solveEach(benchmark::State& bench, const std::string& name,
                const std::vector<ParsedPuzzle>& puzzles) {
     static std::map<std::string, size_t> next;
-    PuzzleState state;
-    SolverState solver;
+    // The program keeps one state for every puzzle it solves.
+    static PuzzleState state;
+    static SolverState solver;
     JobHooks hooks;
     int unsolved = 0;
     for (auto _ : bench) {

@@ -41,7 +41,7 @@ bool hasSideBySideLink(const PuzzleState& state) {
 }
 
 // Solves the puzzle of one line within maxMs (0: no limit).
-Result solveLine(const std::string& line, PuzzleState& state, long long maxMs,
+Result solveLine(const std::string& line, PuzzleState& state, SolverState& solver, long long maxMs,
                  std::string& reason) {
     ParsedPuzzle parsed;
     if (!ParsePuzzleLine(line, parsed, reason)) return Result::Unsolvable;
@@ -52,7 +52,6 @@ Result solveLine(const std::string& line, PuzzleState& state, long long maxMs,
     for (int r = 1; r <= state.PuzRows; ++r)
         for (int c = 1; c <= state.PuzCols; ++c)
             if (state.NumGrid(r, c) > 0) state.OrigGrid(r, c) = state.NumGrid(r, c);
-    SolverState solver;
     BudgetHooks hooks(state, maxMs);
     int limit = 0, failed = 1, bad = 1;
     SolvePuzzle(state, solver, limit, failed, hooks);
@@ -107,10 +106,13 @@ int cmdSolve(const Args& args) {
         std::chrono::steady_clock::duration spent{};
     };
     auto make = [&](long long i) {
+        // One state a job, kept from puzzle to puzzle as the program keeps one.
         thread_local PuzzleState state;
+        thread_local SolverState solver;
         Solved out;
         const auto start = std::chrono::steady_clock::now();
-        out.result = solveLine(lines[static_cast<size_t>(from + i - 2)], state, maxMs, out.reason);
+        out.result =
+            solveLine(lines[static_cast<size_t>(from + i - 2)], state, solver, maxMs, out.reason);
         out.spent = std::chrono::steady_clock::now() - start;
         if (out.result == Result::Solved) {
             out.sideBySide = hasSideBySideLink(state);

@@ -3,6 +3,7 @@
 // bounds tests. Valid indices run from -2 to 27 in both directions.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -30,6 +31,15 @@ class MarginGrid {
     void fillBoard(const T& value) {
         for (int r = 1; r <= MaxRows; ++r)
             for (int c = 1; c <= MaxCols; ++c) (*this)(r, c) = value;
+    }
+
+    // Sets every cell outside rows and columns 1..25 to value.
+    void fillMargin(const T& value) {
+        T* const first = cells_.data();
+        std::fill(first, first + index(1, 1), value);
+        for (int r = 1; r < MaxRows; ++r)
+            std::fill(first + index(r, MaxCols + 1), first + index(r + 1, 1), value);
+        std::fill(first + index(MaxRows, MaxCols + 1), first + cells_.size(), value);
     }
 
     bool operator==(const MarginGrid& other) const { return cells_ == other.cells_; }

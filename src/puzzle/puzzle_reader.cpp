@@ -100,14 +100,11 @@ bool ParsePuzzleLine(const std::string& line, ParsedPuzzle& out, std::string& re
 }
 
 void ApplyParsedPuzzle(PuzzleState& state, const ParsedPuzzle& puzzle) {
-    state.NumGrid.fill(-1);
-    state.OrigGrid.fill(-1);
-    for (int r = 1; r <= MaxRows; ++r) {
-        for (int c = 1; c <= MaxCols; ++c) {
-            state.NumGrid(r, c) = puzzle.numbers(r, c);
-            state.OrigGrid(r, c) = puzzle.numbers(r, c);
-        }
-    }
+    // Whole-grid copies: one block move each, where cell by cell cost more
+    // than solving a small puzzle.
+    state.NumGrid = puzzle.numbers;
+    state.NumGrid.fillMargin(-1);
+    state.OrigGrid = state.NumGrid;
     state.UserLinks.clear();
     state.PuzRows = puzzle.rows;
     state.PuzCols = puzzle.cols;

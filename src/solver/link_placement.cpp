@@ -79,10 +79,12 @@ void linkEnd(PuzzleState& state, SolverState& solver, int cell, int other, int n
         MarkCellDirty(solver, cell);
 }
 
-OpenNodeEntry entryOf(const PuzzleState& state, const SolverState& solver, int index) {
+// Fills entry in place, so its options keep the room of earlier entries.
+void fillEntry(const PuzzleState& state, const SolverState& solver, int index,
+               OpenNodeEntry& entry) {
     const SolverNode& node = solver.nodes[index];
     const CandList& list = state.CandGrid(node.row, node.col);
-    OpenNodeEntry entry;
+    entry.options.clear();
     entry.remaining = state.NumGrid(node.row, node.col);
     entry.candidates = list.count;
     entry.row = node.row;
@@ -92,7 +94,6 @@ OpenNodeEntry entryOf(const PuzzleState& state, const SolverState& solver, int i
         entry.options.push_back({list[i], 1});
         if (solver.twoOptions[index] & (1 << i)) entry.options.push_back({list[i], 2});
     }
-    return entry;
 }
 
 }  // namespace
@@ -132,7 +133,8 @@ std::vector<OpenNodeEntry> OpenNodeList(const PuzzleState& state, const SolverSt
     std::vector<OpenNodeEntry> list;
     for (int i = 0; i < static_cast<int>(solver.nodes.size()); ++i) {
         const SolverNode& node = solver.nodes[i];
-        if (state.NumGrid(node.row, node.col) > 0) list.push_back(entryOf(state, solver, i));
+        if (state.NumGrid(node.row, node.col) <= 0) continue;
+        fillEntry(state, solver, i, list.emplace_back());
     }
     std::sort(list.begin(), list.end());
     return list;
@@ -155,7 +157,7 @@ bool OpenNodeHead(const PuzzleState& state, const SolverState& solver, OpenNodeE
         }
     }
     if (best < 0) return false;
-    head = entryOf(state, solver, best);
+    fillEntry(state, solver, best, head);
     return true;
 }
 

@@ -25,8 +25,9 @@ int firstNeighbour(const PuzzleState& state, int r, int c, int d) {
 // Every cell that stops a scan (value 0 or more) becomes an indexed node; each
 // cell learns its nearest stopper in every direction.
 void buildIndex(const PuzzleState& state, SolverState& solver) {
+    // Only the cells of the last index hold a node index.
+    for (const SolverNode& node : solver.nodes) solver.nodeOfCell[node.cell] = -1;
     solver.nodes.clear();
-    solver.nodeOfCell.fill(-1);
     for (int r = 1; r <= state.PuzRows; ++r) {
         for (int c = 1; c <= state.PuzCols; ++c) {
             if (state.NumGrid(r, c) < 0) continue;

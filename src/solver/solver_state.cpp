@@ -33,7 +33,8 @@ std::string DecisionEntry::text() const {
 }
 
 void PairIndex::rebuild(const std::vector<LinkEntry>& links) {
-    for (Slot& slot : slots_) slot.count = 0;
+    for (const int cell : used_) slots_[cell].count = 0;
+    used_.clear();
     complete_ = true;
     auto add = [this](int from, int to, int entry) {
         if (from < 0 || from > MaxCells || slots_[from].count == 4) {
@@ -41,6 +42,7 @@ void PairIndex::rebuild(const std::vector<LinkEntry>& links) {
             return;
         }
         Slot& slot = slots_[from];
+        if (slot.count == 0) used_.push_back(from);
         slot.partner[slot.count] = to;
         slot.entry[slot.count] = entry;
         ++slot.count;

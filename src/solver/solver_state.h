@@ -90,6 +90,9 @@ class PairIndex {
         int count = 0;
     };
     std::array<Slot, MaxCells + 1> slots_{};
+    // Slots filled since the last rebuild; clearing only these keeps a small
+    // puzzle from paying for the largest board.
+    std::vector<int> used_;
     bool complete_ = true;  // false: some pair did not fit, lookups walk the list
 };
 

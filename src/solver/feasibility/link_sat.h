@@ -154,6 +154,11 @@ class LinkSat {
     // Per pair: one of the open pairs that, with the used ones, are known to
     // hold all nodes together (from the last walk, and bypasses since).
     std::vector<std::uint8_t> walkTree_;
+    int treeMarks_ = 0;  // pairs in that set
+    void markTree(int pair) {
+        treeMarks_ += walkTree_[pair] ^ 1;
+        walkTree_[pair] = 1;
+    }
     std::vector<int> broken_;  // pairs of that set closed since the last check
     std::vector<unsigned> seenAt_;
     unsigned stamp_ = 0;

@@ -42,6 +42,7 @@ bool LinkSat::propagateJoining() {
 // that takes the pairs already used first, since those cannot close.
 void LinkSat::markTriggers() {
     std::fill(walkTree_.begin(), walkTree_.end(), 0);
+    treeMarks_ = 0;
     std::vector<int>& root = root_;
     root.resize(nodeCount_);
     for (int i = 0; i < nodeCount_; ++i) root[i] = i;
@@ -56,7 +57,7 @@ void LinkSat::markTriggers() {
             const int a = find(pairs_[p].u), b = find(pairs_[p].v);
             if (a == b) continue;
             root[a] = b;
-            if (pass == 0) walkTree_[p] = 1;
+            if (pass == 0) markTree(p);
         }
 }
 
@@ -83,7 +84,7 @@ bool LinkSat::bypass(int closed, int limit) {
     auto markBack = [this](int x, int root) {
         while (x != root) {
             const int p = bypassVia_[x];
-            walkTree_[p] = 1;
+            markTree(p);
             x = pairs_[p].u == x ? pairs_[p].v : pairs_[p].u;
         }
     };
@@ -95,7 +96,7 @@ bool LinkSat::bypass(int closed, int limit) {
             const int h = graph_.other[k];
             if (seenAt_[h] == side[s] || value(atLeastOne(graph_.edge[k])) == -1) continue;
             if (seenAt_[h] == side[1 - s]) {
-                walkTree_[graph_.edge[k]] = 1;
+                markTree(graph_.edge[k]);
                 markBack(g, start[s]);
                 markBack(h, start[1 - s]);
                 return true;
@@ -114,6 +115,7 @@ bool LinkSat::bypass(int closed, int limit) {
 bool LinkSat::blamePiece() {
     const int n = nodeCount_;
     std::fill(walkTree_.begin(), walkTree_.end(), 1);  // no tree left to keep
+    treeMarks_ = pairCount_;
     std::vector<int>& label = pieceOf_;
     label.assign(n, -1);
     stack_.resize(n);

@@ -176,9 +176,15 @@ bool LinkSat::propagate() {
         // A closed pair is usually bypassed nearby; the whole walk, which
         // also finds the bridges, is kept for the rest.
         bool repaired = !walkDue_;
-        for (int p : broken_) repaired = repaired && bypass(p, BypassLimit);
+        bool closedOff = false;
+        for (size_t i = 0; i < broken_.size() && repaired; ++i) {
+            const Bypass found = bypass(broken_[i], BypassLimit);
+            repaired = found == Bypass::Bypassed;
+            closedOff = found == Bypass::ClosedOff;
+        }
         broken_.clear();
         joiningDirty_ = walkDue_ = false;
+        if (closedOff) return false;
         if (repaired) {
             // Bypasses and backtracking only ever add to the holding set;
             // once it is well past one tree, every closed pair would cost a

@@ -101,7 +101,11 @@ class LinkSat {
     bool propagateJoining();
     bool blamePiece();
     void markTriggers();
-    bool bypass(int closed, int limit);
+    // Bypassed: another way was found; ClosedOff: one end's piece has no way
+    // out, left as the conflict; TooFar: neither within the limit.
+    enum class Bypass { Bypassed, ClosedOff, TooFar };
+    Bypass bypass(int closed, int limit);
+    void closeOff(int from, int to, unsigned side);
     void analyze(std::vector<Lit>& learnt, int& backLevel);
     int conflictLevel() const;
     void assume(const PairBounds& bounds);

@@ -62,8 +62,10 @@ void LinkSat::markTriggers() {
 }
 
 // Looks for another way between the ends of a closed pair of the walk's tree,
-// through at most `limit` nodes; the pairs on it join the tree.
-bool LinkSat::bypass(int closed, int limit) {
+// through at most `limit` nodes; the pairs on it join the tree. When one end
+// runs out of nodes to look at first, its piece is cut off from the other
+// end: that is the conflict, without the whole walk.
+LinkSat::Bypass LinkSat::bypass(int closed, int limit) {
     if (seenAt_.size() != static_cast<size_t>(nodeCount_)) seenAt_.assign(nodeCount_, 0);
     if (stamp_ > ~0u - 2) {
         std::fill(seenAt_.begin(), seenAt_.end(), 0);
@@ -99,7 +101,7 @@ bool LinkSat::bypass(int closed, int limit) {
                 markTree(graph_.edge[k]);
                 markBack(g, start[s]);
                 markBack(h, start[1 - s]);
-                return true;
+                return Bypass::Bypassed;
             }
             seenAt_[h] = side[s];
             bypassVia_[h] = graph_.edge[k];
@@ -107,7 +109,27 @@ bool LinkSat::bypass(int closed, int limit) {
             ++seen;
         }
     }
-    return false;
+    for (int s = 0; s < 2; ++s) {
+        const int from = s == 0 ? 0 : nodeCount_;
+        if (head[s] < tail[s]) continue;
+        closeOff(from, tail[s], side[s]);
+        return Bypass::ClosedOff;
+    }
+    return Bypass::TooFar;
+}
+
+// The nodes queue_[from, to) are a piece that every pair leaving it has
+// closed: one of those pairs has to be used after all. As after any joining
+// conflict, every pair triggers a check until the next fresh tree.
+void LinkSat::closeOff(int from, int to, unsigned side) {
+    conflict_.clear();
+    for (int at = from; at < to; ++at) {
+        const int x = queue_[at];
+        for (int k = graph_.start[x]; k < graph_.start[x + 1]; ++k)
+            if (seenAt_[graph_.other[k]] != side) conflict_.push_back(atLeastOne(graph_.edge[k]));
+    }
+    std::fill(walkTree_.begin(), walkTree_.end(), 1);
+    treeMarks_ = pairCount_;
 }
 
 // The pairs still possible fall apart: labels the pieces and blames the one

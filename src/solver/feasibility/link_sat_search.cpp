@@ -120,6 +120,9 @@ LinkSat::Lit LinkSat::pickLikeSearch() {
 }
 
 LinkSat::Lit LinkSat::pickBranch() {
+    // With every answer given, emptying the heap of answered variables one
+    // by one would cost more than the rest of a short call.
+    if (trail_.size() == static_cast<size_t>(2 * pairCount_)) return Lit();
     if (stats_.conflicts - conflictsAtStart_ < SearchLikeConflicts) {
         const Lit l = pickLikeSearch();
         if (!l.none()) return l;

@@ -10,8 +10,11 @@ namespace {
 constexpr int CheckEvery = 256;  // conflicts between polls of `interrupted`
 constexpr double Decay = 0.95;
 // Conflicts of a call during which decisions follow the search's own order;
-// after that, the variables the conflicts met most.
-constexpr long SearchLikeConflicts = 40;
+// after that, the variables the conflicts met most. On dense puzzles the
+// search's order reaches an answer in far fewer conflicts, the first
+// question's included; the other order is the way out for the rare call in
+// which it stalls.
+constexpr long SearchLikeConflicts = 700;
 
 // The length of the i-th run of the restart sequence 1, 1, 2, 1, 1, 2, 4, ...
 long luby(long i) {

@@ -10,11 +10,12 @@ namespace {
 constexpr int CheckEvery = 256;  // conflicts between polls of `interrupted`
 constexpr double Decay = 0.95;
 // Conflicts of a call during which decisions follow the search's own order;
-// after that, the variables the conflicts met most. On dense puzzles the
-// search's order reaches an answer in far fewer conflicts, the first
-// question's included; the other order is the way out for the rare call in
-// which it stalls.
-constexpr long SearchLikeConflicts = 700;
+// after that, the variables the conflicts met most. The first question, with
+// nothing learnt yet, takes far more conflicts in the activity order than in
+// the search's on dense puzzles; later questions, longer in that order, stall
+// now and then on packed ones.
+constexpr long SearchLikeConflicts = 40;
+constexpr long FirstSearchLikeConflicts = 700;
 
 // The length of the i-th run of the restart sequence 1, 1, 2, 1, 1, 2, 4, ...
 long luby(long i) {
@@ -126,7 +127,8 @@ LinkSat::Lit LinkSat::pickBranch() {
     // With every answer given, emptying the heap of answered variables one
     // by one would cost more than the rest of a short call.
     if (trail_.size() == static_cast<size_t>(2 * pairCount_)) return Lit();
-    if (stats_.conflicts - conflictsAtStart_ < SearchLikeConflicts) {
+    const long searchLike = stats_.calls == 1 ? FirstSearchLikeConflicts : SearchLikeConflicts;
+    if (stats_.conflicts - conflictsAtStart_ < searchLike) {
         const Lit l = pickLikeSearch();
         if (!l.none()) return l;
     }

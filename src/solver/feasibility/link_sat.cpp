@@ -38,6 +38,7 @@ void LinkSat::build(const PairGraph& graph) {
     trueAt_.assign(nodeCount_, 0);
     falseAt_.assign(nodeCount_, 0);
     walkTree_.assign(pairCount_, 1);
+    treeMarks_ = pairCount_;
     trail_.clear();
     levelStart_.clear();
     poolStart_.clear();
@@ -148,7 +149,7 @@ void LinkSat::cancelUntil(int target) {
         litValue_[l.code] = litValue_[(~l).code] = 0;
         phase_[var] = l.negated() ? -1 : 1;
         // A used pair is open again, and may close: it joins the holding set.
-        if (!l.negated() && !asksTwo(var)) walkTree_[pairOf(var)] = 1;
+        if (!l.negated() && !asksTwo(var)) markTree(pairOf(var));
         const Pair& pair = pairs_[pairOf(var)];
         int* count = l.negated() ? falseAt_.data() : trueAt_.data();
         --count[pair.u];
@@ -175,10 +176,23 @@ bool LinkSat::propagate() {
         // A closed pair is usually bypassed nearby; the whole walk, which
         // also finds the bridges, is kept for the rest.
         bool repaired = !walkDue_;
-        for (int p : broken_) repaired = repaired && bypass(p, BypassLimit);
+        bool closedOff = false;
+        for (size_t i = 0; i < broken_.size() && repaired; ++i) {
+            const Bypass found = bypass(broken_[i], BypassLimit);
+            repaired = found == Bypass::Bypassed;
+            closedOff = found == Bypass::ClosedOff;
+        }
         broken_.clear();
         joiningDirty_ = walkDue_ = false;
-        if (repaired) continue;
+        if (closedOff) return false;
+        if (repaired) {
+            // Bypasses and backtracking only ever add to the holding set;
+            // once it is well past one tree, every closed pair would cost a
+            // bypass, so a fresh tree is cheaper. The nodes are known to hold
+            // together here, so the tree spans them all.
+            if (treeMarks_ > nodeCount_ + nodeCount_ / 8) markTriggers();
+            continue;
+        }
         if (!propagateJoining()) return false;
         if (head_ == trail_.size()) return true;
     }

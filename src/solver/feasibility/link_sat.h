@@ -101,7 +101,11 @@ class LinkSat {
     bool propagateJoining();
     bool blamePiece();
     void markTriggers();
-    bool bypass(int closed, int limit);
+    // Bypassed: another way was found; ClosedOff: one end's piece has no way
+    // out, left as the conflict; TooFar: neither within the limit.
+    enum class Bypass { Bypassed, ClosedOff, TooFar };
+    Bypass bypass(int closed, int limit);
+    void closeOff(int from, int to, unsigned side);
     void analyze(std::vector<Lit>& learnt, int& backLevel);
     int conflictLevel() const;
     void assume(const PairBounds& bounds);
@@ -154,6 +158,11 @@ class LinkSat {
     // Per pair: one of the open pairs that, with the used ones, are known to
     // hold all nodes together (from the last walk, and bypasses since).
     std::vector<std::uint8_t> walkTree_;
+    int treeMarks_ = 0;  // pairs in that set
+    void markTree(int pair) {
+        treeMarks_ += walkTree_[pair] ^ 1;
+        walkTree_[pair] = 1;
+    }
     std::vector<int> broken_;  // pairs of that set closed since the last check
     std::vector<unsigned> seenAt_;
     unsigned stamp_ = 0;

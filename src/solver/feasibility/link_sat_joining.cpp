@@ -42,6 +42,7 @@ bool LinkSat::propagateJoining() {
 // that takes the pairs already used first, since those cannot close.
 void LinkSat::markTriggers() {
     std::fill(walkTree_.begin(), walkTree_.end(), 0);
+    treeMarks_ = 0;
     std::vector<int>& root = root_;
     root.resize(nodeCount_);
     for (int i = 0; i < nodeCount_; ++i) root[i] = i;
@@ -56,13 +57,15 @@ void LinkSat::markTriggers() {
             const int a = find(pairs_[p].u), b = find(pairs_[p].v);
             if (a == b) continue;
             root[a] = b;
-            if (pass == 0) walkTree_[p] = 1;
+            if (pass == 0) markTree(p);
         }
 }
 
 // Looks for another way between the ends of a closed pair of the walk's tree,
-// through at most `limit` nodes; the pairs on it join the tree.
-bool LinkSat::bypass(int closed, int limit) {
+// through at most `limit` nodes; the pairs on it join the tree. When one end
+// runs out of nodes to look at first, its piece is cut off from the other
+// end: that is the conflict, without the whole walk.
+LinkSat::Bypass LinkSat::bypass(int closed, int limit) {
     if (seenAt_.size() != static_cast<size_t>(nodeCount_)) seenAt_.assign(nodeCount_, 0);
     if (stamp_ > ~0u - 2) {
         std::fill(seenAt_.begin(), seenAt_.end(), 0);
@@ -83,7 +86,7 @@ bool LinkSat::bypass(int closed, int limit) {
     auto markBack = [this](int x, int root) {
         while (x != root) {
             const int p = bypassVia_[x];
-            walkTree_[p] = 1;
+            markTree(p);
             x = pairs_[p].u == x ? pairs_[p].v : pairs_[p].u;
         }
     };
@@ -95,10 +98,10 @@ bool LinkSat::bypass(int closed, int limit) {
             const int h = graph_.other[k];
             if (seenAt_[h] == side[s] || value(atLeastOne(graph_.edge[k])) == -1) continue;
             if (seenAt_[h] == side[1 - s]) {
-                walkTree_[graph_.edge[k]] = 1;
+                markTree(graph_.edge[k]);
                 markBack(g, start[s]);
                 markBack(h, start[1 - s]);
-                return true;
+                return Bypass::Bypassed;
             }
             seenAt_[h] = side[s];
             bypassVia_[h] = graph_.edge[k];
@@ -106,7 +109,27 @@ bool LinkSat::bypass(int closed, int limit) {
             ++seen;
         }
     }
-    return false;
+    for (int s = 0; s < 2; ++s) {
+        const int from = s == 0 ? 0 : nodeCount_;
+        if (head[s] < tail[s]) continue;
+        closeOff(from, tail[s], side[s]);
+        return Bypass::ClosedOff;
+    }
+    return Bypass::TooFar;
+}
+
+// The nodes queue_[from, to) are a piece that every pair leaving it has
+// closed: one of those pairs has to be used after all. As after any joining
+// conflict, every pair triggers a check until the next fresh tree.
+void LinkSat::closeOff(int from, int to, unsigned side) {
+    conflict_.clear();
+    for (int at = from; at < to; ++at) {
+        const int x = queue_[at];
+        for (int k = graph_.start[x]; k < graph_.start[x + 1]; ++k)
+            if (seenAt_[graph_.other[k]] != side) conflict_.push_back(atLeastOne(graph_.edge[k]));
+    }
+    std::fill(walkTree_.begin(), walkTree_.end(), 1);
+    treeMarks_ = pairCount_;
 }
 
 // The pairs still possible fall apart: labels the pieces and blames the one
@@ -114,6 +137,7 @@ bool LinkSat::bypass(int closed, int limit) {
 bool LinkSat::blamePiece() {
     const int n = nodeCount_;
     std::fill(walkTree_.begin(), walkTree_.end(), 1);  // no tree left to keep
+    treeMarks_ = pairCount_;
     std::vector<int>& label = pieceOf_;
     label.assign(n, -1);
     stack_.resize(n);

@@ -10,8 +10,12 @@ namespace {
 constexpr int CheckEvery = 256;  // conflicts between polls of `interrupted`
 constexpr double Decay = 0.95;
 // Conflicts of a call during which decisions follow the search's own order;
-// after that, the variables the conflicts met most.
+// after that, the variables the conflicts met most. The first question, with
+// nothing learnt yet, takes far more conflicts in the activity order than in
+// the search's on dense puzzles; later questions, longer in that order, stall
+// now and then on packed ones.
 constexpr long SearchLikeConflicts = 40;
+constexpr long FirstSearchLikeConflicts = 700;
 
 // The length of the i-th run of the restart sequence 1, 1, 2, 1, 1, 2, 4, ...
 long luby(long i) {
@@ -120,7 +124,11 @@ LinkSat::Lit LinkSat::pickLikeSearch() {
 }
 
 LinkSat::Lit LinkSat::pickBranch() {
-    if (stats_.conflicts - conflictsAtStart_ < SearchLikeConflicts) {
+    // With every answer given, emptying the heap of answered variables one
+    // by one would cost more than the rest of a short call.
+    if (trail_.size() == static_cast<size_t>(2 * pairCount_)) return Lit();
+    const long searchLike = stats_.calls == 1 ? FirstSearchLikeConflicts : SearchLikeConflicts;
+    if (stats_.conflicts - conflictsAtStart_ < searchLike) {
         const Lit l = pickLikeSearch();
         if (!l.none()) return l;
     }

@@ -39,19 +39,6 @@ int copyNodesToOrigGrid(PuzzleState& state) {
 
 }  // namespace
 
-// A link between neighbouring cells has no cell between them to hold its
-// sign, so a collection line cannot store it.
-bool LinksSideBySideNodes(const PuzzleState& state) {
-    for (const LinkEntry& entry : state.SolLinks) {
-        if (entry.kind == KindNone || !state.validCell(entry.a) || !state.validCell(entry.b))
-            continue;
-        const int rows = std::abs(state.RowOf[entry.a] - state.RowOf[entry.b]);
-        const int cols = std::abs(state.ColOf[entry.a] - state.ColOf[entry.b]);
-        if (rows + cols == 1) return true;
-    }
-    return false;
-}
-
 SolveCommands::SolveCommands(const CommandContext& context)
     : context_(context), solver_(std::make_unique<SolverState>()) {
     context_.onMenu("mnuautosol", [this] { autoSolve(); });

@@ -14,9 +14,6 @@ namespace ketta {
 struct PuzzleState;
 struct SolverState;
 
-// True when the solution in SolLinks links two nodes in neighbouring cells.
-bool LinksSideBySideNodes(const PuzzleState& state);
-
 class SolveCommands {
   public:
     // Wires mnuautosol, mnuviewsol, cmdverify, cmdcancel and cmdviewcol.

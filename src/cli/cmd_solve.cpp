@@ -28,18 +28,6 @@ int solveUsage() {
 
 enum class Result { Solved, Unsolvable, GaveUp };
 
-// A link between two nodes with no cell between them leaves no mark in a
-// collection line.
-bool hasSideBySideLink(const PuzzleState& state) {
-    for (const LinkEntry& entry : state.SolLinks) {
-        if (entry.kind == KindNone) continue;
-        const int dr = std::abs(state.rowOf(entry.a) - state.rowOf(entry.b));
-        const int dc = std::abs(state.colOf(entry.a) - state.colOf(entry.b));
-        if (dr + dc == 1) return true;
-    }
-    return false;
-}
-
 // Solves the puzzle of one line within maxMs (0: no limit).
 Result solveLine(const std::string& line, PuzzleState& state, SolverState& solver, long long maxMs,
                  std::string& reason) {
@@ -115,7 +103,7 @@ int cmdSolve(const Args& args) {
             solveLine(lines[static_cast<size_t>(from + i - 2)], state, solver, maxMs, out.reason);
         out.spent = std::chrono::steady_clock::now() - start;
         if (out.result == Result::Solved) {
-            out.sideBySide = hasSideBySideLink(state);
+            out.sideBySide = LinksSideBySideNodes(state);
             out.line = FormatPuzzleLine(state);
         }
         return out;

@@ -1,6 +1,7 @@
 #include "puzzle/puzzle_writer.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "puzzle/num_text.h"
 #include "puzzle/text_file.h"
@@ -34,6 +35,17 @@ std::string FormatPuzzleLine(const PuzzleState& state) {
         line += ",";
     }
     return line;
+}
+
+bool LinksSideBySideNodes(const PuzzleState& state) {
+    for (const LinkEntry& entry : state.SolLinks) {
+        if (entry.kind == KindNone || !state.validCell(entry.a) || !state.validCell(entry.b))
+            continue;
+        const int rows = std::abs(state.RowOf[entry.a] - state.RowOf[entry.b]);
+        const int cols = std::abs(state.ColOf[entry.a] - state.ColOf[entry.b]);
+        if (rows + cols == 1) return true;
+    }
+    return false;
 }
 
 bool WritePuzzle(const PuzzleState& state, const std::string& path, int mode) {

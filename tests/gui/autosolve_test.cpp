@@ -7,6 +7,7 @@
 #include "app/solve_commands.h"
 #include "form1_fixture.h"
 #include "param_name.h"
+#include "puzzle/puzzle_writer.h"
 
 namespace ketta::testing {
 namespace {

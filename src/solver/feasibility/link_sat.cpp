@@ -37,6 +37,11 @@ void LinkSat::build(const PairGraph& graph) {
     phase_.assign(vars, 0);
     trueAt_.assign(nodeCount_, 0);
     falseAt_.assign(nodeCount_, 0);
+    openAt_.assign(nodeCount_, 0);
+    for (const Pair& pair : pairs_) {
+        ++openAt_[pair.u];
+        ++openAt_[pair.v];
+    }
     walkTree_.assign(pairCount_, 1);
     treeMarks_ = pairCount_;
     trail_.clear();
@@ -115,18 +120,24 @@ const LinkSat::Lit* LinkSat::reasonLits(int var, int& size) {
 }
 
 void LinkSat::enqueue(Lit l, int reason) {
+    const int var = l.var();
+    const int p = pairOf(var);
+    const bool wasOpen = pairOpen(p);
     litValue_[l.code] = 1;
     litValue_[(~l).code] = -1;
-    const int var = l.var();
     varLevel_[var] = level();
     varReason_[var] = reason;
     varTrailPos_[var] = static_cast<int>(trail_.size());
     trail_.push_back(l);
-    const int p = pairOf(var);
     const Pair& pair = pairs_[p];
     int* count = l.negated() ? falseAt_.data() : trueAt_.data();
     ++count[pair.u];
     ++count[pair.v];
+    if (wasOpen != pairOpen(p)) {
+        const int change = wasOpen ? -1 : 1;
+        openAt_[pair.u] += change;
+        openAt_[pair.v] += change;
+    }
     // Closing a pair can only split the nodes when it is one of the pairs
     // known to hold them together; closing any other leaves those whole.
     if (l.negated() && !asksTwo(var) && walkTree_[p]) {
@@ -146,14 +157,21 @@ void LinkSat::cancelUntil(int target) {
     for (int i = static_cast<int>(trail_.size()) - 1; i >= keep; --i) {
         const Lit l = trail_[i];
         const int var = l.var();
+        const int p = pairOf(var);
+        const bool wasOpen = pairOpen(p);
         litValue_[l.code] = litValue_[(~l).code] = 0;
         phase_[var] = l.negated() ? -1 : 1;
         // A used pair is open again, and may close: it joins the holding set.
-        if (!l.negated() && !asksTwo(var)) markTree(pairOf(var));
-        const Pair& pair = pairs_[pairOf(var)];
+        if (!l.negated() && !asksTwo(var)) markTree(p);
+        const Pair& pair = pairs_[p];
         int* count = l.negated() ? falseAt_.data() : trueAt_.data();
         --count[pair.u];
         --count[pair.v];
+        if (wasOpen != pairOpen(p)) {
+            const int change = wasOpen ? -1 : 1;
+            openAt_[pair.u] += change;
+            openAt_[pair.v] += change;
+        }
         if (heapPos_[var] < 0) heapInsert(var);
     }
     trail_.resize(keep);

@@ -139,6 +139,14 @@ class LinkSat {
     std::vector<int> varLevel_, varReason_, varTrailPos_;
     std::vector<std::int8_t> phase_;
     std::vector<int> trueAt_, falseAt_;  // per node: answers given on its pairs
+    // Per node: pairs that can still take a link (the first one open, or the
+    // first one used and the second open), kept up to date as answers come
+    // and go, so that a decision need not look at every pair.
+    std::vector<int> openAt_;
+    bool pairOpen(int pair) const {
+        const std::int8_t first = value(atLeastOne(pair));
+        return first == 0 || (first == 1 && value(two(pair)) == 0);
+    }
     std::vector<Lit> trail_;
     std::vector<int> levelStart_, poolStart_;
     size_t head_ = 0;

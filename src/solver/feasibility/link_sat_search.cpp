@@ -97,30 +97,24 @@ void LinkSat::preferOrder(const std::vector<std::vector<int>>& pairsOfNode) {
 // search is heading for.
 LinkSat::Lit LinkSat::pickLikeSearch() {
     int best = -1, bestRemaining = 0, bestOpen = 0;
-    Lit bestLit;
     for (int n = 0; n < nodeCount_; ++n) {
-        const int remaining = need_[n] - trueAt_[n];
-        if (remaining <= 0 || (best >= 0 && remaining > bestRemaining)) continue;
-        int open = 0;
-        Lit first;
-        for (int p : nodePairs_[n]) {
-            const Lit l = value(atLeastOne(p)) == 0                         ? atLeastOne(p)
-                          : value(atLeastOne(p)) == 1 && value(two(p)) == 0 ? two(p)
-                                                                            : Lit();
-            if (l.none()) continue;
-            if (first.none()) first = l;
-            ++open;
-        }
-        if (first.none()) continue;
-        if (best < 0 || remaining < bestRemaining || open < bestOpen) {
-            best = n;
-            bestRemaining = remaining;
-            bestOpen = open;
-            bestLit = first;
-        }
+        const int remaining = need_[n] - trueAt_[n], open = openAt_[n];
+        if (remaining <= 0 || open == 0) continue;
+        if (best >= 0 &&
+            (remaining > bestRemaining || (remaining == bestRemaining && open >= bestOpen)))
+            continue;
+        best = n;
+        bestRemaining = remaining;
+        bestOpen = open;
+        if (remaining == 1 && open == 1) break;  // nothing comes before it
     }
-    if (!bestLit.none()) ++stats_.decisions;
-    return bestLit;
+    if (best < 0) return Lit();
+    ++stats_.decisions;
+    for (int p : nodePairs_[best]) {
+        if (value(atLeastOne(p)) == 0) return atLeastOne(p);
+        if (value(atLeastOne(p)) == 1 && value(two(p)) == 0) return two(p);
+    }
+    return Lit();  // not reached: the node has an open pair
 }
 
 LinkSat::Lit LinkSat::pickBranch() {

@@ -15,9 +15,12 @@ void LinkSat::build(const PairGraph& graph) {
     need_ = graph.need;
     pairs_ = pairs;
     nodePairs_.assign(nodeCount_, {});
+    answersAt_.assign(nodeCount_, 0);
     for (int p = 0; p < pairCount_; ++p) {
         nodePairs_[pairs[p].u].push_back(p);
         nodePairs_[pairs[p].v].push_back(p);
+        answersAt_[pairs[p].u] += 2;
+        answersAt_[pairs[p].v] += 2;
     }
     std::vector<int> from, to;
     for (const Pair& pair : pairs_) {
@@ -42,6 +45,8 @@ void LinkSat::build(const PairGraph& graph) {
         ++openAt_[pair.u];
         ++openAt_[pair.v];
     }
+    rank_.assign(nodeCount_, NoRank);
+    for (int n = 0; n < nodeCount_; ++n) rerank(n);
     walkTree_.assign(pairCount_, 1);
     treeMarks_ = pairCount_;
     trail_.clear();
@@ -133,10 +138,15 @@ void LinkSat::enqueue(Lit l, int reason) {
     int* count = l.negated() ? falseAt_.data() : trueAt_.data();
     ++count[pair.u];
     ++count[pair.v];
-    if (wasOpen != pairOpen(p)) {
+    const bool openChanged = wasOpen != pairOpen(p);
+    if (openChanged) {
         const int change = wasOpen ? -1 : 1;
         openAt_[pair.u] += change;
         openAt_[pair.v] += change;
+    }
+    if (openChanged || !l.negated()) {
+        rerank(pair.u);
+        rerank(pair.v);
     }
     // Closing a pair can only split the nodes when it is one of the pairs
     // known to hold them together; closing any other leaves those whole.
@@ -167,10 +177,15 @@ void LinkSat::cancelUntil(int target) {
         int* count = l.negated() ? falseAt_.data() : trueAt_.data();
         --count[pair.u];
         --count[pair.v];
-        if (wasOpen != pairOpen(p)) {
+        const bool openChanged = wasOpen != pairOpen(p);
+        if (openChanged) {
             const int change = wasOpen ? -1 : 1;
             openAt_[pair.u] += change;
             openAt_[pair.v] += change;
+        }
+        if (openChanged || !l.negated()) {
+            rerank(pair.u);
+            rerank(pair.v);
         }
         if (heapPos_[var] < 0) heapInsert(var);
     }
@@ -188,7 +203,8 @@ bool LinkSat::propagate() {
             const Lit l = trail_[head_++];
             if (!propagateClauses(~l)) return false;
             const Pair& pair = pairs_[pairOf(l.var())];
-            if (!propagateNode(pair.u) || !propagateNode(pair.v)) return false;
+            if (!nodeQuiet(pair.u) && !propagateNode(pair.u)) return false;
+            if (!nodeQuiet(pair.v) && !propagateNode(pair.v)) return false;
         }
         if (!joiningDirty_ && !walkDue_) return true;
         // A closed pair is usually bypassed nearby; the whole walk, which
@@ -251,7 +267,7 @@ bool LinkSat::propagateClauses(Lit falseLit) {
 // A node's answers must add up to its number: once enough are yes the rest
 // are no, once enough are no the rest are yes.
 bool LinkSat::propagateNode(int node) {
-    const int size = 2 * static_cast<int>(nodePairs_[node].size());
+    const int size = answersAt_[node];
     const int yes = trueAt_[node], no = falseAt_[node], k = need_[node];
     if (yes + no == size && yes == k) return true;
     const bool tooMany = yes > k, tooFew = size - no < k;

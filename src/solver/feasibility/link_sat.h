@@ -98,6 +98,12 @@ class LinkSat {
     bool propagate();
     bool propagateClauses(Lit falseLit);
     bool propagateNode(int node);
+    // Whether the node's count can neither force nor refuse anything yet:
+    // fewer yes than its number, and more than its number still possible.
+    bool nodeQuiet(int node) const {
+        const int k = need_[node];
+        return trueAt_[node] < k && answersAt_[node] - falseAt_[node] > k;
+    }
     bool propagateJoining();
     bool blamePiece();
     void markTriggers();
@@ -139,10 +145,22 @@ class LinkSat {
     std::vector<int> varLevel_, varReason_, varTrailPos_;
     std::vector<std::int8_t> phase_;
     std::vector<int> trueAt_, falseAt_;  // per node: answers given on its pairs
+    std::vector<int> answersAt_;         // per node: questions on its pairs
     // Per node: pairs that can still take a link (the first one open, or the
     // first one used and the second open), kept up to date as answers come
     // and go, so that a decision need not look at every pair.
     std::vector<int> openAt_;
+    // Per node: fewest link ends still needed, then fewest open pairs, as one
+    // number to compare (the search-like decision takes the lowest); the
+    // most there is for nodes that need nothing or have no open pair.
+    std::vector<std::uint32_t> rank_;
+    static constexpr std::uint32_t NoRank = ~std::uint32_t{0};
+    void rerank(int node) {
+        const int remaining = need_[node] - trueAt_[node], open = openAt_[node];
+        rank_[node] = remaining > 0 && open > 0
+                          ? static_cast<std::uint32_t>(remaining - 1) << 16 | (open - 1)
+                          : NoRank;
+    }
     bool pairOpen(int pair) const {
         const std::int8_t first = value(atLeastOne(pair));
         return first == 0 || (first == 1 && value(two(pair)) == 0);

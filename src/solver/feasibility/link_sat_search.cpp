@@ -96,17 +96,13 @@ void LinkSat::preferOrder(const std::vector<std::vector<int>>& pairsOfNode) {
 // search itself makes, so that the solution found tends to be the one the
 // search is heading for.
 LinkSat::Lit LinkSat::pickLikeSearch() {
-    int best = -1, bestRemaining = 0, bestOpen = 0;
+    int best = -1;
+    std::uint32_t bestRank = NoRank;
     for (int n = 0; n < nodeCount_; ++n) {
-        const int remaining = need_[n] - trueAt_[n], open = openAt_[n];
-        if (remaining <= 0 || open == 0) continue;
-        if (best >= 0 &&
-            (remaining > bestRemaining || (remaining == bestRemaining && open >= bestOpen)))
-            continue;
+        if (rank_[n] >= bestRank) continue;
         best = n;
-        bestRemaining = remaining;
-        bestOpen = open;
-        if (remaining == 1 && open == 1) break;  // nothing comes before it
+        bestRank = rank_[n];
+        if (bestRank == 0) break;  // one end needed, one pair open: nothing comes before it
     }
     if (best < 0) return Lit();
     ++stats_.decisions;

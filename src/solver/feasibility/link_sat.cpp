@@ -87,8 +87,9 @@ int LinkSat::addClause(const std::vector<Lit>& lits, bool learnt) {
 }
 
 void LinkSat::watch(int ref) {
-    watches_[arena_[ref + 2].code].push_back(ref);
-    watches_[arena_[ref + 3].code].push_back(ref);
+    const Lit first = arena_[ref + 2], second = arena_[ref + 3];
+    watches_[first.code].push_back({ref, second});
+    watches_[second.code].push_back({ref, first});
 }
 
 int LinkSat::poolClause(const std::vector<Lit>& lits) {
@@ -233,32 +234,47 @@ bool LinkSat::propagate() {
 }
 
 bool LinkSat::propagateClauses(Lit falseLit) {
-    std::vector<int>& list = watches_[falseLit.code];
+    std::vector<Watch>& list = watches_[falseLit.code];
     size_t keep = 0;
     for (size_t i = 0; i < list.size(); ++i) {
-        const int ref = list[i];
-        Lit* lits = &arena_[ref + 2];
-        const int size = arena_[ref].code;
+        const Watch w = list[i];
+        if (value(w.other) == 1) {
+            list[keep++] = w;
+            continue;
+        }
+        Lit* lits = &arena_[w.ref + 2];
+        const int size = arena_[w.ref].code;
+        if (size == 2) {
+            list[keep++] = w;
+            if (value(w.other) == -1) {
+                conflict_.assign(lits, lits + 2);
+                for (++i; i < list.size(); ++i) list[keep++] = list[i];
+                list.resize(keep);
+                return false;
+            }
+            enqueue(w.other, w.ref);
+            continue;
+        }
         if (lits[0] == falseLit) std::swap(lits[0], lits[1]);
         if (value(lits[0]) == 1) {
-            list[keep++] = ref;
+            list[keep++] = {w.ref, lits[0]};
             continue;
         }
         int k = 2;
         while (k < size && value(lits[k]) == -1) ++k;
         if (k < size) {
             std::swap(lits[1], lits[k]);
-            watches_[lits[1].code].push_back(ref);
+            watches_[lits[1].code].push_back({w.ref, lits[0]});
             continue;
         }
-        list[keep++] = ref;
+        list[keep++] = {w.ref, lits[0]};
         if (value(lits[0]) == -1) {
             conflict_.assign(lits, lits + size);
             for (++i; i < list.size(); ++i) list[keep++] = list[i];
             list.resize(keep);
             return false;
         }
-        enqueue(lits[0], ref);
+        enqueue(lits[0], w.ref);
     }
     list.resize(keep);
     return true;

@@ -138,8 +138,15 @@ class LinkSat {
     // in front keep their numbers in the code.
     std::vector<Lit> arena_;
     std::vector<int> learnts_;
-    std::vector<std::vector<int>> watches_;  // per literal code: clauses watching it
-    std::vector<Lit> pool_;                  // reasons written on the way: [size, literals...]
+    // A clause watching a literal, with another of its literals: while that
+    // one holds, the clause needs no look. For two literals it is the other
+    // one, so that such clauses never need a look at all.
+    struct Watch {
+        int ref;
+        Lit other;
+    };
+    std::vector<std::vector<Watch>> watches_;  // per literal code
+    std::vector<Lit> pool_;                    // reasons written on the way: [size, literals...]
 
     std::vector<std::int8_t> litValue_;
     std::vector<int> varLevel_, varReason_, varTrailPos_;

@@ -28,6 +28,8 @@ void LinkSat::build(const PairGraph& graph) {
         to.push_back(pair.v);
     }
     graph_.build(nodeCount_, from, to);
+    slots_.resize(graph_.edge.size());
+    for (size_t k = 0; k < slots_.size(); ++k) slots_[k] = {graph_.other[k], graph_.edge[k]};
     const int vars = 2 * pairCount_;
     arena_.clear();
     learnts_.clear();

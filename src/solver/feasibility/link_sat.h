@@ -133,6 +133,12 @@ class LinkSat {
     std::vector<int> need_;
     std::vector<std::vector<int>> nodePairs_;
     Adjacency graph_;  // the pairs, as edges between their nodes
+    // The same slots side by side, for the short looks around a closed pair.
+    struct Slot {
+        int other;  // the node at the far end
+        int pair;
+    };
+    std::vector<Slot> slots_;
 
     // Clauses: [size, learnt flag, literals...] back to back; the two words
     // in front keep their numbers in the code.
@@ -187,7 +193,7 @@ class LinkSat {
 
     // Scratch space of the joining check.
     BridgeWalk walk_;
-    std::vector<int> pieceOf_, stack_, around_, root_, bypassVia_;
+    std::vector<int> pieceOf_, stack_, around_, root_, bypassVia_, byState_;
     // Per pair: one of the open pairs that, with the used ones, are known to
     // hold all nodes together (from the last walk, and bypasses since).
     std::vector<std::uint8_t> walkTree_;

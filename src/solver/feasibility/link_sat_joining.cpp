@@ -50,15 +50,31 @@ void LinkSat::markTriggers() {
         while (root[x] != x) x = root[x] = root[root[x]];
         return x;
     };
-    for (int pass = 1; pass >= 0; --pass)
-        for (int p = 0; p < pairCount_; ++p) {
-            const std::int8_t v = value(atLeastOne(p));
-            if (pass == 1 ? v != 1 : v != 0) continue;
-            const int a = find(pairs_[p].u), b = find(pairs_[p].v);
-            if (a == b) continue;
-            root[a] = b;
-            if (pass == 0) markTree(p);
-        }
+    // The used pairs and the open ones, each in pair order, sorted out
+    // without a branch per pair.
+    byState_.resize(2 * static_cast<size_t>(pairCount_));
+    int* used = byState_.data();
+    int* open = used + pairCount_;
+    int usedCount = 0, openCount = 0;
+    for (int p = 0; p < pairCount_; ++p) {
+        const std::int8_t v = value(atLeastOne(p));
+        used[usedCount] = p;
+        usedCount += v == 1;
+        open[openCount] = p;
+        openCount += v == 0;
+    }
+    for (int i = 0; i < usedCount; ++i) {
+        const int p = used[i];
+        const int a = find(pairs_[p].u), b = find(pairs_[p].v);
+        if (a != b) root[a] = b;
+    }
+    for (int i = 0; i < openCount; ++i) {
+        const int p = open[i];
+        const int a = find(pairs_[p].u), b = find(pairs_[p].v);
+        if (a == b) continue;
+        root[a] = b;
+        markTree(p);
+    }
 }
 
 // Looks for another way between the ends of a closed pair of the walk's tree,
@@ -91,20 +107,27 @@ LinkSat::Bypass LinkSat::bypass(int closed, int limit) {
         }
     };
     int seen = 2;
+    unsigned* seenAt = seenAt_.data();
+    const std::int8_t* values = litValue_.data();
+    const int* slotStart = graph_.start.data();
     while (head[0] < tail[0] && head[1] < tail[1] && seen <= limit) {
         const int s = tail[0] - head[0] <= tail[1] - head[1] ? 0 : 1;
+        const unsigned mine = side[s], theirs = side[1 - s];
         const int g = queue_[head[s]++];
-        for (int k = graph_.start[g]; k < graph_.start[g + 1]; ++k) {
-            const int h = graph_.other[k];
-            if (seenAt_[h] == side[s] || value(atLeastOne(graph_.edge[k])) == -1) continue;
-            if (seenAt_[h] == side[1 - s]) {
-                markTree(graph_.edge[k]);
+        const Slot* slot = slots_.data() + slotStart[g];
+        const Slot* end = slots_.data() + slotStart[g + 1];
+        for (; slot != end; ++slot) {
+            const int h = slot->other;
+            const unsigned at = seenAt[h];
+            if (at == mine || values[atLeastOne(slot->pair).code] == -1) continue;
+            if (at == theirs) {
+                markTree(slot->pair);
                 markBack(g, start[s]);
                 markBack(h, start[1 - s]);
                 return Bypass::Bypassed;
             }
-            seenAt_[h] = side[s];
-            bypassVia_[h] = graph_.edge[k];
+            seenAt[h] = mine;
+            bypassVia_[h] = slot->pair;
             queue_[tail[s]++] = h;
             ++seen;
         }

@@ -8,13 +8,17 @@ namespace ketta {
 
 namespace {
 constexpr int CheckEvery = 256;  // conflicts between polls of `interrupted`
-constexpr double Decay = 0.95;
+// Activities fade slowly: the variables of the last few hundred conflicts
+// all count. The dense 24 x 24 set needs about a tenth fewer conflicts than
+// with faster fading (0.95); 0.98 and 0.995 both lose part of that.
+constexpr double Decay = 0.99;
 // Conflicts of a call during which decisions follow the search's own order;
 // after that, the variables the conflicts met most. The first question, with
 // nothing learnt yet, takes far more conflicts in the activity order than in
-// the search's on dense puzzles; later questions, longer in that order, stall
-// now and then on packed ones.
-constexpr long SearchLikeConflicts = 40;
+// the search's on dense puzzles; later questions take fewest at about 100
+// (from 40 to 250 the dense sets stay within a few percent); much longer in
+// that order, packed ones stall now and then.
+constexpr long SearchLikeConflicts = 100;
 constexpr long FirstSearchLikeConflicts = 700;
 
 // The length of the i-th run of the restart sequence 1, 1, 2, 1, 1, 2, 4, ...

@@ -98,11 +98,13 @@ class LinkSat {
     bool propagate();
     bool propagateClauses(Lit falseLit);
     bool propagateNode(int node);
-    // Whether the node's count can neither force nor refuse anything yet:
-    // fewer yes than its number, and more than its number still possible.
+    // Whether the node's count can neither force nor refuse anything: fewer
+    // yes than its number and more than its number still possible, or every
+    // answer given and exactly its number yes.
     bool nodeQuiet(int node) const {
-        const int k = need_[node];
-        return trueAt_[node] < k && answersAt_[node] - falseAt_[node] > k;
+        const int k = need_[node], yes = trueAt_[node],
+                  possible = answersAt_[node] - falseAt_[node];
+        return (yes < k && possible > k) || (yes == k && possible == k);
     }
     bool propagateJoining();
     bool blamePiece();

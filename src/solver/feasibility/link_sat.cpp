@@ -130,7 +130,7 @@ const LinkSat::Lit* LinkSat::reasonLits(int var, int& size) {
 void LinkSat::enqueue(Lit l, int reason) {
     const int var = l.var();
     const int p = pairOf(var);
-    const bool wasOpen = pairOpen(p);
+    const bool closes = closesPair(l);
     litValue_[l.code] = 1;
     litValue_[(~l).code] = -1;
     varLevel_[var] = level();
@@ -141,13 +141,11 @@ void LinkSat::enqueue(Lit l, int reason) {
     int* count = l.negated() ? falseAt_.data() : trueAt_.data();
     ++count[pair.u];
     ++count[pair.v];
-    const bool openChanged = wasOpen != pairOpen(p);
-    if (openChanged) {
-        const int change = wasOpen ? -1 : 1;
-        openAt_[pair.u] += change;
-        openAt_[pair.v] += change;
+    if (closes) {
+        --openAt_[pair.u];
+        --openAt_[pair.v];
     }
-    if (openChanged || !l.negated()) {
+    if (closes || !l.negated()) {
         rerank(pair.u);
         rerank(pair.v);
     }
@@ -171,7 +169,7 @@ void LinkSat::cancelUntil(int target) {
         const Lit l = trail_[i];
         const int var = l.var();
         const int p = pairOf(var);
-        const bool wasOpen = pairOpen(p);
+        const bool opens = closesPair(l);
         litValue_[l.code] = litValue_[(~l).code] = 0;
         phase_[var] = l.negated() ? -1 : 1;
         // A used pair is open again, and may close: it joins the holding set.
@@ -180,13 +178,11 @@ void LinkSat::cancelUntil(int target) {
         int* count = l.negated() ? falseAt_.data() : trueAt_.data();
         --count[pair.u];
         --count[pair.v];
-        const bool openChanged = wasOpen != pairOpen(p);
-        if (openChanged) {
-            const int change = wasOpen ? -1 : 1;
-            openAt_[pair.u] += change;
-            openAt_[pair.v] += change;
+        if (opens) {
+            ++openAt_[pair.u];
+            ++openAt_[pair.v];
         }
-        if (openChanged || !l.negated()) {
+        if (opens || !l.negated()) {
             rerank(pair.u);
             rerank(pair.v);
         }

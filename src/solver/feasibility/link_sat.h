@@ -176,9 +176,15 @@ class LinkSat {
                           ? static_cast<std::uint32_t>(remaining - 1) << 16 | (open - 1)
                           : NoRank;
     }
-    bool pairOpen(int pair) const {
-        const std::int8_t first = value(atLeastOne(pair));
-        return first == 0 || (first == 1 && value(two(pair)) == 0);
+    // Whether giving the answer l closes its pair for further links (and
+    // taking it back opens it again): a first link refused, or given when
+    // the second is settled already; a second link settled after the first.
+    // The other answer of the pair is the same at both times, since answers
+    // are taken back in the reverse order of giving them.
+    bool closesPair(Lit l) const {
+        const int pair = pairOf(l.var());
+        return asksTwo(l.var()) ? value(atLeastOne(pair)) == 1
+                                : l.negated() || value(two(pair)) != 0;
     }
     std::vector<Lit> trail_;
     std::vector<int> levelStart_, poolStart_;

@@ -166,15 +166,23 @@ class LinkSat {
     // and go, so that a decision need not look at every pair.
     std::vector<int> openAt_;
     // Per node: fewest link ends still needed, then fewest open pairs, as one
-    // number to compare (the search-like decision takes the lowest); the
-    // most there is for nodes that need nothing or have no open pair.
-    std::vector<std::uint32_t> rank_;
-    static constexpr std::uint32_t NoRank = ~std::uint32_t{0};
+    // number (the search-like decision takes the first node of the lowest);
+    // the highest for nodes that need nothing or have no open pair. With the
+    // number of nodes per rank, a choice knows the rank it looks for and
+    // stops at the first node that has it.
+    std::vector<int> rank_;
+    std::vector<int> rankSize_;  // per rank: nodes with it (the last: nodes without one)
+    int rankSpan_ = 1;           // the most pairs a node has
+    int noRank() const { return static_cast<int>(rankSize_.size()) - 1; }
     void rerank(int node) {
         const int remaining = need_[node] - trueAt_[node], open = openAt_[node];
-        rank_[node] = remaining > 0 && open > 0
-                          ? static_cast<std::uint32_t>(remaining - 1) << 16 | (open - 1)
-                          : NoRank;
+        const int rank =
+            remaining > 0 && open > 0 ? (remaining - 1) * rankSpan_ + open - 1 : noRank();
+        int& old = rank_[node];
+        if (rank == old) return;
+        --rankSize_[old];
+        ++rankSize_[rank];
+        old = rank;
     }
     // Whether giving the answer l closes its pair for further links (and
     // taking it back opens it again): a first link refused, or given when

@@ -100,14 +100,11 @@ void LinkSat::preferOrder(const std::vector<std::vector<int>>& pairsOfNode) {
 // search itself makes, so that the solution found tends to be the one the
 // search is heading for.
 LinkSat::Lit LinkSat::pickLikeSearch() {
+    int lowest = 0;
+    while (lowest < noRank() && rankSize_[lowest] == 0) ++lowest;
     int best = -1;
-    std::uint32_t bestRank = NoRank;
-    for (int n = 0; n < nodeCount_; ++n) {
-        if (rank_[n] >= bestRank) continue;
-        best = n;
-        bestRank = rank_[n];
-        if (bestRank == 0) break;  // one end needed, one pair open: nothing comes before it
-    }
+    if (lowest < noRank())
+        for (best = 0; rank_[best] != lowest;) ++best;
     if (best < 0) return Lit();
     ++stats_.decisions;
     for (int p : nodePairs_[best]) {

@@ -86,9 +86,13 @@ PuzzleState::PuzzleState() = default;
 void NumberCells(PuzzleState& state) {
     state.PuzMaxDim = std::max(state.PuzRows, state.PuzCols);
     state.CellCount = state.PuzRows * state.PuzCols;
-    state.CellNum.fill(0);
-    state.RowOf.fill(0);
-    state.ColOf.fill(0);
+    // Only NumberCells writes the numbering, so no cell beyond the reach holds
+    // a number of an earlier puzzle.
+    const int reachRows = std::min(state.ReachRows, MaxRows);
+    const int reachCols = std::min(state.ReachCols, MaxCols);
+    for (int r = 1; r <= reachRows; ++r) std::fill_n(&state.CellNum(r, 1), reachCols, 0);
+    std::fill_n(state.RowOf.begin(), reachRows * reachCols + 1, 0);
+    std::fill_n(state.ColOf.begin(), reachRows * reachCols + 1, 0);
     state.MarkGrid.fill(0);
     int k = 0;
     for (int r = 1; r <= state.PuzRows; ++r) {
@@ -99,6 +103,8 @@ void NumberCells(PuzzleState& state) {
             state.ColOf[k] = c;
         }
     }
+    state.ReachRows = std::max(state.ReachRows, std::min(state.PuzRows, MaxRows));
+    state.ReachCols = std::max(state.ReachCols, std::min(state.PuzCols, MaxCols));
 }
 
 void PrepareEmptyGrid(PuzzleState& state) {

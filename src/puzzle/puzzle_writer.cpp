@@ -1,12 +1,55 @@
 #include "puzzle/puzzle_writer.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstdlib>
 
 #include "puzzle/num_text.h"
 #include "puzzle/text_file.h"
 
 namespace ketta {
+
+namespace {
+
+// Collects the line's characters in a small buffer and hands them to the line
+// in blocks: a string grown character by character cost more than the rest of
+// writing a small puzzle.
+class LineBuilder {
+  public:
+    explicit LineBuilder(std::string& line) : line_(line) {}
+    ~LineBuilder() { flush(); }
+
+    void put(char ch) {
+        buf_[used_++] = ch;
+        if (used_ == buf_.size()) flush();
+    }
+    void put(const char* text) {
+        while (*text != '\0') put(*text++);
+    }
+    void putNumber(int n) {
+        char digits[16];
+        const auto result = std::to_chars(digits, digits + sizeof digits, n);
+        for (const char* at = digits; at != result.ptr; ++at) put(*at);
+    }
+    // The sign position of PaddedNumText: a blank before numbers that are not negative.
+    void putPadded(int n) {
+        if (n >= 0) put(' ');
+        putNumber(n);
+    }
+
+  private:
+    void flush() {
+        line_.append(buf_.data(), used_);
+        used_ = 0;
+    }
+
+    std::string& line_;
+    std::array<char, 256> buf_;
+    size_t used_ = 0;
+};
+
+}  // namespace
 
 std::string FormatPuzzleLine(const PuzzleState& state) {
     MarginGrid<char> cells('.');
@@ -25,14 +68,28 @@ std::string FormatPuzzleLine(const PuzzleState& state) {
                 if (cells(r, ca) == '.') cells(r, ca) = mark;
         }
     }
-    std::string line = PaddedNumText(state.PuzRows) + "," + PaddedNumText(state.PuzCols) + "," +
-                       PaddedNumText(state.SolLinkCount()) + ";D;";
-    for (int r = 1; r <= state.PuzRows; ++r) {
-        for (int c = 1; c <= state.PuzCols; ++c) {
-            const int value = state.NumGrid(r, c);
-            line += value > 0 ? NumText(value) : std::string(1, cells(r, c));
+    std::string line;
+    line.reserve(static_cast<size_t>(16 + std::max(state.PuzRows, 0) * (state.PuzCols + 1)));
+    {
+        LineBuilder out(line);
+        out.putPadded(state.PuzRows);
+        out.put(',');
+        out.putPadded(state.PuzCols);
+        out.put(',');
+        out.putPadded(state.SolLinkCount());
+        out.put(";D;");
+        for (int r = 1; r <= state.PuzRows; ++r) {
+            for (int c = 1; c <= state.PuzCols; ++c) {
+                const int value = state.NumGrid(r, c);
+                if (value > 0 && value <= 9)
+                    out.put(static_cast<char>('0' + value));
+                else if (value > 0)
+                    out.putNumber(value);
+                else
+                    out.put(cells(r, c));
+            }
+            out.put(',');
         }
-        line += ",";
     }
     return line;
 }

@@ -97,6 +97,10 @@ struct PuzzleState {
     IntGrid CellNum{0};
     std::array<int, MaxCells + 1> RowOf{};
     std::array<int, MaxCells + 1> ColOf{};
+    // The size the numbering was made for. Nothing but NumberCells writes the
+    // numbering, so a new puzzle of the same size keeps it as it stands.
+    int NumberedRows = 0;
+    int NumberedCols = 0;
 
     // Solution, or the pair list while the solver works. Entry i of the
     // documents is SolLinks[i - 1].

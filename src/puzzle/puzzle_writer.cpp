@@ -12,42 +12,16 @@ namespace ketta {
 
 namespace {
 
-// Collects the line's characters in a small buffer and hands them to the line
-// in blocks: a string grown character by character cost more than the rest of
-// writing a small puzzle.
-class LineBuilder {
-  public:
-    explicit LineBuilder(std::string& line) : line_(line) {}
-    ~LineBuilder() { flush(); }
+// The text of n, as std::to_string gives it, at `at`; returns the end.
+char* putNumber(char* at, int n) {
+    return std::to_chars(at, at + 11, n).ptr;
+}
 
-    void put(char ch) {
-        buf_[used_++] = ch;
-        if (used_ == buf_.size()) flush();
-    }
-    void put(const char* text) {
-        while (*text != '\0') put(*text++);
-    }
-    void putNumber(int n) {
-        char digits[16];
-        const auto result = std::to_chars(digits, digits + sizeof digits, n);
-        for (const char* at = digits; at != result.ptr; ++at) put(*at);
-    }
-    // The sign position of PaddedNumText: a blank before numbers that are not negative.
-    void putPadded(int n) {
-        if (n >= 0) put(' ');
-        putNumber(n);
-    }
-
-  private:
-    void flush() {
-        line_.append(buf_.data(), used_);
-        used_ = 0;
-    }
-
-    std::string& line_;
-    std::array<char, 256> buf_;
-    size_t used_ = 0;
-};
+// The sign position of PaddedNumText: a blank before numbers that are not negative.
+char* putPadded(char* at, int n) {
+    if (n >= 0) *at++ = ' ';
+    return putNumber(at, n);
+}
 
 }  // namespace
 
@@ -68,28 +42,39 @@ std::string FormatPuzzleLine(const PuzzleState& state) {
                 if (cells(r, ca) == '.') cells(r, ca) = mark;
         }
     }
+    // Each row is made in a buffer and added whole: a string grown character
+    // by character cost more than the rest of writing a small puzzle.
+    std::array<char, 40> head;
+    char* at = putPadded(head.data(), state.PuzRows);
+    *at++ = ',';
+    at = putPadded(at, state.PuzCols);
+    *at++ = ',';
+    at = putPadded(at, state.SolLinkCount());
+    for (const char ch : {';', 'D', ';'}) *at++ = ch;
     std::string line;
-    line.reserve(static_cast<size_t>(16 + std::max(state.PuzRows, 0) * (state.PuzCols + 1)));
-    {
-        LineBuilder out(line);
-        out.putPadded(state.PuzRows);
-        out.put(',');
-        out.putPadded(state.PuzCols);
-        out.put(',');
-        out.putPadded(state.SolLinkCount());
-        out.put(";D;");
-        for (int r = 1; r <= state.PuzRows; ++r) {
-            for (int c = 1; c <= state.PuzCols; ++c) {
-                const int value = state.NumGrid(r, c);
-                if (value > 0 && value <= 9)
-                    out.put(static_cast<char>('0' + value));
-                else if (value > 0)
-                    out.putNumber(value);
-                else
-                    out.put(cells(r, c));
+    line.reserve(
+        static_cast<size_t>(at - head.data()) +
+        static_cast<size_t>(std::max(state.PuzRows, 0) * (std::max(state.PuzCols, 0) + 1)));
+    line.append(head.data(), at);
+    // Room for every cell of a row at its longest, a number of ten digits.
+    std::array<char, GridHigh * 10 + 1> row;
+    const int cols = std::min(state.PuzCols, GridHigh);
+    for (int r = 1; r <= state.PuzRows; ++r) {
+        const int* const numbers = &state.NumGrid(r, 1);
+        const char* const signs = &cells(r, 1);
+        size_t used = 0;
+        for (int c = 0; c < cols; ++c) {
+            const int value = numbers[c];
+            if (value > 9) {
+                used = static_cast<size_t>(putNumber(row.data() + used, value) - row.data());
+                continue;
             }
-            out.put(',');
+            // Chosen without a branch: nodes and empty cells follow no pattern.
+            const char digit = static_cast<char>('0' + value);
+            row[used++] = value > 0 ? digit : signs[c];
         }
+        row[used++] = ',';
+        line.append(row.data(), used);
     }
     return line;
 }

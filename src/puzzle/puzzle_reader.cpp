@@ -76,6 +76,8 @@ int Popcount(std::uint32_t mask) {
     return static_cast<int>((((mask + (mask >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
 }
 
+const IntGrid kNoNumbers{-1};
+
 // One line of cells (a row or a column) as masks: bit i for cell i.
 struct LineMasks {
     std::uint64_t nodesSingles = 0;
@@ -151,7 +153,8 @@ bool ParsePuzzleLine(const std::string& line, ParsedPuzzle& out, std::string& re
 
     out.rows = rows;
     out.cols = cols;
-    out.numbers.fill(-1);
+    // A block copy: filling the grid cell by cell cost more than reading the cells.
+    out.numbers = kNoNumbers;
     out.links.clear();
     std::array<LineMasks, MaxRows> rowMasks;
     std::array<LineMasks, MaxCols> colMasks;

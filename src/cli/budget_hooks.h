@@ -24,9 +24,10 @@ class BudgetHooks : public JobHooks {
 
     void letEventsRun() override {
         if (unlimited_ || expired_) return;
-        // The first moments of a solve come before any budget is spent, and a
-        // small puzzle is solved within them: a clock read each time would
-        // cost such a puzzle more than its setting up.
+        // The first few asks of a solve go untimed: they come soon after its
+        // start, a small puzzle is solved within them, and a clock read at each
+        // cost such a puzzle about a hundredth of its time. A budget so runs
+        // out at most that many asks late.
         if (asks_ < kFreeAsks) {
             ++asks_;
             return;

@@ -14,8 +14,8 @@ namespace ketta {
 
 namespace {
 
-// The line is read in place: pieces are spans of it, never copies, because a
-// puzzle line is read in less time than one string costs to make.
+// Pieces of the line are spans of it, never copies: making a string of each
+// field, header number and row cost several times what reading the cells does.
 struct Span {
     const char* begin;
     const char* end;
@@ -70,7 +70,7 @@ int lowestBit(std::uint32_t mask) {
     return kPosition[((mask & (0u - mask)) * 0x077CB531u) >> 27];
 }
 
-int Popcount(std::uint32_t mask) {
+int bitCount(std::uint32_t mask) {
     mask = mask - ((mask >> 1) & 0x55555555u);
     mask = (mask & 0x33333333u) + ((mask >> 2) & 0x33333333u);
     return static_cast<int>((((mask + (mask >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
@@ -175,7 +175,7 @@ bool ParsePuzzleLine(const std::string& line, ParsedPuzzle& out, std::string& re
             colMasks[j].doubles |= bits.colDoubles << i;
         }
         rowMasks[i] = row;
-        nodes += Popcount(row.nodes());
+        nodes += bitCount(row.nodes());
     }
     // Each link starts at a node, going right or down.
     out.links.reserve(static_cast<size_t>(2 * nodes));

@@ -16,14 +16,23 @@ constexpr long long DefaultMaxMs = 5000;
 
 class BudgetHooks : public JobHooks {
   public:
-    // maxMs 0: no budget.
-    BudgetHooks(PuzzleState& state, long long maxMs)
+    // The budget runs from start, when the puzzle's clock started; maxMs 0: no budget.
+    BudgetHooks(PuzzleState& state, std::chrono::steady_clock::time_point start, long long maxMs)
         : state_(state),
           unlimited_(maxMs <= 0),
-          deadline_(std::chrono::steady_clock::now() + std::chrono::milliseconds(maxMs)) {}
+          deadline_(start + std::chrono::milliseconds(maxMs)) {}
 
     void letEventsRun() override {
-        if (unlimited_ || expired_ || std::chrono::steady_clock::now() < deadline_) return;
+        if (unlimited_ || expired_) return;
+        // The first few asks of a solve go untimed: they come soon after its
+        // start, a small puzzle is solved within them, and a clock read at each
+        // cost such a puzzle about a hundredth of its time. A budget so runs
+        // out at most that many asks late.
+        if (asks_ < kFreeAsks) {
+            ++asks_;
+            return;
+        }
+        if (std::chrono::steady_clock::now() < deadline_) return;
         expired_ = true;
         state_.CancelRequested = FlagOn;
     }
@@ -31,9 +40,12 @@ class BudgetHooks : public JobHooks {
     bool expired() const { return expired_; }
 
   private:
+    static constexpr int kFreeAsks = 8;
+
     PuzzleState& state_;
     bool unlimited_;
     bool expired_ = false;
+    int asks_ = 0;
     std::chrono::steady_clock::time_point deadline_;
 };
 

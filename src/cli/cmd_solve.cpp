@@ -28,19 +28,18 @@ int solveUsage() {
 
 enum class Result { Solved, Unsolvable, GaveUp };
 
-// Solves the puzzle of one line within maxMs (0: no limit).
-Result solveLine(const std::string& line, PuzzleState& state, SolverState& solver, long long maxMs,
+// Solves the puzzle of one line within maxMs (0: no limit) counted from start.
+// parsed is the job's own, kept so that its storage serves every line.
+Result solveLine(const std::string& line, PuzzleState& state, SolverState& solver,
+                 ParsedPuzzle& parsed, std::chrono::steady_clock::time_point start, long long maxMs,
                  std::string& reason) {
-    ParsedPuzzle parsed;
     if (!ParsePuzzleLine(line, parsed, reason)) return Result::Unsolvable;
-    ApplyParsedPuzzle(state, parsed);
     // Only the numbers count: whatever solution the line carries is ignored.
-    state.SolLinks.clear();
-    state.OrigGrid.fill(-1);
-    for (int r = 1; r <= state.PuzRows; ++r)
-        for (int c = 1; c <= state.PuzCols; ++c)
-            if (state.NumGrid(r, c) > 0) state.OrigGrid(r, c) = state.NumGrid(r, c);
-    BudgetHooks hooks(state, maxMs);
+    // The reader gives every cell a node's number or -1, so the OrigGrid the
+    // state gets from it already holds the numbers alone.
+    parsed.links.clear();
+    ApplyParsedPuzzle(state, parsed);
+    BudgetHooks hooks(state, start, maxMs);
     int limit = 0, failed = 1, bad = 1;
     SolvePuzzle(state, solver, limit, failed, hooks);
     CheckSolutionCounts(state, bad);
@@ -97,10 +96,11 @@ int cmdSolve(const Args& args) {
         // One state a job, kept from puzzle to puzzle as the program keeps one.
         thread_local PuzzleState state;
         thread_local SolverState solver;
+        thread_local ParsedPuzzle parsed;
         Solved out;
         const auto start = std::chrono::steady_clock::now();
-        out.result =
-            solveLine(lines[static_cast<size_t>(from + i - 2)], state, solver, maxMs, out.reason);
+        out.result = solveLine(lines[static_cast<size_t>(from + i - 2)], state, solver, parsed,
+                               start, maxMs, out.reason);
         out.spent = std::chrono::steady_clock::now() - start;
         if (out.result == Result::Solved) {
             out.sideBySide = LinksSideBySideNodes(state);

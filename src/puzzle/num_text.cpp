@@ -7,10 +7,45 @@
 
 namespace ketta {
 
-double LenientNumber(const std::string& text) {
+namespace {
+
+size_t skipBlanks(std::string_view text) {
     size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    return i;
+}
+
+// Reads a plain whole number of at most nine digits (so it fits an int) from
+// i on: an optional sign, digits, then the end or a character that cannot
+// continue a number. Nearly every number a line or a box holds looks like
+// this, and then the text needs no conversion through strtod.
+bool plainWholeNumber(std::string_view text, size_t i, int& value) {
     const size_t n = text.size();
-    while (i < n && (text[i] == ' ' || text[i] == '\t')) ++i;
+    bool negative = false;
+    if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    const size_t first = i;
+    int magnitude = 0;
+    while (i < n && i - first < 9 && text[i] >= '0' && text[i] <= '9')
+        magnitude = magnitude * 10 + (text[i++] - '0');
+    if (i == first) return false;
+    if (i < n) {
+        const char next = text[i];
+        if ((next >= '0' && next <= '9') || next == '.' || next == 'e' || next == 'E') return false;
+    }
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
+}  // namespace
+
+double LenientNumber(std::string_view text) {
+    size_t i = skipBlanks(text);
+    const size_t n = text.size();
+    int whole = 0;
+    if (plainWholeNumber(text, i, whole)) {
+        // "-0" reads as minus zero, as strtod gives it.
+        return whole == 0 && text[i] == '-' ? -0.0 : static_cast<double>(whole);
+    }
     std::string number;
     if (i < n && (text[i] == '+' || text[i] == '-')) number += text[i++];
     bool digits = false;
@@ -56,7 +91,9 @@ int RoundHalfEven(double value) {
     return static_cast<int>(result);
 }
 
-int LenientInt(const std::string& text) {
+int LenientInt(std::string_view text) {
+    int whole = 0;
+    if (plainWholeNumber(text, skipBlanks(text), whole)) return whole;
     return RoundHalfEven(LenientNumber(text));
 }
 

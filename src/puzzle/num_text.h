@@ -5,19 +5,20 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace ketta {
 
 // Reads a number the forgiving way: leading blanks are skipped, reading stops
 // at the first character that cannot continue a number, no number gives 0.
-double LenientNumber(const std::string& text);
+double LenientNumber(std::string_view text);
 
 // Rounds to the nearest integer, halves to the even neighbour (2.5 -> 2).
 // Values beyond the 32-bit range are clamped to it.
 int RoundHalfEven(double value);
 
 // LenientNumber followed by RoundHalfEven.
-int LenientInt(const std::string& text);
+int LenientInt(std::string_view text);
 
 // "5", "-3".
 std::string NumText(int n);

@@ -86,19 +86,28 @@ PuzzleState::PuzzleState() = default;
 void NumberCells(PuzzleState& state) {
     state.PuzMaxDim = std::max(state.PuzRows, state.PuzCols);
     state.CellCount = state.PuzRows * state.PuzCols;
-    state.CellNum.fill(0);
-    state.RowOf.fill(0);
-    state.ColOf.fill(0);
     state.MarkGrid.fill(0);
-    int k = 0;
-    for (int r = 1; r <= state.PuzRows; ++r) {
-        for (int c = 1; c <= state.PuzCols; ++c) {
-            ++k;
-            state.CellNum(r, c) = k;
-            state.RowOf[k] = r;
-            state.ColOf[k] = c;
+    if (state.PuzRows != state.NumberedRows || state.PuzCols != state.NumberedCols) {
+        // Only the cells of the size numbered last hold numbers to take away.
+        const int oldRows = std::clamp(state.NumberedRows, 0, MaxRows);
+        const int oldCols = std::clamp(state.NumberedCols, 0, MaxCols);
+        for (int r = 1; r <= oldRows; ++r) std::fill_n(&state.CellNum(r, 1), oldCols, 0);
+        std::fill_n(state.RowOf.begin(), oldRows * oldCols + 1, 0);
+        std::fill_n(state.ColOf.begin(), oldRows * oldCols + 1, 0);
+        int k = 0;
+        for (int r = 1; r <= state.PuzRows; ++r) {
+            for (int c = 1; c <= state.PuzCols; ++c) {
+                ++k;
+                state.CellNum(r, c) = k;
+                state.RowOf[k] = r;
+                state.ColOf[k] = c;
+            }
         }
+        state.NumberedRows = state.PuzRows;
+        state.NumberedCols = state.PuzCols;
     }
+    state.ReachRows = std::max(state.ReachRows, std::min(state.PuzRows, MaxRows));
+    state.ReachCols = std::max(state.ReachCols, std::min(state.PuzCols, MaxCols));
 }
 
 void PrepareEmptyGrid(PuzzleState& state) {

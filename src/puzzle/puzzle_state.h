@@ -97,6 +97,10 @@ struct PuzzleState {
     IntGrid CellNum{0};
     std::array<int, MaxCells + 1> RowOf{};
     std::array<int, MaxCells + 1> ColOf{};
+    // The size the numbering was made for. Nothing but NumberCells writes the
+    // numbering, so a new puzzle of the same size keeps it as it stands.
+    int NumberedRows = 0;
+    int NumberedCols = 0;
 
     // Solution, or the pair list while the solver works. Entry i of the
     // documents is SolLinks[i - 1].
@@ -116,6 +120,14 @@ struct PuzzleState {
     MarginGrid<char> MarkGrid{0};
     MarginGrid<CandList> CandGrid;
     std::array<NeighbourList, MaxCells + 1> LinkedNbrs{};
+
+    // The most rows and columns numbered since the cell numbering and the
+    // solver's lists (CandGrid, LinkedNbrs) were last emptied. Beyond it they
+    // are empty, as whatever fills them stays inside the puzzle, so setting up
+    // a small puzzle empties only this much and not the whole board.
+    // NumberCells and ApplyParsedPuzzle keep it.
+    int ReachRows = 0;
+    int ReachCols = 0;
 
     // Current file.
     std::string PuzFile;
@@ -139,7 +151,8 @@ struct PuzzleState {
 };
 
 // Sets CellCount and PuzMaxDim from the size and numbers the cells row by row;
-// cells outside the puzzle get cell number 0 and every mark is cleared.
+// cells outside the puzzle get cell number 0 and every mark is cleared. The
+// reach grows to cover the puzzle.
 void NumberCells(PuzzleState& state);
 
 // The state part of preparing a new, empty grid of PuzRows x PuzCols: every

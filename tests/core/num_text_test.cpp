@@ -32,7 +32,15 @@ INSTANTIATE_TEST_SUITE_P(
         LenientCase{"NoLeadingDigit", ".5", 0.5, 0}, LenientCase{"Exponent", "1.5e1", 15, 15},
         LenientCase{"ExponentWithoutDigits", "4e", 4, 4},
         LenientCase{"StopsAtBlank", "12 34", 12, 12}, LenientCase{"BlankAfterSign", "- 5", 0, 0},
-        LenientCase{"PlusSign", "+8;", 8, 8}, LenientCase{"LeadingTab", "\t 9", 9, 9}),
+        LenientCase{"PlusSign", "+8;", 8, 8}, LenientCase{"LeadingTab", "\t 9", 9, 9},
+        LenientCase{"MinusZero", "-0", 0, 0},
+        LenientCase{"NineDigits", "123456789", 123456789, 123456789},
+        LenientCase{"TenDigits", "1234567890", 1234567890, 1234567890},
+        LenientCase{"AboveTheIntRange", "99999999999", 99999999999.0, 2147483647},
+        LenientCase{"BelowTheIntRange", "-99999999999", -99999999999.0, -2147483647 - 1},
+        LenientCase{"WholeThenDot", "12.", 12, 12}, LenientCase{"WholeThenHalf", "7.5", 7.5, 8},
+        LenientCase{"WholeThenExponent", "2e3", 2000, 2000},
+        LenientCase{"StopsAtComma", " 25, 7", 25, 25}),
     testing::RowName());
 
 TEST(RoundHalfEvenTest, HalvesGoToTheEvenNeighbour) {

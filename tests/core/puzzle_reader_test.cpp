@@ -83,6 +83,53 @@ TEST(PuzzleReaderTest, BytesAboveAsciiAreEmptyCells) {
     EXPECT_EQ(state.NumGrid(1, 3), -1);
 }
 
+TEST(PuzzleReaderTest, RowPastTheColumnsKeepsItsNodesButNoLinks) {
+    // The run from the first node reaches the puzzle's edge at column 2; the
+    // cells past it are read as numbers all the same.
+    PuzzleState state = loaded(" 2, 2;D;1-12,1.,");
+    EXPECT_EQ(state.NumGrid(1, 3), 1);
+    EXPECT_EQ(state.NumGrid(1, 4), 2);
+    EXPECT_EQ(state.NumGrid(1, 5), -1);
+    EXPECT_EQ(state.NumGrid(2, 1), 1);
+    EXPECT_EQ(state.SolLinkCount(), 0);
+}
+
+struct LinkScanCase {
+    const char* name;
+    const char* line;
+    const char* links;  // the entries' text forms in order, each followed by a blank
+};
+
+class LinkScanTest : public ::testing::TestWithParam<LinkScanCase> {};
+
+TEST_P(LinkScanTest, FindsTheEntriesInOrder) {
+    PuzzleState state = loaded(GetParam().line);
+    std::string links;
+    for (const LinkEntry& entry : state.SolLinks) links += entry.text() + " ";
+    EXPECT_EQ(links, GetParam().links);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LinkScanTest,
+    ::testing::Values(
+        // Row singles, row doubles, column singles, column doubles.
+        LinkScanCase{"KindsAndDirectionsInScanOrder", " 3, 5;D;1-2=3,|.I.|,1-2=3,",
+                     "0010031 0110131 0030050 0130150 0010111 0050151 0030130 "},
+        LinkScanCase{"RunEndingAtAnEmptyCell", " 1, 4;D;1--.,", "0010041 "},
+        LinkScanCase{"RunEndingAtAnotherSign", " 1, 4;D;1-=2,", "0010031 "},
+        LinkScanCase{"LongDoubleRun", " 1, 5;D;2===1,", "0010050 "},
+        LinkScanCase{"RunsReachingTheEdges", " 2, 3;D;1--,|..,", ""},
+        LinkScanCase{"NodesSideBySide", " 2, 2;D;12,3.,", ""},
+        LinkScanCase{"ColumnRunEndingAtAnEmptyCell", " 4, 1;D;1,I,I,.,", "0010040 "},
+        LinkScanCase{"RowsPastTheHeightIgnored", " 1, 1;D;1,|,1,", ""},
+        LinkScanCase{"FieldAfterTheBodyIgnored", " 1, 3;D;1-2;9=9,", "0010031 "},
+        LinkScanCase{"LastColumnOfTheWidest",
+                     " 3, 25;D;........................1,"
+                     "........................|,"
+                     "........................1,",
+                     "0250751 "}),
+    testing::RowName());
+
 struct MalformedCase {
     const char* name;
     const char* line;

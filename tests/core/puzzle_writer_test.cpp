@@ -58,6 +58,29 @@ TEST(PuzzleWriterTest, FirstMarkWins) {
     EXPECT_EQ(FormatPuzzleLine(state), " 3, 3, 2;D;.1.,2|2,.1.,");
 }
 
+TEST(PuzzleWriterTest, NumbersAboveNineAreWrittenWhole) {
+    PuzzleState state = examplePuzzle();
+    state.NumGrid(1, 1) = 12;
+    EXPECT_EQ(FormatPuzzleLine(state),
+              " 7, 7, 0;D;12.2....,.......,1......,.......,.......,.......,.......,");
+    // The longest row there can be: 25 numbers of ten digits.
+    std::string line = " 25, 25;D;";
+    for (int r = 0; r < 25; ++r) line += std::string(25, '.') + ",";
+    ParsedPuzzle parsed;
+    std::string reason;
+    ASSERT_TRUE(ParsePuzzleLine(line, parsed, reason));
+    ApplyParsedPuzzle(state, parsed);
+    std::string expected = " 25, 25, 0;D;";
+    for (int r = 1; r <= 25; ++r) {
+        for (int c = 1; c <= 25; ++c) {
+            state.NumGrid(r, c) = 2147483647;
+            expected += "2147483647";
+        }
+        expected += ",";
+    }
+    EXPECT_EQ(FormatPuzzleLine(state), expected);
+}
+
 TEST(PuzzleWriterTest, ReplaceAndAppend) {
     TempDir dir;
     const std::string path = dir.file("out.txt");

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cassert>
+#include <memory>
 
 #include "puzzle/num_text.h"
 #include "solver/check/solution_check.h"
@@ -121,7 +122,8 @@ void SearchSolution(PuzzleState& state, SolverState& solver, int& failed, JobHoo
     solver.decisions.clear();
     solver.propagationDeaths = 0;
     recoverStartNumbers(state, solver);
-    FeasibilityCheck feasibility;
+    if (!solver.feasibility) solver.feasibility = std::make_unique<FeasibilityCheck>();
+    FeasibilityCheck& feasibility = *solver.feasibility;
     feasibility.prepare(state, solver, hooks);
     // Keeps the counts of the work done whichever way the search ends.
     struct KeepStats {
@@ -209,6 +211,8 @@ void SearchSolution(PuzzleState& state, SolverState& solver, int& failed, JobHoo
 
 void SolvePuzzle(PuzzleState& state, SolverState& solver, int& limit, int& failed,
                  JobHooks& hooks) {
+    // A solve that needs no search leaves no counts of an earlier one behind.
+    solver.feasibilityStats = FeasibilityStats();
     solver.startNumbers.fill(-1);
     for (int r = 1; r <= state.PuzRows; ++r)
         for (int c = 1; c <= state.PuzCols; ++c) solver.startNumbers(r, c) = state.NumGrid(r, c);

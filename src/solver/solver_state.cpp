@@ -3,7 +3,15 @@
 #include <cstdio>
 #include <tuple>
 
+#include "solver/feasibility/feasibility.h"
+
 namespace ketta {
+
+SolverState::SolverState() {
+    nodeOfCell.fill(-1);
+}
+
+SolverState::~SolverState() = default;
 
 namespace {
 std::string digits(int n, int width) {

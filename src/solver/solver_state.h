@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -114,8 +115,11 @@ struct FeasibilityStats {
 // Called with every placement (rule label, ends, count); for tracing and tests.
 using PlacementTrace = std::function<void(const std::string& label, int a, int b, int n)>;
 
+class FeasibilityCheck;
+
 struct SolverState {
-    SolverState() { nodeOfCell.fill(-1); }
+    SolverState();
+    ~SolverState();
 
     // Placements in the current deduction pass.
     int SolveProgress = 0;
@@ -130,6 +134,9 @@ struct SolverState {
     bool deadPosition = false;
 
     PlacementTrace trace;
+    // The search's feasibility check, kept from one search to the next so
+    // that a small puzzle does not pay for setting up its storage again.
+    std::unique_ptr<FeasibilityCheck> feasibility;
     FeasibilityStats feasibilityStats;
     // Of the last search: trials the feasibility check called completable
     // that the rules then led to a dead end. Never more than 0 (see

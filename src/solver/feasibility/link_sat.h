@@ -126,7 +126,8 @@ class LinkSat {
     std::vector<Pair> pairs_;
     std::vector<int> need_;
     std::vector<std::vector<int>> nodePairs_;
-    Adjacency graph_;  // the pairs, as edges between their nodes
+    Adjacency graph_;                     // the pairs, as edges between their nodes
+    std::vector<int> edgeFrom_, edgeTo_;  // scratch space of build
 
     // Clauses: [size, learnt flag, literals...] back to back; the two words
     // in front keep their numbers in the code.

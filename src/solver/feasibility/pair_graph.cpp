@@ -6,8 +6,15 @@ namespace ketta {
 
 PairGraph BuildPairGraph(const PuzzleState& state, const SolverState& solver) {
     PairGraph graph;
+    BuildPairGraph(state, solver, graph);
+    return graph;
+}
+
+void BuildPairGraph(const PuzzleState& state, const SolverState& solver, PairGraph& graph) {
     const int count = static_cast<int>(solver.nodes.size());
     graph.need.assign(count, 0);
+    graph.pairs.clear();
+    graph.crossings.clear();
     std::vector<int>& pairOfEntry = graph.pairOfEntry;
     pairOfEntry.assign(state.SolLinks.size(), -1);
     for (int i = 0; i < count; ++i) {
@@ -31,7 +38,6 @@ PairGraph BuildPairGraph(const PuzzleState& state, const SolverState& solver) {
         const int down = pairThrough(solver.cellStopper[cell][DirUp], DirDown);
         if (across >= 0 && down >= 0) graph.crossings.push_back({across, down});
     }
-    return graph;
 }
 
 std::vector<std::vector<int>> CandidateOrder(const PairGraph& graph, const SolverState& solver) {

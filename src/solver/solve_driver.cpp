@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "puzzle/num_text.h"
-#include "solver/check/solution_check.h"
 #include "solver/deduction_rules.h"
 #include "solver/feasibility/feasibility.h"
 #include "solver/feasibility/refutations.h"
@@ -113,8 +112,8 @@ void recoverStartNumbers(const PuzzleState& state, SolverState& solver) {
 
 }  // namespace
 
-bool SolutionIsValid(const PuzzleState& state, const SolverState& solver) {
-    return CheckSolution(state, solver.startNumbers, LinksOf(state.SolLinks)).valid();
+bool SolutionIsValid(const PuzzleState& state, SolverState& solver) {
+    return solver.solutionCheck.solves(state, solver.startNumbers, state.SolLinks);
 }
 
 void SearchSolution(PuzzleState& state, SolverState& solver, int& failed, JobHooks& hooks) {

@@ -14,6 +14,7 @@
 
 #include "puzzle/grid.h"
 #include "puzzle/puzzle_state.h"
+#include "solver/check/quick_solution_check.h"
 
 namespace ketta {
 
@@ -138,6 +139,8 @@ struct SolverState {
     // that a small puzzle does not pay for setting up its storage again.
     std::unique_ptr<FeasibilityCheck> feasibility;
     FeasibilityStats feasibilityStats;
+    // Judges the ends the search reaches (see SolutionIsValid).
+    QuickSolutionCheck solutionCheck;
     // Of the last search: trials the feasibility check called completable
     // that the rules then led to a dead end. Never more than 0 (see
     // SearchSolution); counted so that tests can hold the search to it.

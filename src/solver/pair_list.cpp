@@ -1,29 +1,18 @@
 #include "solver/pair_list.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 namespace ketta {
 
 namespace {
 
-constexpr int kRowStep[4] = {0, 0, -1, 1};
-constexpr int kColStep[4] = {-1, 1, 0, 0};
-
-// The neighbour of (r, c) in direction d as the pair list sees it: the first
-// cell beyond empty cells, when it holds more than 0. Crossing marks are not
-// consulted. Returns its cell number, or 0.
-int firstNeighbour(const PuzzleState& state, int r, int c, int d) {
-    for (int rr = r + kRowStep[d], cc = c + kColStep[d]; state.inPuzzle(rr, cc);
-         rr += kRowStep[d], cc += kColStep[d]) {
-        const int value = state.NumGrid(rr, cc);
-        if (value == 0) return 0;
-        if (value > 0) return state.CellNum(rr, cc);
-    }
-    return 0;
-}
+constexpr int kOpposite[4] = {DirRight, DirLeft, DirDown, DirUp};
 
 // Every cell that stops a scan (value 0 or more) becomes an indexed node; each
-// cell learns its nearest stopper in every direction.
+// cell learns its nearest stopper in every direction, from one sweep per row
+// and one per column.
 void buildIndex(const PuzzleState& state, SolverState& solver) {
     // Only the cells of the last index hold a node index.
     for (const SolverNode& node : solver.nodes) solver.nodeOfCell[node.cell] = -1;
@@ -39,38 +28,37 @@ void buildIndex(const PuzzleState& state, SolverState& solver) {
             solver.nodes.push_back(node);
         }
     }
-    solver.cellStopper.assign(state.CellCount + 1, {{-1, -1, -1, -1}});
-    auto sweep = [&](int d, int outerCount, int innerCount, bool forward, bool alongRow) {
-        for (int i = 1; i <= outerCount; ++i) {
-            int last = -1;
-            for (int step = 0; step < innerCount; ++step) {
-                const int j = forward ? step + 1 : innerCount - step;
-                const int cell = alongRow ? state.CellNum(i, j) : state.CellNum(j, i);
-                solver.cellStopper[cell][d] = last;
-                if (solver.nodeOfCell[cell] >= 0) last = solver.nodeOfCell[cell];
+    solver.cellStopper.resize(state.CellCount + 1);
+    solver.cellStopper[0] = {{-1, -1, -1, -1}};
+    // The count cells from first on, step cell numbers apart, with their
+    // nearest stoppers before and after; a stopper's own point past it.
+    std::vector<std::array<int, 4>>& around = solver.cellStopper;
+    auto sweep = [&](int first, int count, int step, int before, int after) {
+        const int end = first + count * step;
+        int last = -1, lastCell = -1, runStart = first;
+        for (int cell = first; cell != end; cell += step) {
+            const int stopper = solver.nodeOfCell[cell];
+            if (stopper < 0) continue;
+            for (int k = runStart; k != cell; k += step) {
+                around[k][before] = last;
+                around[k][after] = stopper;
             }
+            around[cell][before] = last;
+            if (lastCell >= 0) around[lastCell][after] = stopper;
+            last = stopper;
+            lastCell = cell;
+            runStart = cell + step;
         }
+        for (int k = runStart; k != end; k += step) {
+            around[k][before] = last;
+            around[k][after] = -1;
+        }
+        if (lastCell >= 0) around[lastCell][after] = -1;
     };
-    sweep(DirLeft, state.PuzRows, state.PuzCols, true, true);
-    sweep(DirRight, state.PuzRows, state.PuzCols, false, true);
-    sweep(DirUp, state.PuzCols, state.PuzRows, true, false);
-    sweep(DirDown, state.PuzCols, state.PuzRows, false, false);
-
-    solver.pairs.rebuild(state.SolLinks);
-    for (SolverNode& node : solver.nodes) {
-        for (int d = 0; d < 4; ++d) {
-            node.nbr[d] = solver.cellStopper[node.cell][d];
-            node.pairEntry[d] = node.nbr[d] < 0 ? -1
-                                                : solver.pairs.find(state.SolLinks, node.cell,
-                                                                    solver.nodes[node.nbr[d]].cell);
-        }
-    }
-    const size_t count = solver.nodes.size();
-    solver.twoOptions.assign(count, 0);
-    solver.dirtyFlag.assign(count, 0);
-    solver.dirtyNodes.clear();
-    solver.allDirty = true;
-    solver.strayPlacement = false;
+    for (int r = 1; r <= state.PuzRows; ++r)
+        sweep(state.CellNum(r, 1), state.PuzCols, 1, DirLeft, DirRight);
+    for (int c = 1; c <= state.PuzCols; ++c)
+        sweep(state.CellNum(1, c), state.PuzRows, state.PuzCols, DirUp, DirDown);
 }
 
 }  // namespace
@@ -79,28 +67,44 @@ void BuildPairList(PuzzleState& state, SolverState& solver, int draw,
                    const GuideLineFn& drawGuideLine) {
     for (int r = 1; r <= state.PuzRows; ++r)
         for (int c = 1; c <= state.PuzCols; ++c) state.CandGrid(r, c).clear();
-    for (int r = 1; r <= state.PuzRows; ++r) {
-        for (int c = 1; c <= state.PuzCols; ++c) {
-            if (state.NumGrid(r, c) < 1) continue;
-            CandList& list = state.CandGrid(r, c);
-            for (int d = 0; d < 4; ++d) {
-                const int neighbour = firstNeighbour(state, r, c, d);
-                if (neighbour != 0) list.push(neighbour);
+    buildIndex(state, solver);
+    // A node's candidates are its nearest stoppers that hold more than 0, and
+    // its entries follow them. A pair's first entry is the one of its node
+    // visited first: a node's left and upper neighbours came before it.
+    state.SolLinks.clear();
+    solver.pairs.clear();
+    const size_t count = solver.nodes.size();
+    solver.twoOptions.assign(count, 0);
+    for (int i = 0; i < static_cast<int>(count); ++i) {
+        SolverNode& node = solver.nodes[i];
+        const int value = state.NumGrid(node.row, node.col);
+        CandList& list = state.CandGrid(node.row, node.col);
+        for (int d = 0; d < 4; ++d) {
+            const int other = solver.cellStopper[node.cell][d];
+            node.nbr[d] = other;
+            node.pairEntry[d] = -1;
+            if (other < 0 || value < 1) continue;
+            const SolverNode& far = solver.nodes[other];
+            if (state.NumGrid(far.row, far.col) < 1) continue;
+            list.push(far.cell);
+            const int entry = static_cast<int>(state.SolLinks.size());
+            state.SolLinks.push_back({node.cell, far.cell, KindNone});
+            if (other < i) {
+                node.pairEntry[d] = far.pairEntry[kOpposite[d]];
+            } else {
+                node.pairEntry[d] = entry;
+                solver.pairs.add(node.cell, far.cell, entry);
             }
         }
-    }
-    state.SolLinks.clear();
-    for (int r = 1; r <= state.PuzRows; ++r) {
-        for (int c = 1; c <= state.PuzCols; ++c) {
-            if (state.NumGrid(r, c) <= 0) continue;
-            const CandList& list = state.CandGrid(r, c);
-            for (int i = 0; i < list.count; ++i)
-                state.SolLinks.push_back({state.CellNum(r, c), list[i], KindNone});
-        }
+        // As RecomputeCandidates gives them while every pair can take two.
+        if (value >= 2) solver.twoOptions[i] = static_cast<std::uint8_t>((1 << list.count) - 1);
     }
     if (draw != FlagOff && drawGuideLine)
         for (const LinkEntry& entry : state.SolLinks) drawGuideLine(entry.a, entry.b);
-    buildIndex(state, solver);
+    solver.dirtyFlag.assign(count, 0);
+    solver.dirtyNodes.clear();
+    solver.allDirty = true;
+    solver.strayPlacement = false;
 }
 
 void BuildPairList(PuzzleState& state, int draw, const GuideLineFn& drawGuideLine) {

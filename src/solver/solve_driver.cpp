@@ -73,10 +73,13 @@ Outcome propagate(PuzzleState& state, SolverState& solver, int& failed, OpenNode
 void startWorkingState(PuzzleState& state, SolverState& solver) {
     for (int r = 1; r <= state.PuzRows; ++r)
         for (int c = 1; c <= state.PuzCols; ++c) state.MarkGrid(r, c) = 0;
-    for (auto& list : state.LinkedNbrs) list.clear();
+    // The solver links cells of the puzzle only, and reads no others.
+    for (int cell = 0; cell <= state.CellCount; ++cell) state.LinkedNbrs[cell].clear();
     solver.deadPosition = false;
     BuildPairList(state, solver, FlagOff);
-    RecomputeCandidates(state, solver);
+    // No crossing marks and no links yet: the lists just built are those a
+    // recomputation would give.
+    solver.allDirty = false;
 }
 
 // Starts over from the numbers and places the links of a known solution: what

@@ -82,10 +82,35 @@ struct SolverNode {
 class PairIndex {
   public:
     void rebuild(const std::vector<LinkEntry>& links);
+    // Forgets every pair; then add() names each pair's first entry, once.
+    void clear();
+    void add(int a, int b, int entry) {
+        addSide(a, b, entry);
+        if (b != a) addSide(b, a, entry);
+    }
     // Index (0-based) into SolLinks of the first entry naming a and b, or -1.
-    int find(const std::vector<LinkEntry>& links, int a, int b) const;
+    int find(const std::vector<LinkEntry>& links, int a, int b) const {
+        if (!complete_) return findInList(links, a, b);
+        if (a < 0 || a > MaxCells) return -1;
+        const Slot& slot = slots_[a];
+        for (int i = 0; i < slot.count; ++i)
+            if (slot.partner[i] == b) return slot.entry[i];
+        return -1;
+    }
 
   private:
+    static int findInList(const std::vector<LinkEntry>& links, int a, int b);
+    void addSide(int from, int to, int entry) {
+        if (from < 0 || from > MaxCells || slots_[from].count == 4) {
+            complete_ = false;
+            return;
+        }
+        Slot& slot = slots_[from];
+        if (slot.count == 0) used_.push_back(from);
+        slot.partner[slot.count] = to;
+        slot.entry[slot.count] = entry;
+        ++slot.count;
+    }
     struct Slot {
         std::array<int, 4> partner{};
         std::array<int, 4> entry{};
@@ -171,9 +196,22 @@ struct SolverState {
 
 // The candidate list of this node (or of the node at this cell) depends on
 // something that changed; the next recomputation rebuilds it.
-void MarkNodeDirty(SolverState& solver, int node);
-void MarkCellDirty(SolverState& solver, int cell);
+inline void MarkNodeDirty(SolverState& solver, int node) {
+    if (node < 0 || solver.allDirty || solver.dirtyFlag[node]) return;
+    solver.dirtyFlag[node] = 1;
+    solver.dirtyNodes.push_back(node);
+}
+
+inline void MarkCellDirty(SolverState& solver, int cell) {
+    if (cell < 0 || cell > MaxCells) return;
+    MarkNodeDirty(solver, solver.nodeOfCell[cell]);
+}
+
 // Marks the node at this cell and its four nearest stoppers.
-void MarkAroundDirty(SolverState& solver, int cell);
+inline void MarkAroundDirty(SolverState& solver, int cell) {
+    if (cell < 1 || cell >= static_cast<int>(solver.cellStopper.size())) return;
+    MarkCellDirty(solver, cell);
+    for (int stopper : solver.cellStopper[cell]) MarkNodeDirty(solver, stopper);
+}
 
 }  // namespace ketta

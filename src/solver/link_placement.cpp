@@ -30,14 +30,15 @@ void refreshNode(PuzzleState& state, SolverState& solver, int index) {
     std::uint8_t twos = 0;
     const int remaining = state.NumGrid(node.row, node.col);
     if (remaining >= 1) {
+        // The cheap tests first: the walk over the cells between comes last.
         for (int d = 0; d < 4; ++d) {
-            if (node.nbr[d] < 0) continue;
-            const SolverNode& other = solver.nodes[node.nbr[d]];
-            if (crossed(state, node, other, d)) continue;
-            if (state.NumGrid(other.row, other.col) <= 0) continue;
             const int entry = node.pairEntry[d];
-            const int capacity = entry < 0 ? 0 : state.SolLinks[entry].kind;
+            if (node.nbr[d] < 0 || entry < 0) continue;
+            const int capacity = state.SolLinks[entry].kind;
             if (capacity == 0) continue;
+            const SolverNode& other = solver.nodes[node.nbr[d]];
+            if (state.NumGrid(other.row, other.col) <= 0) continue;
+            if (crossed(state, node, other, d)) continue;
             if (remaining >= 2 && capacity == 2) twos |= static_cast<std::uint8_t>(1 << list.count);
             list.push(other.cell);
         }

@@ -9,8 +9,14 @@ void PushSnapshot(const PuzzleState& state, SolverState& solver) {
     if (static_cast<int>(solver.SnapStack.size()) <= solver.SnapDepth)
         solver.SnapStack.resize(solver.SnapDepth + 1);
     Snapshot& snap = solver.SnapStack[solver.SnapDepth];
-    snap.numbers = state.NumGrid;
-    snap.marks = state.MarkGrid;
+    const size_t cells = static_cast<size_t>(state.PuzRows) * state.PuzCols;
+    snap.numbers.resize(cells);
+    snap.marks.resize(cells);
+    for (int r = 1, at = 0; r <= state.PuzRows; ++r)
+        for (int c = 1; c <= state.PuzCols; ++c, ++at) {
+            snap.numbers[at] = state.NumGrid(r, c);
+            snap.marks[at] = state.MarkGrid(r, c);
+        }
     snap.kinds.resize(state.SolLinks.size());
     for (size_t i = 0; i < state.SolLinks.size(); ++i)
         snap.kinds[i] = static_cast<std::uint8_t>(state.SolLinks[i].kind);
@@ -28,8 +34,12 @@ void PushSnapshot(const PuzzleState& state, SolverState& solver) {
 }
 
 void RestoreSnapshot(PuzzleState& state, SolverState& solver, const Snapshot& snapshot) {
-    state.NumGrid = snapshot.numbers;
-    state.MarkGrid = snapshot.marks;
+    if (snapshot.numbers.size() == static_cast<size_t>(state.PuzRows) * state.PuzCols)
+        for (int r = 1, at = 0; r <= state.PuzRows; ++r)
+            for (int c = 1; c <= state.PuzCols; ++c, ++at) {
+                state.NumGrid(r, c) = snapshot.numbers[at];
+                state.MarkGrid(r, c) = snapshot.marks[at];
+            }
     const size_t kinds = std::min(state.SolLinks.size(), snapshot.kinds.size());
     for (size_t i = 0; i < kinds; ++i) state.SolLinks[i].kind = snapshot.kinds[i];
     // Only indexed nodes are ever linked while the position is alive; links a

@@ -58,8 +58,10 @@ struct DecisionEntry {
 // The working state at a decision point. The candidate lists are kept too
 // when they were up to date, which spares rebuilding them all after a restore.
 struct Snapshot {
-    IntGrid numbers;                    // NumGrid
-    MarginGrid<char> marks;             // MarkGrid
+    // NumGrid and MarkGrid over the puzzle's cells, row by row: the search
+    // changes no cell outside the puzzle.
+    std::vector<int> numbers;
+    std::vector<char> marks;
     std::vector<std::uint8_t> kinds;    // SolLinks kinds, entry by entry
     std::vector<NeighbourList> linked;  // LinkedNbrs of each indexed node
     std::vector<CandList> candidates;   // CandGrid of each indexed node

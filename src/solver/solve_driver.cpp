@@ -1,5 +1,6 @@
 #include "solver/solve_driver.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <memory>
@@ -16,11 +17,12 @@ namespace ketta {
 
 namespace {
 
-int openNodeCount(const PuzzleState& state) {
+// Only indexed nodes ever hold a number above 0: other cells start below 0
+// and a placement only lowers a count.
+int openNodeCount(const PuzzleState& state, const SolverState& solver) {
     int count = 0;
-    for (int r = 1; r <= state.PuzRows; ++r)
-        for (int c = 1; c <= state.PuzCols; ++c)
-            if (state.NumGrid(r, c) > 0) ++count;
+    for (const SolverNode& node : solver.nodes)
+        if (state.NumGrid(node.row, node.col) > 0) ++count;
     return count;
 }
 
@@ -94,14 +96,27 @@ bool placeKnownSolution(PuzzleState& state, SolverState& solver,
     startWorkingState(state, solver);
     for (const auto& [a, b, count] : links)
         PlaceLinks(state, solver, searchLabel(solver, a, b), a, b, count);
-    return !solver.deadPosition && openNodeCount(state) == 0 && SolutionIsValid(state, solver);
+    return !solver.deadPosition && openNodeCount(state, solver) == 0 &&
+           SolutionIsValid(state, solver);
+}
+
+// Sets startNumbers to -1 everywhere the last solve may have written, and
+// from now on the puzzle's rows and columns: a small puzzle does not pay for
+// wiping the whole grid.
+void clearStartNumbers(const PuzzleState& state, SolverState& solver) {
+    const int rows = std::min(MaxRows, std::max(solver.startRows, state.PuzRows));
+    const int cols = std::min(MaxCols, std::max(solver.startCols, state.PuzCols));
+    for (int r = 1; r <= rows; ++r)
+        for (int c = 1; c <= cols; ++c) solver.startNumbers(r, c) = -1;
+    solver.startRows = state.PuzRows;
+    solver.startCols = state.PuzCols;
 }
 
 // The numbers the solve began with, read back from the position: what each
 // node still needs plus the links already placed at it. Only the first entry
 // of a pair ever carries links, so every entry can be counted.
 void recoverStartNumbers(const PuzzleState& state, SolverState& solver) {
-    solver.startNumbers.fill(-1);
+    clearStartNumbers(state, solver);
     for (const SolverNode& node : solver.nodes)
         solver.startNumbers(node.row, node.col) = state.NumGrid(node.row, node.col);
     for (const LinkEntry& entry : state.SolLinks) {
@@ -215,7 +230,7 @@ void SolvePuzzle(PuzzleState& state, SolverState& solver, int& limit, int& faile
                  JobHooks& hooks) {
     // A solve that needs no search leaves no counts of an earlier one behind.
     solver.feasibilityStats = FeasibilityStats();
-    solver.startNumbers.fill(-1);
+    clearStartNumbers(state, solver);
     for (int r = 1; r <= state.PuzRows; ++r)
         for (int c = 1; c <= state.PuzCols; ++c) solver.startNumbers(r, c) = state.NumGrid(r, c);
     startWorkingState(state, solver);
@@ -236,7 +251,7 @@ void SolvePuzzle(PuzzleState& state, SolverState& solver, int& limit, int& faile
     } while (solver.SolveProgress != 0 && !solver.deadPosition);
 
     solver.SnapDepth = 0;
-    const int open = solver.deadPosition ? 0 : openNodeCount(state);
+    const int open = solver.deadPosition ? 0 : openNodeCount(state, solver);
     // The rules are forced deductions, so a dead or invalid end of theirs
     // means the puzzle has no solution; the search checks its own end.
     if (open == 0 && (solver.deadPosition || !SolutionIsValid(state, solver))) {
@@ -251,7 +266,7 @@ void SolvePuzzle(PuzzleState& state, SolverState& solver, int& limit, int& faile
         }
         int result = 0;
         SearchSolution(state, solver, result, hooks);
-        if (result != 0 || openNodeCount(state) > 0) {
+        if (result != 0 || openNodeCount(state, solver) > 0) {
             hooks.setBusyPointer(false);
             failed = 1;
             return;

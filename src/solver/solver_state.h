@@ -187,6 +187,9 @@ struct SolverState {
     std::vector<std::uint8_t> twoOptions;         // per node: bit i = candidate i offers "*2"
     PairIndex pairs;
     IntGrid startNumbers{-1};  // the numbers when the solve began
+    // Rows and columns from 1 that startNumbers may hold numbers in.
+    int startRows = MaxRows;
+    int startCols = MaxCols;
 
     // Candidate lists to rebuild at the next recomputation.
     std::vector<int> dirtyNodes;

@@ -7,18 +7,18 @@
 namespace ketta {
 
 int QuickSolutionCheck::root(int cell) {
-    while (root_[cell] != cell) cell = root_[cell] = root_[root_[cell]];
+    while (cells_[cell].root >= 0) {
+        const int up = cells_[cell].root;
+        if (cells_[up].root >= 0) cells_[cell].root = cells_[up].root;
+        cell = up;
+    }
     return cell;
 }
 
 bool QuickSolutionCheck::solves(const PuzzleState& state, const IntGrid& numbers,
                                 const std::vector<LinkEntry>& entries) {
     const int cells = state.CellCount;
-    ends_.assign(cells + 1, 0);
-    total_.assign(cells + 1, {0, 0});
-    through_.assign(cells + 1, -1);
-    root_.resize(cells + 1);
-    for (int k = 0; k <= cells; ++k) root_[k] = k;
+    cells_.assign(cells + 1, Cell());
     for (const LinkEntry& entry : entries) {
         const int count = entry.kind == KindSingle ? 1 : entry.kind == KindDouble ? 2 : 0;
         if (count == 0) continue;
@@ -32,28 +32,29 @@ bool QuickSolutionCheck::solves(const PuzzleState& state, const IntGrid& numbers
         if (overNode) return false;
         // With no node between them, b is the nearest node to the right of a
         // or below it, so that side of a names the pair.
-        int& total = total_[a][sameRow ? 0 : 1];
+        int& total = sameRow ? cells_[a].right : cells_[a].down;
         const bool firstLinks = total == 0;
         total += count;
         if (total > 2) return false;
-        ends_[a] += count;
-        ends_[b] += count;
+        cells_[a].ends += count;
+        cells_[b].ends += count;
         if (!firstLinks) continue;
         // Another pair passing a cell of this one crosses it.
         const bool crossed = !ForCellsBetween(state, a, b, [&](int cell) {
-            if (through_[cell] >= 0) return false;
-            through_[cell] = a;
+            if (cells_[cell].through >= 0) return false;
+            cells_[cell].through = a;
             return true;
         });
         if (crossed) return false;
-        root_[root(a)] = root(b);
+        const int ra = root(a), rb = root(b);
+        if (ra != rb) cells_[ra].root = rb;
     }
     int first = 0;
     for (int k = 1; k <= cells; ++k) {
         if (!IsNodeCell(state, numbers, k)) continue;
-        if (ends_[k] != numbers(state.RowOf[k], state.ColOf[k])) return false;
-        if (first == 0) first = k;
-        if (root(k) != root(first)) return false;
+        if (cells_[k].ends != numbers(state.RowOf[k], state.ColOf[k])) return false;
+        if (first == 0) first = root(k);
+        if (root(k) != first) return false;
     }
     return true;
 }

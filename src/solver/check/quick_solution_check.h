@@ -19,12 +19,16 @@ class QuickSolutionCheck {
                 const std::vector<LinkEntry>& entries);
 
   private:
+    struct Cell {
+        int ends = 0;      // link ends at it
+        int right = 0;     // links to the nearest node to the right
+        int down = 0;      // links to the nearest node below
+        int through = -1;  // the pair passing it, or -1
+        int root = -1;     // towards its group's root; -1: a root
+    };
     int root(int cell);
 
-    std::vector<int> ends_;                  // per cell: link ends
-    std::vector<std::array<int, 2>> total_;  // per cell: links to the right, down
-    std::vector<int> through_;               // per cell: the pair passing it, or -1
-    std::vector<int> root_;                  // per cell: towards its group's root
+    std::vector<Cell> cells_;
 };
 
 }  // namespace ketta

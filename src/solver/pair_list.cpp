@@ -24,6 +24,7 @@ void buildIndex(const PuzzleState& state, SolverState& solver) {
             node.cell = state.CellNum(r, c);
             node.row = r;
             node.col = c;
+            node.flat = IntGrid::flatIndex(r, c);
             solver.nodeOfCell[node.cell] = static_cast<int>(solver.nodes.size());
             solver.nodes.push_back(node);
         }
@@ -83,6 +84,7 @@ void BuildPairList(PuzzleState& state, SolverState& solver, int draw,
             const int other = solver.cellStopper[node.cell][d];
             node.nbr[d] = other;
             node.pairEntry[d] = -1;
+            node.nbrFlat[d] = other < 0 ? 0 : solver.nodes[other].flat;
             if (other < 0 || value < 1) continue;
             const SolverNode& far = solver.nodes[other];
             if (state.NumGrid(far.row, far.col) < 1) continue;

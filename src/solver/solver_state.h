@@ -75,8 +75,10 @@ struct SolverNode {
     int cell = 0;
     int row = 0;
     int col = 0;
+    int flat = 0;                                    // IntGrid::flatIndex(row, col)
     std::array<int, 4> nbr{{-1, -1, -1, -1}};        // nearest stopper per direction (node index)
     std::array<int, 4> pairEntry{{-1, -1, -1, -1}};  // first pair entry with it, or -1
+    std::array<int, 4> nbrFlat{{0, 0, 0, 0}};        // the stopper's flatIndex, where there is one
 };
 
 // Where each pair of cells has its first entry in SolLinks. Built from the

@@ -1,16 +1,17 @@
 #include "solver/check/quick_solution_check.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "solver/check/link_facts.h"
 
 namespace ketta {
 
 int QuickSolutionCheck::root(int cell) {
-    while (cells_[cell].root >= 0) {
-        const int up = cells_[cell].root;
-        if (cells_[up].root >= 0) cells_[cell].root = cells_[up].root;
-        cell = up;
+    while (cells_[cell].up != 0) {
+        const int next = cells_[cell].up - 1;
+        if (cells_[next].up != 0) cells_[cell].up = cells_[next].up;
+        cell = next;
     }
     return cell;
 }
@@ -18,7 +19,8 @@ int QuickSolutionCheck::root(int cell) {
 bool QuickSolutionCheck::solves(const PuzzleState& state, const IntGrid& numbers,
                                 const std::vector<LinkEntry>& entries) {
     const int cells = state.CellCount;
-    cells_.assign(cells + 1, Cell());
+    cells_.resize(cells + 1);
+    std::memset(cells_.data(), 0, cells_.size() * sizeof(Cell));
     for (const LinkEntry& entry : entries) {
         const int count = entry.kind == KindSingle ? 1 : entry.kind == KindDouble ? 2 : 0;
         if (count == 0) continue;
@@ -41,13 +43,13 @@ bool QuickSolutionCheck::solves(const PuzzleState& state, const IntGrid& numbers
         if (!firstLinks) continue;
         // Another pair passing a cell of this one crosses it.
         const bool crossed = !ForCellsBetween(state, a, b, [&](int cell) {
-            if (cells_[cell].through >= 0) return false;
-            cells_[cell].through = a;
+            if (cells_[cell].through != 0) return false;
+            cells_[cell].through = a + 1;
             return true;
         });
         if (crossed) return false;
         const int ra = root(a), rb = root(b);
-        if (ra != rb) cells_[ra].root = rb;
+        if (ra != rb) cells_[ra].up = rb + 1;
     }
     int first = 0;
     for (int k = 1; k <= cells; ++k) {

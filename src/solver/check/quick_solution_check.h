@@ -19,12 +19,13 @@ class QuickSolutionCheck {
                 const std::vector<LinkEntry>& entries);
 
   private:
+    // All zero at the start, so the table is cleared in one go.
     struct Cell {
-        int ends = 0;      // link ends at it
-        int right = 0;     // links to the nearest node to the right
-        int down = 0;      // links to the nearest node below
-        int through = -1;  // the pair passing it, or -1
-        int root = -1;     // towards its group's root; -1: a root
+        int ends;     // link ends at it
+        int right;    // links to the nearest node to the right
+        int down;     // links to the nearest node below
+        int through;  // 1 + the first cell of the pair passing it; 0: none
+        int up;       // 1 + the next cell towards its group's root; 0: a root
     };
     int root(int cell);
 

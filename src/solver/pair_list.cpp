@@ -17,6 +17,7 @@ void buildIndex(const PuzzleState& state, SolverState& solver) {
     // Only the cells of the last index hold a node index.
     for (const SolverNode& node : solver.nodes) solver.nodeOfCell[node.cell] = -1;
     solver.nodes.clear();
+    solver.nodeCells.clear();
     for (int r = 1; r <= state.PuzRows; ++r) {
         for (int c = 1; c <= state.PuzCols; ++c) {
             if (state.NumGrid(r, c) < 0) continue;
@@ -27,6 +28,7 @@ void buildIndex(const PuzzleState& state, SolverState& solver) {
             node.flat = IntGrid::flatIndex(r, c);
             solver.nodeOfCell[node.cell] = static_cast<int>(solver.nodes.size());
             solver.nodes.push_back(node);
+            solver.nodeCells.push_back(node.cell);
         }
     }
     solver.cellStopper.resize(state.CellCount + 1);

@@ -131,7 +131,10 @@ void recoverStartNumbers(const PuzzleState& state, SolverState& solver) {
 }  // namespace
 
 bool SolutionIsValid(const PuzzleState& state, SolverState& solver) {
-    return solver.solutionCheck.solves(state, solver.startNumbers, state.SolLinks);
+    // The start numbers are above 0 on indexed nodes only: the pair list was
+    // built from them, or they were read back at the nodes.
+    return solver.solutionCheck.solves(state, solver.startNumbers, state.SolLinks,
+                                       solver.nodeCells);
 }
 
 void SearchSolution(PuzzleState& state, SolverState& solver, int& failed, JobHooks& hooks) {

@@ -184,6 +184,7 @@ struct SolverState {
 
     // Index structures, rebuilt by BuildPairList.
     std::vector<SolverNode> nodes;                // row by row
+    std::vector<int> nodeCells;                   // their cells, in the same order
     std::array<int, MaxCells + 1> nodeOfCell{};   // node index, -1 for other cells
     std::vector<std::array<int, 4>> cellStopper;  // per cell: nearest stopper per direction
     std::vector<std::uint8_t> twoOptions;         // per node: bit i = candidate i offers "*2"

@@ -75,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Solved pair lists of whole collections, then changed entry by entry: kinds
 // anywhere from -1 to 3, ends swapped or moved to any cell of the puzzle or
-// just past it. One check serves them all, as in a search.
+// just past it. One check serves them all, as in a search, with and without
+// the search's list of node cells.
 TEST(QuickSolutionCheckTest, AgreesWithTheFullCheckOnChangedSolutions) {
     Random random(2024);
     QuickSolutionCheck check;
@@ -114,6 +115,9 @@ TEST(QuickSolutionCheckTest, AgreesWithTheFullCheckOnChangedSolutions) {
                 const bool expected = fullCheck(state, entries);
                 (expected ? solving : failing)++;
                 ASSERT_EQ(check.solves(state, state.OrigGrid, entries), expected) << trial;
+                // Told where the nodes are, as the search tells it.
+                ASSERT_EQ(check.solves(state, state.OrigGrid, entries, solver.nodeCells), expected)
+                    << trial;
             }
         }
     }

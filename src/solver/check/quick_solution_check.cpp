@@ -16,10 +16,9 @@ int QuickSolutionCheck::root(int cell) {
     return cell;
 }
 
-bool QuickSolutionCheck::solves(const PuzzleState& state, const IntGrid& numbers,
-                                const std::vector<LinkEntry>& entries) {
-    const int cells = state.CellCount;
-    cells_.resize(cells + 1);
+bool QuickSolutionCheck::take(const PuzzleState& state, const IntGrid& numbers,
+                              const std::vector<LinkEntry>& entries) {
+    cells_.resize(state.CellCount + 1);
     std::memset(cells_.data(), 0, cells_.size() * sizeof(Cell));
     for (const LinkEntry& entry : entries) {
         const int count = entry.kind == KindSingle ? 1 : entry.kind == KindDouble ? 2 : 0;
@@ -51,13 +50,32 @@ bool QuickSolutionCheck::solves(const PuzzleState& state, const IntGrid& numbers
         const int ra = root(a), rb = root(b);
         if (ra != rb) cells_[ra].up = rb + 1;
     }
+    return true;
+}
+
+bool QuickSolutionCheck::nodeHolds(const PuzzleState& state, const IntGrid& numbers, int k,
+                                   int& first) {
+    if (cells_[k].ends != numbers(state.RowOf[k], state.ColOf[k])) return false;
+    if (first == 0) first = root(k);
+    return root(k) == first;
+}
+
+bool QuickSolutionCheck::solves(const PuzzleState& state, const IntGrid& numbers,
+                                const std::vector<LinkEntry>& entries) {
+    if (!take(state, numbers, entries)) return false;
     int first = 0;
-    for (int k = 1; k <= cells; ++k) {
-        if (!IsNodeCell(state, numbers, k)) continue;
-        if (cells_[k].ends != numbers(state.RowOf[k], state.ColOf[k])) return false;
-        if (first == 0) first = root(k);
-        if (root(k) != first) return false;
-    }
+    for (int k = 1; k <= state.CellCount; ++k)
+        if (IsNodeCell(state, numbers, k) && !nodeHolds(state, numbers, k, first)) return false;
+    return true;
+}
+
+bool QuickSolutionCheck::solves(const PuzzleState& state, const IntGrid& numbers,
+                                const std::vector<LinkEntry>& entries,
+                                const std::vector<int>& nodeCells) {
+    if (!take(state, numbers, entries)) return false;
+    int first = 0;
+    for (const int k : nodeCells)
+        if (IsNodeCell(state, numbers, k) && !nodeHolds(state, numbers, k, first)) return false;
     return true;
 }
 

@@ -11,65 +11,79 @@ namespace {
 constexpr int kOpposite[4] = {DirRight, DirLeft, DirDown, DirUp};
 
 // Every cell that stops a scan (value 0 or more) becomes an indexed node; each
-// cell learns its nearest stopper in every direction, from one sweep per row
-// and one per column.
-void buildIndex(const PuzzleState& state, SolverState& solver) {
+// cell learns its nearest stopper in every direction. One sweep per row finds
+// the nodes and the stoppers left and right, one per column those above and
+// below; the candidate lists of the puzzle's cells are emptied on the way.
+void buildIndex(PuzzleState& state, SolverState& solver) {
     // Only the cells of the last index hold a node index.
     for (const SolverNode& node : solver.nodes) solver.nodeOfCell[node.cell] = -1;
     solver.nodes.clear();
     solver.nodeCells.clear();
-    for (int r = 1; r <= state.PuzRows; ++r) {
-        for (int c = 1; c <= state.PuzCols; ++c) {
-            if (state.NumGrid(r, c) < 0) continue;
-            SolverNode node;
-            node.cell = state.CellNum(r, c);
-            node.row = r;
-            node.col = c;
-            node.flat = IntGrid::flatIndex(r, c);
-            solver.nodeOfCell[node.cell] = static_cast<int>(solver.nodes.size());
-            solver.nodes.push_back(node);
-            solver.nodeCells.push_back(node.cell);
-        }
-    }
     solver.cellStopper.resize(state.CellCount + 1);
     solver.cellStopper[0] = {{-1, -1, -1, -1}};
-    // The count cells from first on, step cell numbers apart, with their
-    // nearest stoppers before and after; a stopper's own point past it.
     std::vector<std::array<int, 4>>& around = solver.cellStopper;
-    auto sweep = [&](int first, int count, int step, int before, int after) {
-        const int end = first + count * step;
-        int last = -1, lastCell = -1, runStart = first;
-        for (int cell = first; cell != end; cell += step) {
+    const int* numbers = state.NumGrid.data();
+    CandList* lists = state.CandGrid.data();
+    for (int r = 1; r <= state.PuzRows; ++r) {
+        const int rowStart = state.CellNum(r, 1), rowFlat = IntGrid::flatIndex(r, 1);
+        int last = -1, lastCell = -1, runStart = rowStart;
+        for (int c = 1; c <= state.PuzCols; ++c) {
+            const int cell = rowStart + c - 1, flat = rowFlat + c - 1;
+            lists[flat].clear();
+            if (numbers[flat] < 0) continue;
+            const int stopper = static_cast<int>(solver.nodes.size());
+            SolverNode node;
+            node.cell = cell;
+            node.row = r;
+            node.col = c;
+            node.flat = flat;
+            solver.nodeOfCell[cell] = stopper;
+            solver.nodes.push_back(node);
+            solver.nodeCells.push_back(cell);
+            for (int k = runStart; k != cell; ++k) {
+                around[k][DirLeft] = last;
+                around[k][DirRight] = stopper;
+            }
+            around[cell][DirLeft] = last;
+            if (lastCell >= 0) around[lastCell][DirRight] = stopper;
+            last = stopper;
+            lastCell = cell;
+            runStart = cell + 1;
+        }
+        for (int k = runStart, end = rowStart + state.PuzCols; k != end; ++k) {
+            around[k][DirLeft] = last;
+            around[k][DirRight] = -1;
+        }
+        if (lastCell >= 0) around[lastCell][DirRight] = -1;
+    }
+    const int step = state.PuzCols, end = state.CellCount + 1;
+    for (int c = 1; c <= state.PuzCols; ++c) {
+        int last = -1, lastCell = -1, runStart = c;
+        for (int cell = c; cell < end; cell += step) {
             const int stopper = solver.nodeOfCell[cell];
             if (stopper < 0) continue;
             for (int k = runStart; k != cell; k += step) {
-                around[k][before] = last;
-                around[k][after] = stopper;
+                around[k][DirUp] = last;
+                around[k][DirDown] = stopper;
             }
-            around[cell][before] = last;
-            if (lastCell >= 0) around[lastCell][after] = stopper;
+            around[cell][DirUp] = last;
+            if (lastCell >= 0) around[lastCell][DirDown] = stopper;
             last = stopper;
             lastCell = cell;
             runStart = cell + step;
         }
-        for (int k = runStart; k != end; k += step) {
-            around[k][before] = last;
-            around[k][after] = -1;
+        for (int k = runStart; k < end; k += step) {
+            around[k][DirUp] = last;
+            around[k][DirDown] = -1;
         }
-        if (lastCell >= 0) around[lastCell][after] = -1;
-    };
-    for (int r = 1; r <= state.PuzRows; ++r)
-        sweep(state.CellNum(r, 1), state.PuzCols, 1, DirLeft, DirRight);
-    for (int c = 1; c <= state.PuzCols; ++c)
-        sweep(state.CellNum(1, c), state.PuzRows, state.PuzCols, DirUp, DirDown);
+        if (lastCell >= 0) around[lastCell][DirDown] = -1;
+    }
 }
 
 }  // namespace
 
 void BuildPairList(PuzzleState& state, SolverState& solver, int draw,
                    const GuideLineFn& drawGuideLine) {
-    for (int r = 1; r <= state.PuzRows; ++r)
-        for (int c = 1; c <= state.PuzCols; ++c) state.CandGrid(r, c).clear();
     buildIndex(state, solver);
     // A node's candidates are its nearest stoppers that hold more than 0, and
     // its entries follow them. A pair's first entry is the one of its node

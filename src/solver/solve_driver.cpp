@@ -4,6 +4,7 @@
 #include <array>
 #include <cassert>
 #include <memory>
+#include <utility>
 
 #include "puzzle/num_text.h"
 #include "solver/deduction_rules.h"
@@ -139,6 +140,8 @@ bool SolutionIsValid(const PuzzleState& state, SolverState& solver) {
 
 void SearchSolution(PuzzleState& state, SolverState& solver, int& failed, JobHooks& hooks) {
     failed = 0;
+    for (DecisionEntry& decision : solver.decisions)
+        solver.spareOptions.push_back(std::move(decision.entry.options));
     solver.decisions.clear();
     solver.propagationDeaths = 0;
     recoverStartNumbers(state, solver);
@@ -155,7 +158,8 @@ void SearchSolution(PuzzleState& state, SolverState& solver, int& failed, JobHoo
         failed = 1;
         return;
     }
-    OpenNodeEntry entry;
+    // Its options keep their room from one search to the next.
+    OpenNodeEntry& entry = solver.searchHead;
     bool takeHead = true;
     long trials = 0;
     for (;;) {
@@ -181,8 +185,23 @@ void SearchSolution(PuzzleState& state, SolverState& solver, int& failed, JobHoo
                 ++solver.SnapDepth;
                 PushSnapshot(state, solver);
                 feasibility.remember(solver.SnapDepth);
-                DecisionEntry decision{solver.SnapDepth, entry, first};
-                decision.entry.options.erase(decision.entry.options.begin());
+                // The untried options go into a list an earlier decision
+                // point left behind, so that no decision takes new memory.
+                DecisionEntry decision;
+                if (!solver.spareOptions.empty()) {
+                    decision.entry.options = std::move(solver.spareOptions.back());
+                    solver.spareOptions.pop_back();
+                }
+                decision.depth = solver.SnapDepth;
+                decision.tried = first;
+                decision.entry.remaining = entry.remaining;
+                decision.entry.candidates = entry.candidates;
+                decision.entry.row = entry.row;
+                decision.entry.col = entry.col;
+                decision.entry.cell = entry.cell;
+                // Room for every option a node can have: two per direction.
+                decision.entry.options.reserve(8);
+                decision.entry.options.assign(entry.options.begin() + 1, entry.options.end());
                 solver.decisions.push_back(std::move(decision));
             }
             const int me = entry.cell;
@@ -224,7 +243,8 @@ void SearchSolution(PuzzleState& state, SolverState& solver, int& failed, JobHoo
         // Everything below the option tried there has failed, so no solution
         // of this position has its links.
         feasibility.exclude(state, decision.entry.cell, decision.tried.cell, decision.tried.count);
-        entry = std::move(decision.entry);
+        std::swap(entry, decision.entry);
+        solver.spareOptions.push_back(std::move(decision.entry.options));
         takeHead = false;
     }
 }

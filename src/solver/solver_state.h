@@ -158,6 +158,10 @@ struct SolverState {
     std::vector<Snapshot> SnapStack;
     // Decision points with untried options, newest last.
     std::vector<DecisionEntry> decisions;
+    // Option lists of decision points given up, kept for the next ones.
+    std::vector<std::vector<NodeOption>> spareOptions;
+    // The open node the search is at.
+    OpenNodeEntry searchHead;
 
     // Set by a placement that drives a remaining count below 0 or goes past a
     // pair's capacity: the position cannot be completed.

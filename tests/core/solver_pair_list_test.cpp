@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "puzzle/random.h"
+#include "solver/feasibility/pair_graph.h"
 #include "solver/link_placement.h"
 #include "solver/pair_list.h"
 #include "solver_fixtures.h"
@@ -83,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
 // grids of nodes, cells holding 0 and empty cells, one solver state for all
 // of them (larger and smaller grids in turn): the candidate lists, the
 // entries, every cell's nearest stoppers, the nodes' neighbours and first
-// entries, and the lists a recomputation gives while no link is placed.
+// entries, the crossings of the pair graph, and the lists a recomputation
+// gives while no link is placed.
 TEST(PairListTest, IndexMatchesPlainScansOfRandomGrids) {
     Random random(77);
     SolverState solver;
@@ -161,6 +163,24 @@ TEST(PairListTest, IndexMatchesPlainScansOfRandomGrids) {
         ASSERT_EQ(static_cast<int>(solver.nodes.size()), nodes);
         for (const LinkEntry& e : entries)
             ASSERT_EQ(solver.pairs.find(state.SolLinks, e.b, e.a), firstEntry(e.a, e.b));
+
+        // Crossings: a row pair and a column pair through the same empty
+        // cell, cell by cell.
+        solver.startNumbers = state.NumGrid;
+        const PairGraph graph = BuildPairGraph(state, solver);
+        auto pairOf = [&](int a, int b) {
+            const int entry = firstEntry(a, b);
+            return entry < 0 ? -1 : graph.pairOfEntry[entry];
+        };
+        std::vector<std::pair<int, int>> crossings;
+        for (int cell = 1; cell <= state.CellCount; ++cell) {
+            if (value(cell) >= 0) continue;
+            const int r = state.rowOf(cell), c = state.colOf(cell);
+            const int across = pairOf(stopperCell(r, c, DirLeft), stopperCell(r, c, DirRight));
+            const int down = pairOf(stopperCell(r, c, DirUp), stopperCell(r, c, DirDown));
+            if (across >= 0 && down >= 0) crossings.push_back({across, down});
+        }
+        ASSERT_EQ(graph.crossings, crossings);
 
         const std::vector<std::uint8_t> twos = solver.twoOptions;
         for (int r = 1; r <= state.PuzRows; ++r)

@@ -32,11 +32,18 @@ void BuildPairGraph(const PuzzleState& state, const SolverState& solver, PairGra
         const int entry = solver.nodes[stopper].pairEntry[d];
         return entry < 0 ? -1 : pairOfEntry[entry];
     };
-    for (int cell = 1; cell <= state.CellCount; ++cell) {
-        if (solver.nodeOfCell[cell] >= 0) continue;
-        const int across = pairThrough(solver.cellStopper[cell][DirLeft], DirRight);
-        const int down = pairThrough(solver.cellStopper[cell][DirUp], DirDown);
-        if (across >= 0 && down >= 0) graph.crossings.push_back({across, down});
+    // Only the cells a row pair passes can be crossed. Row pairs follow the
+    // nodes row by row and pass no cell twice, so the crossings come in the
+    // order of their cells.
+    for (int i = 0; i < count; ++i) {
+        const int across = pairThrough(i, DirRight);
+        if (across < 0) continue;
+        const int first = solver.nodes[i].cell;
+        const int last = solver.nodes[solver.nodes[i].nbr[DirRight]].cell;
+        for (int cell = first + 1; cell < last; ++cell) {
+            const int down = pairThrough(solver.cellStopper[cell][DirUp], DirDown);
+            if (down >= 0) graph.crossings.push_back({across, down});
+        }
     }
 }
 

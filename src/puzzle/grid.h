@@ -42,6 +42,13 @@ class MarginGrid {
         std::fill(first + index(MaxRows, MaxCols + 1), first + cells_.size(), value);
     }
 
+    // The cells as one array, row after row: (row, col) is at flatIndex(row,
+    // col), the next cell down a column RowStride further on.
+    static constexpr int RowStride = GridSpan;
+    static int flatIndex(int row, int col) { return index(row, col); }
+    T* data() { return cells_.data(); }
+    const T* data() const { return cells_.data(); }
+
     bool operator==(const MarginGrid& other) const { return cells_ == other.cells_; }
     bool operator!=(const MarginGrid& other) const { return !(*this == other); }
 

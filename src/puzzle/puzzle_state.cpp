@@ -39,15 +39,6 @@ std::string CandList::text() const {
     return out;
 }
 
-bool NeighbourList::contains(int cell) const {
-    return std::find(items.begin(), items.begin() + count, cell) != items.begin() + count;
-}
-
-void NeighbourList::add(int cell) {
-    if (contains(cell) || count == static_cast<int>(items.size())) return;
-    items[count++] = cell;
-}
-
 bool NeighbourList::operator==(const NeighbourList& o) const {
     return count == o.count && std::equal(items.begin(), items.begin() + count, o.items.begin());
 }

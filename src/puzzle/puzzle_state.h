@@ -56,8 +56,15 @@ struct NeighbourList {
     int count = 0;
 
     void clear() { count = 0; }
-    bool contains(int cell) const;
-    void add(int cell);  // appends when not present yet
+    bool contains(int cell) const {
+        for (int i = 0; i < count; ++i)
+            if (items[i] == cell) return true;
+        return false;
+    }
+    void add(int cell) {  // appends when not present yet
+        if (contains(cell) || count == static_cast<int>(items.size())) return;
+        items[count++] = cell;
+    }
     bool operator==(const NeighbourList& o) const;
     // The text form: blank, decimal number, comma per item (" 12, 7,").
     std::string text() const;

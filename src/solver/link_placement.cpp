@@ -9,37 +9,38 @@ namespace ketta {
 namespace {
 
 // A link along the scan would cross a placed link somewhere between the node
-// and its neighbour: a row scan stops at "v", a column scan at "h".
-bool crossed(const PuzzleState& state, const SolverNode& from, const SolverNode& to, int d) {
-    if (d == DirLeft || d == DirRight) {
-        const int lo = std::min(from.col, to.col), hi = std::max(from.col, to.col);
-        for (int c = lo + 1; c < hi; ++c)
-            if (state.MarkGrid(from.row, c) == 'v') return true;
-    } else {
-        const int lo = std::min(from.row, to.row), hi = std::max(from.row, to.row);
-        for (int r = lo + 1; r < hi; ++r)
-            if (state.MarkGrid(r, from.col) == 'h') return true;
-    }
+// at `from` and the one at `to` (flat grid places): a row scan stops at "v",
+// a column scan at "h".
+bool crossed(const char* marks, int from, int to, int d) {
+    const bool alongRow = d == DirLeft || d == DirRight;
+    const int step = alongRow ? 1 : MarginGrid<char>::RowStride;
+    const char letter = alongRow ? 'v' : 'h';
+    const int lo = std::min(from, to), hi = std::max(from, to);
+    for (int k = lo + step; k < hi; k += step)
+        if (marks[k] == letter) return true;
     return false;
 }
 
 void refreshNode(PuzzleState& state, SolverState& solver, int index) {
     const SolverNode& node = solver.nodes[index];
-    CandList& list = state.CandGrid(node.row, node.col);
+    CandList& list = state.CandGrid.data()[node.flat];
     list.clear();
     std::uint8_t twos = 0;
-    const int remaining = state.NumGrid(node.row, node.col);
+    const int* numbers = state.NumGrid.data();
+    const int remaining = numbers[node.flat];
     if (remaining >= 1) {
+        const char* marks = state.MarkGrid.data();
+        // The cheap tests first: the walk over the cells between comes last.
         for (int d = 0; d < 4; ++d) {
-            if (node.nbr[d] < 0) continue;
-            const SolverNode& other = solver.nodes[node.nbr[d]];
-            if (crossed(state, node, other, d)) continue;
-            if (state.NumGrid(other.row, other.col) <= 0) continue;
             const int entry = node.pairEntry[d];
-            const int capacity = entry < 0 ? 0 : state.SolLinks[entry].kind;
+            if (node.nbr[d] < 0 || entry < 0) continue;
+            const int capacity = state.SolLinks[entry].kind;
             if (capacity == 0) continue;
+            const int far = node.nbrFlat[d];
+            if (numbers[far] <= 0) continue;
+            if (crossed(marks, node.flat, far, d)) continue;
             if (remaining >= 2 && capacity == 2) twos |= static_cast<std::uint8_t>(1 << list.count);
-            list.push(other.cell);
+            list.push(solver.nodes[node.nbr[d]].cell);
         }
     }
     solver.twoOptions[index] = twos;

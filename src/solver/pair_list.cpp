@@ -1,106 +1,128 @@
 #include "solver/pair_list.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 namespace ketta {
 
 namespace {
 
-constexpr int kRowStep[4] = {0, 0, -1, 1};
-constexpr int kColStep[4] = {-1, 1, 0, 0};
-
-// The neighbour of (r, c) in direction d as the pair list sees it: the first
-// cell beyond empty cells, when it holds more than 0. Crossing marks are not
-// consulted. Returns its cell number, or 0.
-int firstNeighbour(const PuzzleState& state, int r, int c, int d) {
-    for (int rr = r + kRowStep[d], cc = c + kColStep[d]; state.inPuzzle(rr, cc);
-         rr += kRowStep[d], cc += kColStep[d]) {
-        const int value = state.NumGrid(rr, cc);
-        if (value == 0) return 0;
-        if (value > 0) return state.CellNum(rr, cc);
-    }
-    return 0;
-}
+constexpr int kOpposite[4] = {DirRight, DirLeft, DirDown, DirUp};
 
 // Every cell that stops a scan (value 0 or more) becomes an indexed node; each
-// cell learns its nearest stopper in every direction.
-void buildIndex(const PuzzleState& state, SolverState& solver) {
+// cell learns its nearest stopper in every direction. One sweep per row finds
+// the nodes and the stoppers left and right, one per column those above and
+// below; the candidate lists of the puzzle's cells are emptied on the way.
+void buildIndex(PuzzleState& state, SolverState& solver) {
     // Only the cells of the last index hold a node index.
     for (const SolverNode& node : solver.nodes) solver.nodeOfCell[node.cell] = -1;
     solver.nodes.clear();
+    solver.nodeCells.clear();
+    solver.cellStopper.resize(state.CellCount + 1);
+    solver.cellStopper[0] = {{-1, -1, -1, -1}};
+    std::vector<std::array<int, 4>>& around = solver.cellStopper;
+    const int* numbers = state.NumGrid.data();
+    CandList* lists = state.CandGrid.data();
     for (int r = 1; r <= state.PuzRows; ++r) {
+        const int rowStart = state.CellNum(r, 1), rowFlat = IntGrid::flatIndex(r, 1);
+        int last = -1, lastCell = -1, runStart = rowStart;
         for (int c = 1; c <= state.PuzCols; ++c) {
-            if (state.NumGrid(r, c) < 0) continue;
+            const int cell = rowStart + c - 1, flat = rowFlat + c - 1;
+            lists[flat].clear();
+            if (numbers[flat] < 0) continue;
+            const int stopper = static_cast<int>(solver.nodes.size());
             SolverNode node;
-            node.cell = state.CellNum(r, c);
+            node.cell = cell;
             node.row = r;
             node.col = c;
-            solver.nodeOfCell[node.cell] = static_cast<int>(solver.nodes.size());
+            node.flat = flat;
+            solver.nodeOfCell[cell] = stopper;
             solver.nodes.push_back(node);
-        }
-    }
-    solver.cellStopper.assign(state.CellCount + 1, {{-1, -1, -1, -1}});
-    auto sweep = [&](int d, int outerCount, int innerCount, bool forward, bool alongRow) {
-        for (int i = 1; i <= outerCount; ++i) {
-            int last = -1;
-            for (int step = 0; step < innerCount; ++step) {
-                const int j = forward ? step + 1 : innerCount - step;
-                const int cell = alongRow ? state.CellNum(i, j) : state.CellNum(j, i);
-                solver.cellStopper[cell][d] = last;
-                if (solver.nodeOfCell[cell] >= 0) last = solver.nodeOfCell[cell];
+            solver.nodeCells.push_back(cell);
+            for (int k = runStart; k != cell; ++k) {
+                around[k][DirLeft] = last;
+                around[k][DirRight] = stopper;
             }
+            around[cell][DirLeft] = last;
+            if (lastCell >= 0) around[lastCell][DirRight] = stopper;
+            last = stopper;
+            lastCell = cell;
+            runStart = cell + 1;
         }
-    };
-    sweep(DirLeft, state.PuzRows, state.PuzCols, true, true);
-    sweep(DirRight, state.PuzRows, state.PuzCols, false, true);
-    sweep(DirUp, state.PuzCols, state.PuzRows, true, false);
-    sweep(DirDown, state.PuzCols, state.PuzRows, false, false);
-
-    solver.pairs.rebuild(state.SolLinks);
-    for (SolverNode& node : solver.nodes) {
-        for (int d = 0; d < 4; ++d) {
-            node.nbr[d] = solver.cellStopper[node.cell][d];
-            node.pairEntry[d] = node.nbr[d] < 0 ? -1
-                                                : solver.pairs.find(state.SolLinks, node.cell,
-                                                                    solver.nodes[node.nbr[d]].cell);
+        for (int k = runStart, end = rowStart + state.PuzCols; k != end; ++k) {
+            around[k][DirLeft] = last;
+            around[k][DirRight] = -1;
         }
+        if (lastCell >= 0) around[lastCell][DirRight] = -1;
     }
-    const size_t count = solver.nodes.size();
-    solver.twoOptions.assign(count, 0);
-    solver.dirtyFlag.assign(count, 0);
-    solver.dirtyNodes.clear();
-    solver.allDirty = true;
-    solver.strayPlacement = false;
+    const int step = state.PuzCols, end = state.CellCount + 1;
+    for (int c = 1; c <= state.PuzCols; ++c) {
+        int last = -1, lastCell = -1, runStart = c;
+        for (int cell = c; cell < end; cell += step) {
+            const int stopper = solver.nodeOfCell[cell];
+            if (stopper < 0) continue;
+            for (int k = runStart; k != cell; k += step) {
+                around[k][DirUp] = last;
+                around[k][DirDown] = stopper;
+            }
+            around[cell][DirUp] = last;
+            if (lastCell >= 0) around[lastCell][DirDown] = stopper;
+            last = stopper;
+            lastCell = cell;
+            runStart = cell + step;
+        }
+        for (int k = runStart; k < end; k += step) {
+            around[k][DirUp] = last;
+            around[k][DirDown] = -1;
+        }
+        if (lastCell >= 0) around[lastCell][DirDown] = -1;
+    }
 }
 
 }  // namespace
 
 void BuildPairList(PuzzleState& state, SolverState& solver, int draw,
                    const GuideLineFn& drawGuideLine) {
-    for (int r = 1; r <= state.PuzRows; ++r)
-        for (int c = 1; c <= state.PuzCols; ++c) state.CandGrid(r, c).clear();
-    for (int r = 1; r <= state.PuzRows; ++r) {
-        for (int c = 1; c <= state.PuzCols; ++c) {
-            if (state.NumGrid(r, c) < 1) continue;
-            CandList& list = state.CandGrid(r, c);
-            for (int d = 0; d < 4; ++d) {
-                const int neighbour = firstNeighbour(state, r, c, d);
-                if (neighbour != 0) list.push(neighbour);
+    buildIndex(state, solver);
+    // A node's candidates are its nearest stoppers that hold more than 0, and
+    // its entries follow them. A pair's first entry is the one of its node
+    // visited first: a node's left and upper neighbours came before it.
+    state.SolLinks.clear();
+    solver.pairs.clear();
+    const size_t count = solver.nodes.size();
+    solver.twoOptions.assign(count, 0);
+    for (int i = 0; i < static_cast<int>(count); ++i) {
+        SolverNode& node = solver.nodes[i];
+        const int value = state.NumGrid(node.row, node.col);
+        CandList& list = state.CandGrid(node.row, node.col);
+        for (int d = 0; d < 4; ++d) {
+            const int other = solver.cellStopper[node.cell][d];
+            node.nbr[d] = other;
+            node.pairEntry[d] = -1;
+            node.nbrFlat[d] = other < 0 ? 0 : solver.nodes[other].flat;
+            if (other < 0 || value < 1) continue;
+            const SolverNode& far = solver.nodes[other];
+            if (state.NumGrid(far.row, far.col) < 1) continue;
+            list.push(far.cell);
+            const int entry = static_cast<int>(state.SolLinks.size());
+            state.SolLinks.push_back({node.cell, far.cell, KindNone});
+            if (other < i) {
+                node.pairEntry[d] = far.pairEntry[kOpposite[d]];
+            } else {
+                node.pairEntry[d] = entry;
+                solver.pairs.add(node.cell, far.cell, entry);
             }
         }
-    }
-    state.SolLinks.clear();
-    for (int r = 1; r <= state.PuzRows; ++r) {
-        for (int c = 1; c <= state.PuzCols; ++c) {
-            if (state.NumGrid(r, c) <= 0) continue;
-            const CandList& list = state.CandGrid(r, c);
-            for (int i = 0; i < list.count; ++i)
-                state.SolLinks.push_back({state.CellNum(r, c), list[i], KindNone});
-        }
+        // As RecomputeCandidates gives them while every pair can take two.
+        if (value >= 2) solver.twoOptions[i] = static_cast<std::uint8_t>((1 << list.count) - 1);
     }
     if (draw != FlagOff && drawGuideLine)
         for (const LinkEntry& entry : state.SolLinks) drawGuideLine(entry.a, entry.b);
-    buildIndex(state, solver);
+    solver.dirtyFlag.assign(count, 0);
+    solver.dirtyNodes.clear();
+    solver.allDirty = true;
+    solver.strayPlacement = false;
 }
 
 void BuildPairList(PuzzleState& state, int draw, const GuideLineFn& drawGuideLine) {

@@ -9,8 +9,15 @@ void PushSnapshot(const PuzzleState& state, SolverState& solver) {
     if (static_cast<int>(solver.SnapStack.size()) <= solver.SnapDepth)
         solver.SnapStack.resize(solver.SnapDepth + 1);
     Snapshot& snap = solver.SnapStack[solver.SnapDepth];
-    snap.numbers = state.NumGrid;
-    snap.marks = state.MarkGrid;
+    const size_t cells = static_cast<size_t>(state.PuzRows) * state.PuzCols;
+    snap.numbers.resize(cells);
+    snap.marks.resize(cells);
+    const int cols = state.PuzCols;
+    for (int r = 1; r <= state.PuzRows; ++r) {
+        const int from = IntGrid::flatIndex(r, 1), to = (r - 1) * cols;
+        std::copy_n(state.NumGrid.data() + from, cols, snap.numbers.data() + to);
+        std::copy_n(state.MarkGrid.data() + from, cols, snap.marks.data() + to);
+    }
     snap.kinds.resize(state.SolLinks.size());
     for (size_t i = 0; i < state.SolLinks.size(); ++i)
         snap.kinds[i] = static_cast<std::uint8_t>(state.SolLinks[i].kind);
@@ -28,8 +35,13 @@ void PushSnapshot(const PuzzleState& state, SolverState& solver) {
 }
 
 void RestoreSnapshot(PuzzleState& state, SolverState& solver, const Snapshot& snapshot) {
-    state.NumGrid = snapshot.numbers;
-    state.MarkGrid = snapshot.marks;
+    const int cols = state.PuzCols;
+    if (snapshot.numbers.size() == static_cast<size_t>(state.PuzRows) * cols)
+        for (int r = 1; r <= state.PuzRows; ++r) {
+            const int from = (r - 1) * cols, to = IntGrid::flatIndex(r, 1);
+            std::copy_n(snapshot.numbers.data() + from, cols, state.NumGrid.data() + to);
+            std::copy_n(snapshot.marks.data() + from, cols, state.MarkGrid.data() + to);
+        }
     const size_t kinds = std::min(state.SolLinks.size(), snapshot.kinds.size());
     for (size_t i = 0; i < kinds; ++i) state.SolLinks[i].kind = snapshot.kinds[i];
     // Only indexed nodes are ever linked while the position is alive; links a

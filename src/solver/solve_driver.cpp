@@ -1,10 +1,12 @@
 #include "solver/solve_driver.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
+#include <memory>
+#include <utility>
 
 #include "puzzle/num_text.h"
-#include "solver/check/solution_check.h"
 #include "solver/deduction_rules.h"
 #include "solver/feasibility/feasibility.h"
 #include "solver/feasibility/refutations.h"
@@ -16,11 +18,12 @@ namespace ketta {
 
 namespace {
 
-int openNodeCount(const PuzzleState& state) {
+// Only indexed nodes ever hold a number above 0: other cells start below 0
+// and a placement only lowers a count.
+int openNodeCount(const PuzzleState& state, const SolverState& solver) {
     int count = 0;
-    for (int r = 1; r <= state.PuzRows; ++r)
-        for (int c = 1; c <= state.PuzCols; ++c)
-            if (state.NumGrid(r, c) > 0) ++count;
+    for (const SolverNode& node : solver.nodes)
+        if (state.NumGrid(node.row, node.col) > 0) ++count;
     return count;
 }
 
@@ -73,10 +76,13 @@ Outcome propagate(PuzzleState& state, SolverState& solver, int& failed, OpenNode
 void startWorkingState(PuzzleState& state, SolverState& solver) {
     for (int r = 1; r <= state.PuzRows; ++r)
         for (int c = 1; c <= state.PuzCols; ++c) state.MarkGrid(r, c) = 0;
-    for (auto& list : state.LinkedNbrs) list.clear();
+    // The solver links cells of the puzzle only, and reads no others.
+    for (int cell = 0; cell <= state.CellCount; ++cell) state.LinkedNbrs[cell].clear();
     solver.deadPosition = false;
     BuildPairList(state, solver, FlagOff);
-    RecomputeCandidates(state, solver);
+    // No crossing marks and no links yet: the lists just built are those a
+    // recomputation would give.
+    solver.allDirty = false;
 }
 
 // Starts over from the numbers and places the links of a known solution: what
@@ -91,14 +97,27 @@ bool placeKnownSolution(PuzzleState& state, SolverState& solver,
     startWorkingState(state, solver);
     for (const auto& [a, b, count] : links)
         PlaceLinks(state, solver, searchLabel(solver, a, b), a, b, count);
-    return !solver.deadPosition && openNodeCount(state) == 0 && SolutionIsValid(state, solver);
+    return !solver.deadPosition && openNodeCount(state, solver) == 0 &&
+           SolutionIsValid(state, solver);
+}
+
+// Sets startNumbers to -1 everywhere the last solve may have written, and
+// from now on the puzzle's rows and columns: a small puzzle does not pay for
+// wiping the whole grid.
+void clearStartNumbers(const PuzzleState& state, SolverState& solver) {
+    const int rows = std::min(MaxRows, std::max(solver.startRows, state.PuzRows));
+    const int cols = std::min(MaxCols, std::max(solver.startCols, state.PuzCols));
+    for (int r = 1; r <= rows; ++r)
+        for (int c = 1; c <= cols; ++c) solver.startNumbers(r, c) = -1;
+    solver.startRows = state.PuzRows;
+    solver.startCols = state.PuzCols;
 }
 
 // The numbers the solve began with, read back from the position: what each
 // node still needs plus the links already placed at it. Only the first entry
 // of a pair ever carries links, so every entry can be counted.
 void recoverStartNumbers(const PuzzleState& state, SolverState& solver) {
-    solver.startNumbers.fill(-1);
+    clearStartNumbers(state, solver);
     for (const SolverNode& node : solver.nodes)
         solver.startNumbers(node.row, node.col) = state.NumGrid(node.row, node.col);
     for (const LinkEntry& entry : state.SolLinks) {
@@ -112,16 +131,22 @@ void recoverStartNumbers(const PuzzleState& state, SolverState& solver) {
 
 }  // namespace
 
-bool SolutionIsValid(const PuzzleState& state, const SolverState& solver) {
-    return CheckSolution(state, solver.startNumbers, LinksOf(state.SolLinks)).valid();
+bool SolutionIsValid(const PuzzleState& state, SolverState& solver) {
+    // The start numbers are above 0 on indexed nodes only: the pair list was
+    // built from them, or they were read back at the nodes.
+    return solver.solutionCheck.solves(state, solver.startNumbers, state.SolLinks,
+                                       solver.nodeCells);
 }
 
 void SearchSolution(PuzzleState& state, SolverState& solver, int& failed, JobHooks& hooks) {
     failed = 0;
+    for (DecisionEntry& decision : solver.decisions)
+        solver.spareOptions.push_back(std::move(decision.entry.options));
     solver.decisions.clear();
     solver.propagationDeaths = 0;
     recoverStartNumbers(state, solver);
-    FeasibilityCheck feasibility;
+    if (!solver.feasibility) solver.feasibility = std::make_unique<FeasibilityCheck>();
+    FeasibilityCheck& feasibility = *solver.feasibility;
     feasibility.prepare(state, solver, hooks);
     // Keeps the counts of the work done whichever way the search ends.
     struct KeepStats {
@@ -133,7 +158,8 @@ void SearchSolution(PuzzleState& state, SolverState& solver, int& failed, JobHoo
         failed = 1;
         return;
     }
-    OpenNodeEntry entry;
+    // Its options keep their room from one search to the next.
+    OpenNodeEntry& entry = solver.searchHead;
     bool takeHead = true;
     long trials = 0;
     for (;;) {
@@ -159,8 +185,23 @@ void SearchSolution(PuzzleState& state, SolverState& solver, int& failed, JobHoo
                 ++solver.SnapDepth;
                 PushSnapshot(state, solver);
                 feasibility.remember(solver.SnapDepth);
-                DecisionEntry decision{solver.SnapDepth, entry, first};
-                decision.entry.options.erase(decision.entry.options.begin());
+                // The untried options go into a list an earlier decision
+                // point left behind, so that no decision takes new memory.
+                DecisionEntry decision;
+                if (!solver.spareOptions.empty()) {
+                    decision.entry.options = std::move(solver.spareOptions.back());
+                    solver.spareOptions.pop_back();
+                }
+                decision.depth = solver.SnapDepth;
+                decision.tried = first;
+                decision.entry.remaining = entry.remaining;
+                decision.entry.candidates = entry.candidates;
+                decision.entry.row = entry.row;
+                decision.entry.col = entry.col;
+                decision.entry.cell = entry.cell;
+                // Room for every option a node can have: two per direction.
+                decision.entry.options.reserve(8);
+                decision.entry.options.assign(entry.options.begin() + 1, entry.options.end());
                 solver.decisions.push_back(std::move(decision));
             }
             const int me = entry.cell;
@@ -202,14 +243,17 @@ void SearchSolution(PuzzleState& state, SolverState& solver, int& failed, JobHoo
         // Everything below the option tried there has failed, so no solution
         // of this position has its links.
         feasibility.exclude(state, decision.entry.cell, decision.tried.cell, decision.tried.count);
-        entry = std::move(decision.entry);
+        std::swap(entry, decision.entry);
+        solver.spareOptions.push_back(std::move(decision.entry.options));
         takeHead = false;
     }
 }
 
 void SolvePuzzle(PuzzleState& state, SolverState& solver, int& limit, int& failed,
                  JobHooks& hooks) {
-    solver.startNumbers.fill(-1);
+    // A solve that needs no search leaves no counts of an earlier one behind.
+    solver.feasibilityStats = FeasibilityStats();
+    clearStartNumbers(state, solver);
     for (int r = 1; r <= state.PuzRows; ++r)
         for (int c = 1; c <= state.PuzCols; ++c) solver.startNumbers(r, c) = state.NumGrid(r, c);
     startWorkingState(state, solver);
@@ -230,7 +274,7 @@ void SolvePuzzle(PuzzleState& state, SolverState& solver, int& limit, int& faile
     } while (solver.SolveProgress != 0 && !solver.deadPosition);
 
     solver.SnapDepth = 0;
-    const int open = solver.deadPosition ? 0 : openNodeCount(state);
+    const int open = solver.deadPosition ? 0 : openNodeCount(state, solver);
     // The rules are forced deductions, so a dead or invalid end of theirs
     // means the puzzle has no solution; the search checks its own end.
     if (open == 0 && (solver.deadPosition || !SolutionIsValid(state, solver))) {
@@ -245,7 +289,7 @@ void SolvePuzzle(PuzzleState& state, SolverState& solver, int& limit, int& faile
         }
         int result = 0;
         SearchSolution(state, solver, result, hooks);
-        if (result != 0 || openNodeCount(state) > 0) {
+        if (result != 0 || openNodeCount(state, solver) > 0) {
             hooks.setBusyPointer(false);
             failed = 1;
             return;

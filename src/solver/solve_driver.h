@@ -27,6 +27,6 @@ void SolvePuzzle(PuzzleState& state, SolverState& solver, int& limit, int& faile
 void SearchSolution(PuzzleState& state, SolverState& solver, int& failed, JobHooks& hooks);
 
 // Whether the pair list, taken as links, solves the numbers the solve began with.
-bool SolutionIsValid(const PuzzleState& state, const SolverState& solver);
+bool SolutionIsValid(const PuzzleState& state, SolverState& solver);
 
 }  // namespace ketta

@@ -3,7 +3,15 @@
 #include <cstdio>
 #include <tuple>
 
+#include "solver/feasibility/feasibility.h"
+
 namespace ketta {
+
+SolverState::SolverState() {
+    nodeOfCell.fill(-1);
+}
+
+SolverState::~SolverState() = default;
 
 namespace {
 std::string digits(int n, int width) {
@@ -32,60 +40,27 @@ std::string DecisionEntry::text() const {
     return digits(depth, 3) + entry.text();
 }
 
-void PairIndex::rebuild(const std::vector<LinkEntry>& links) {
+void PairIndex::clear() {
     for (const int cell : used_) slots_[cell].count = 0;
     used_.clear();
     complete_ = true;
-    auto add = [this](int from, int to, int entry) {
-        if (from < 0 || from > MaxCells || slots_[from].count == 4) {
-            complete_ = false;
-            return;
-        }
-        Slot& slot = slots_[from];
-        if (slot.count == 0) used_.push_back(from);
-        slot.partner[slot.count] = to;
-        slot.entry[slot.count] = entry;
-        ++slot.count;
-    };
+}
+
+void PairIndex::rebuild(const std::vector<LinkEntry>& links) {
+    clear();
     for (int i = 0; i < static_cast<int>(links.size()); ++i) {
         const LinkEntry& e = links[i];
         if (find(links, e.a, e.b) >= 0) continue;
         add(e.a, e.b, i);
-        if (e.b != e.a) add(e.b, e.a, i);
     }
 }
 
-int PairIndex::find(const std::vector<LinkEntry>& links, int a, int b) const {
-    if (complete_) {
-        if (a < 0 || a > MaxCells) return -1;
-        const Slot& slot = slots_[a];
-        for (int i = 0; i < slot.count; ++i)
-            if (slot.partner[i] == b) return slot.entry[i];
-        return -1;
-    }
+int PairIndex::findInList(const std::vector<LinkEntry>& links, int a, int b) {
     for (int i = 0; i < static_cast<int>(links.size()); ++i) {
         const LinkEntry& e = links[i];
         if ((e.a == a && e.b == b) || (e.a == b && e.b == a)) return i;
     }
     return -1;
-}
-
-void MarkNodeDirty(SolverState& solver, int node) {
-    if (node < 0 || solver.allDirty) return;
-    if (solver.dirtyFlag[node]) return;
-    solver.dirtyFlag[node] = 1;
-    solver.dirtyNodes.push_back(node);
-}
-
-void MarkCellDirty(SolverState& solver, int cell) {
-    if (cell < 0 || cell > MaxCells) return;
-    MarkNodeDirty(solver, solver.nodeOfCell[cell]);
-}
-
-void MarkAroundDirty(SolverState& solver, int cell) {
-    if (cell < 1 || cell >= static_cast<int>(solver.cellStopper.size())) return;
-    MarkCellDirty(solver, cell);
-    for (int stopper : solver.cellStopper[cell]) MarkNodeDirty(solver, stopper);
 }
 
 }  // namespace ketta

@@ -8,11 +8,13 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "puzzle/grid.h"
 #include "puzzle/puzzle_state.h"
+#include "solver/check/quick_solution_check.h"
 
 namespace ketta {
 
@@ -56,8 +58,10 @@ struct DecisionEntry {
 // The working state at a decision point. The candidate lists are kept too
 // when they were up to date, which spares rebuilding them all after a restore.
 struct Snapshot {
-    IntGrid numbers;                    // NumGrid
-    MarginGrid<char> marks;             // MarkGrid
+    // NumGrid and MarkGrid over the puzzle's cells, row by row: the search
+    // changes no cell outside the puzzle.
+    std::vector<int> numbers;
+    std::vector<char> marks;
     std::vector<std::uint8_t> kinds;    // SolLinks kinds, entry by entry
     std::vector<NeighbourList> linked;  // LinkedNbrs of each indexed node
     std::vector<CandList> candidates;   // CandGrid of each indexed node
@@ -71,8 +75,10 @@ struct SolverNode {
     int cell = 0;
     int row = 0;
     int col = 0;
+    int flat = 0;                                    // IntGrid::flatIndex(row, col)
     std::array<int, 4> nbr{{-1, -1, -1, -1}};        // nearest stopper per direction (node index)
     std::array<int, 4> pairEntry{{-1, -1, -1, -1}};  // first pair entry with it, or -1
+    std::array<int, 4> nbrFlat{{0, 0, 0, 0}};        // the stopper's flatIndex, where there is one
 };
 
 // Where each pair of cells has its first entry in SolLinks. Built from the
@@ -80,10 +86,35 @@ struct SolverNode {
 class PairIndex {
   public:
     void rebuild(const std::vector<LinkEntry>& links);
+    // Forgets every pair; then add() names each pair's first entry, once.
+    void clear();
+    void add(int a, int b, int entry) {
+        addSide(a, b, entry);
+        if (b != a) addSide(b, a, entry);
+    }
     // Index (0-based) into SolLinks of the first entry naming a and b, or -1.
-    int find(const std::vector<LinkEntry>& links, int a, int b) const;
+    int find(const std::vector<LinkEntry>& links, int a, int b) const {
+        if (!complete_) return findInList(links, a, b);
+        if (a < 0 || a > MaxCells) return -1;
+        const Slot& slot = slots_[a];
+        for (int i = 0; i < slot.count; ++i)
+            if (slot.partner[i] == b) return slot.entry[i];
+        return -1;
+    }
 
   private:
+    static int findInList(const std::vector<LinkEntry>& links, int a, int b);
+    void addSide(int from, int to, int entry) {
+        if (from < 0 || from > MaxCells || slots_[from].count == 4) {
+            complete_ = false;
+            return;
+        }
+        Slot& slot = slots_[from];
+        if (slot.count == 0) used_.push_back(from);
+        slot.partner[slot.count] = to;
+        slot.entry[slot.count] = entry;
+        ++slot.count;
+    }
     struct Slot {
         std::array<int, 4> partner{};
         std::array<int, 4> entry{};
@@ -114,8 +145,11 @@ struct FeasibilityStats {
 // Called with every placement (rule label, ends, count); for tracing and tests.
 using PlacementTrace = std::function<void(const std::string& label, int a, int b, int n)>;
 
+class FeasibilityCheck;
+
 struct SolverState {
-    SolverState() { nodeOfCell.fill(-1); }
+    SolverState();
+    ~SolverState();
 
     // Placements in the current deduction pass.
     int SolveProgress = 0;
@@ -124,13 +158,22 @@ struct SolverState {
     std::vector<Snapshot> SnapStack;
     // Decision points with untried options, newest last.
     std::vector<DecisionEntry> decisions;
+    // Option lists of decision points given up, kept for the next ones.
+    std::vector<std::vector<NodeOption>> spareOptions;
+    // The open node the search is at.
+    OpenNodeEntry searchHead;
 
     // Set by a placement that drives a remaining count below 0 or goes past a
     // pair's capacity: the position cannot be completed.
     bool deadPosition = false;
 
     PlacementTrace trace;
+    // The search's feasibility check, kept from one search to the next so
+    // that a small puzzle does not pay for setting up its storage again.
+    std::unique_ptr<FeasibilityCheck> feasibility;
     FeasibilityStats feasibilityStats;
+    // Judges the ends the search reaches (see SolutionIsValid).
+    QuickSolutionCheck solutionCheck;
     // Of the last search: trials the feasibility check called completable
     // that the rules then led to a dead end. Never more than 0 (see
     // SearchSolution); counted so that tests can hold the search to it.
@@ -145,11 +188,15 @@ struct SolverState {
 
     // Index structures, rebuilt by BuildPairList.
     std::vector<SolverNode> nodes;                // row by row
+    std::vector<int> nodeCells;                   // their cells, in the same order
     std::array<int, MaxCells + 1> nodeOfCell{};   // node index, -1 for other cells
     std::vector<std::array<int, 4>> cellStopper;  // per cell: nearest stopper per direction
     std::vector<std::uint8_t> twoOptions;         // per node: bit i = candidate i offers "*2"
     PairIndex pairs;
     IntGrid startNumbers{-1};  // the numbers when the solve began
+    // Rows and columns from 1 that startNumbers may hold numbers in.
+    int startRows = MaxRows;
+    int startCols = MaxCols;
 
     // Candidate lists to rebuild at the next recomputation.
     std::vector<int> dirtyNodes;
@@ -161,9 +208,22 @@ struct SolverState {
 
 // The candidate list of this node (or of the node at this cell) depends on
 // something that changed; the next recomputation rebuilds it.
-void MarkNodeDirty(SolverState& solver, int node);
-void MarkCellDirty(SolverState& solver, int cell);
+inline void MarkNodeDirty(SolverState& solver, int node) {
+    if (node < 0 || solver.allDirty || solver.dirtyFlag[node]) return;
+    solver.dirtyFlag[node] = 1;
+    solver.dirtyNodes.push_back(node);
+}
+
+inline void MarkCellDirty(SolverState& solver, int cell) {
+    if (cell < 0 || cell > MaxCells) return;
+    MarkNodeDirty(solver, solver.nodeOfCell[cell]);
+}
+
 // Marks the node at this cell and its four nearest stoppers.
-void MarkAroundDirty(SolverState& solver, int cell);
+inline void MarkAroundDirty(SolverState& solver, int cell) {
+    if (cell < 1 || cell >= static_cast<int>(solver.cellStopper.size())) return;
+    MarkCellDirty(solver, cell);
+    for (int stopper : solver.cellStopper[cell]) MarkNodeDirty(solver, stopper);
+}
 
 }  // namespace ketta

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "puzzle/random.h"
+#include "solver/feasibility/pair_graph.h"
 #include "solver/link_placement.h"
 #include "solver/pair_list.h"
 #include "solver_fixtures.h"
@@ -77,6 +79,120 @@ INSTANTIATE_TEST_SUITE_P(
                                "001 003 "},
                       ScanCase{"LeftBeforeUp", " 2, 2, 0;D;.2,22,", 0, 4, "003 002 "}),
     testing::RowName());
+
+// The index the pair list builds, against plain scans of the grid, on random
+// grids of nodes, cells holding 0 and empty cells, one solver state for all
+// of them (larger and smaller grids in turn): the candidate lists, the
+// entries, every cell's nearest stoppers, the nodes' neighbours and first
+// entries, the crossings of the pair graph, and the lists a recomputation
+// gives while no link is placed.
+TEST(PairListTest, IndexMatchesPlainScansOfRandomGrids) {
+    Random random(77);
+    SolverState solver;
+    for (int trial = 0; trial < 300; ++trial) {
+        SCOPED_TRACE(trial);
+        PuzzleState state;
+        state.PuzRows = 1 + random.below(trial % 3 == 0 ? 25 : 9);
+        state.PuzCols = 1 + random.below(trial % 3 == 0 ? 25 : 9);
+        NumberCells(state);
+        const int emptyShare = 20 + random.below(70);
+        for (int r = 1; r <= state.PuzRows; ++r)
+            for (int c = 1; c <= state.PuzCols; ++c) {
+                const int pick = random.below(100);
+                state.NumGrid(r, c) = pick < emptyShare       ? -1
+                                      : pick < emptyShare + 5 ? 0
+                                                              : 1 + random.below(8);
+            }
+        const int kRow[4] = {0, 0, -1, 1}, kCol[4] = {-1, 1, 0, 0};
+        // The nearest cell holding 0 or more from (r, c) in direction d, or 0.
+        auto stopperCell = [&](int r, int c, int d) {
+            for (r += kRow[d], c += kCol[d]; state.inPuzzle(r, c); r += kRow[d], c += kCol[d])
+                if (state.NumGrid(r, c) >= 0) return state.CellNum(r, c);
+            return 0;
+        };
+        auto value = [&](int cell) { return state.NumGrid(state.rowOf(cell), state.colOf(cell)); };
+        std::vector<LinkEntry> entries;
+        std::vector<std::string> lists;
+        for (int r = 1; r <= state.PuzRows; ++r)
+            for (int c = 1; c <= state.PuzCols; ++c) {
+                CandList list;
+                for (int d = 0; d < 4 && state.NumGrid(r, c) >= 1; ++d) {
+                    const int other = stopperCell(r, c, d);
+                    if (other == 0 || value(other) < 1) continue;
+                    list.push(other);
+                    entries.push_back({state.CellNum(r, c), other, KindNone});
+                }
+                lists.push_back(list.text());
+            }
+        auto firstEntry = [&](int a, int b) {
+            for (size_t i = 0; i < entries.size(); ++i)
+                if ((entries[i].a == a && entries[i].b == b) ||
+                    (entries[i].a == b && entries[i].b == a))
+                    return static_cast<int>(i);
+            return -1;
+        };
+
+        BuildPairList(state, solver, FlagOff);
+        ASSERT_EQ(state.SolLinks, entries);
+        std::vector<std::string> built;
+        for (int r = 1; r <= state.PuzRows; ++r)
+            for (int c = 1; c <= state.PuzCols; ++c) built.push_back(state.CandGrid(r, c).text());
+        ASSERT_EQ(built, lists);
+        auto cellOfNode = [&](int node) { return node < 0 ? 0 : solver.nodes[node].cell; };
+        for (int cell = 1; cell <= state.CellCount; ++cell)
+            for (int d = 0; d < 4; ++d)
+                ASSERT_EQ(cellOfNode(solver.cellStopper[cell][d]),
+                          stopperCell(state.rowOf(cell), state.colOf(cell), d))
+                    << cell << " " << d;
+        int nodes = 0;
+        for (int cell = 1; cell <= state.CellCount; ++cell) {
+            if (value(cell) < 0) {
+                ASSERT_EQ(solver.nodeOfCell[cell], -1) << cell;
+                continue;
+            }
+            ASSERT_EQ(solver.nodeOfCell[cell], nodes) << cell;
+            const SolverNode& node = solver.nodes[nodes++];
+            ASSERT_EQ(node.cell, cell);
+            for (int d = 0; d < 4; ++d) {
+                ASSERT_EQ(cellOfNode(node.nbr[d]), stopperCell(node.row, node.col, d));
+                const int expected =
+                    node.nbr[d] < 0 ? -1 : firstEntry(cell, cellOfNode(node.nbr[d]));
+                ASSERT_EQ(node.pairEntry[d], expected) << cell << " " << d;
+            }
+        }
+        ASSERT_EQ(static_cast<int>(solver.nodes.size()), nodes);
+        for (const LinkEntry& e : entries)
+            ASSERT_EQ(solver.pairs.find(state.SolLinks, e.b, e.a), firstEntry(e.a, e.b));
+
+        // Crossings: a row pair and a column pair through the same empty
+        // cell, cell by cell.
+        solver.startNumbers = state.NumGrid;
+        const PairGraph graph = BuildPairGraph(state, solver);
+        auto pairOf = [&](int a, int b) {
+            const int entry = firstEntry(a, b);
+            return entry < 0 ? -1 : graph.pairOfEntry[entry];
+        };
+        std::vector<std::pair<int, int>> crossings;
+        for (int cell = 1; cell <= state.CellCount; ++cell) {
+            if (value(cell) >= 0) continue;
+            const int r = state.rowOf(cell), c = state.colOf(cell);
+            const int across = pairOf(stopperCell(r, c, DirLeft), stopperCell(r, c, DirRight));
+            const int down = pairOf(stopperCell(r, c, DirUp), stopperCell(r, c, DirDown));
+            if (across >= 0 && down >= 0) crossings.push_back({across, down});
+        }
+        ASSERT_EQ(graph.crossings, crossings);
+
+        const std::vector<std::uint8_t> twos = solver.twoOptions;
+        for (int r = 1; r <= state.PuzRows; ++r)
+            for (int c = 1; c <= state.PuzCols; ++c) state.MarkGrid(r, c) = 0;
+        RecomputeCandidates(state, solver);
+        EXPECT_EQ(solver.twoOptions, twos);
+        built.clear();
+        for (int r = 1; r <= state.PuzRows; ++r)
+            for (int c = 1; c <= state.PuzCols; ++c) built.push_back(state.CandGrid(r, c).text());
+        EXPECT_EQ(built, lists);
+    }
+}
 
 TEST(PairListTest, VerticalLinkBlocksHorizontalPairAfterRecomputation) {
     // 4 and 6 see each other across cell 5, which the link 2-8 passes.

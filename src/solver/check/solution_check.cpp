@@ -130,16 +130,19 @@ std::vector<CheckLink> LinksOf(const std::vector<LinkEntry>& entries) {
 }
 
 void CheckSolutionCounts(const PuzzleState& state, int& bad) {
-    std::array<int, MaxCells + 1> count{};
-    auto add = [&count](int cell, int n) {
-        if (cell >= 0 && cell <= MaxCells) count[cell] += n;
+    // Only the puzzle's cells are read, so only they are counted.
+    const int cells = std::clamp(state.CellCount, 0, MaxCells);
+    std::array<int, MaxCells + 1> count;
+    std::fill_n(count.begin(), cells + 1, 0);
+    auto add = [&count, cells](int cell, int n) {
+        if (cell >= 0 && cell <= cells) count[cell] += n;
     };
     for (const LinkEntry& entry : state.SolLinks) {
         const int n = entry.kind == KindDouble ? 2 : entry.kind == KindSingle ? 1 : 0;
         add(entry.a, n);
         add(entry.b, n);
     }
-    for (int k = 1; k <= state.CellCount; ++k) {
+    for (int k = 1; k <= cells; ++k) {
         const int number = state.NumGrid(state.RowOf[k], state.ColOf[k]);
         if (number > 0 && number != count[k]) {
             bad = 1;

@@ -16,7 +16,8 @@ void BoundsCheck::prepare(const PairGraph& graph) {
     const int count = static_cast<int>(graph.need.size());
     need_ = graph.need;
     pairs_.clear();
-    std::vector<std::pair<int, int>> rows;
+    std::vector<std::pair<int, int>>& rows = rows_;
+    rows.clear();
     for (const PairGraph::Pair& pair : graph.pairs) {
         const int index = static_cast<int>(pairs_.size());
         rows.push_back({pair.u, index});

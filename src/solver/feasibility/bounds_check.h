@@ -111,6 +111,8 @@ class BoundsCheck {
     long budget_ = -1;        // positions left before the search starts over
     long positions_ = 0;
 
+    // Scratch space of prepare: (owner, item) rows of the lists.
+    std::vector<std::pair<int, int>> rows_;
     // Scratch space of joinAll: the group graph and its walk.
     std::vector<int> edgeFrom_, edgeTo_, edgePair_;
     Adjacency groupGraph_;

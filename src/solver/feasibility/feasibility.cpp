@@ -8,7 +8,7 @@ namespace ketta {
 
 void FeasibilityCheck::prepare(const PuzzleState& state, const SolverState& solver,
                                JobHooks& hooks) {
-    graph_ = BuildPairGraph(state, solver);
+    BuildPairGraph(state, solver, graph_);
     solver_ = &solver;
     quickBudget_ = solver.quickJudgeBudget;
     satBuilt_ = false;
@@ -159,9 +159,12 @@ std::int8_t FeasibilityCheck::placedOn(const PuzzleState& state, int pair) const
 
 FeasibilityStats FeasibilityCheck::stats() const {
     FeasibilityStats out = stats_;
-    out.conflicts = sat_.stats().conflicts;
-    out.decisions = sat_.stats().decisions;
-    out.walks = sat_.stats().walks;
+    // A judge not built in this search still holds the counts of an earlier one.
+    if (satBuilt_) {
+        out.conflicts = sat_.stats().conflicts;
+        out.decisions = sat_.stats().decisions;
+        out.walks = sat_.stats().walks;
+    }
     out.quickPositions = quick_.positionsSearched();
     return out;
 }

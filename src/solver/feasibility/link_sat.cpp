@@ -14,7 +14,9 @@ void LinkSat::build(const PairGraph& graph) {
     pairCount_ = static_cast<int>(pairs.size());
     need_ = graph.need;
     pairs_ = pairs;
-    nodePairs_.assign(nodeCount_, {});
+    // A judge kept from one puzzle to the next keeps its storage, and nothing else.
+    nodePairs_.resize(nodeCount_);
+    for (auto& list : nodePairs_) list.clear();
     answersAt_.assign(nodeCount_, 0);
     for (int p = 0; p < pairCount_; ++p) {
         nodePairs_[pairs[p].u].push_back(p);
@@ -22,18 +24,20 @@ void LinkSat::build(const PairGraph& graph) {
         answersAt_[pairs[p].u] += 2;
         answersAt_[pairs[p].v] += 2;
     }
-    std::vector<int> from, to;
+    edgeFrom_.clear();
+    edgeTo_.clear();
     for (const Pair& pair : pairs_) {
-        from.push_back(pair.u);
-        to.push_back(pair.v);
+        edgeFrom_.push_back(pair.u);
+        edgeTo_.push_back(pair.v);
     }
-    graph_.build(nodeCount_, from, to);
+    graph_.build(nodeCount_, edgeFrom_, edgeTo_);
     slots_.resize(graph_.edge.size());
     for (size_t k = 0; k < slots_.size(); ++k) slots_[k] = {graph_.other[k], graph_.edge[k]};
     const int vars = 2 * pairCount_;
     arena_.clear();
     learnts_.clear();
-    watches_.assign(2 * vars, {});
+    watches_.resize(2 * vars);
+    for (auto& list : watches_) list.clear();
     pool_.clear();
     litValue_.assign(2 * vars, 0);
     varLevel_.assign(vars, 0);
@@ -57,6 +61,11 @@ void LinkSat::build(const PairGraph& graph) {
     for (int n = 0; n < nodeCount_; ++n) rerank(n);
     walkTree_.assign(pairCount_, 1);
     treeMarks_ = pairCount_;
+    broken_.clear();
+    seenAt_.assign(nodeCount_, 0);
+    stamp_ = 0;
+    conflict_.clear();
+    conflictsAtStart_ = 0;
     trail_.clear();
     levelStart_.clear();
     poolStart_.clear();

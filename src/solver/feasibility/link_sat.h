@@ -134,7 +134,8 @@ class LinkSat {
     std::vector<Pair> pairs_;
     std::vector<int> need_;
     std::vector<std::vector<int>> nodePairs_;
-    Adjacency graph_;  // the pairs, as edges between their nodes
+    Adjacency graph_;                     // the pairs, as edges between their nodes
+    std::vector<int> edgeFrom_, edgeTo_;  // scratch space of build
     // The same slots side by side, for the short looks around a closed pair.
     struct Slot {
         int other;  // the node at the far end

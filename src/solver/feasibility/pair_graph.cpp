@@ -6,8 +6,15 @@ namespace ketta {
 
 PairGraph BuildPairGraph(const PuzzleState& state, const SolverState& solver) {
     PairGraph graph;
+    BuildPairGraph(state, solver, graph);
+    return graph;
+}
+
+void BuildPairGraph(const PuzzleState& state, const SolverState& solver, PairGraph& graph) {
     const int count = static_cast<int>(solver.nodes.size());
     graph.need.assign(count, 0);
+    graph.pairs.clear();
+    graph.crossings.clear();
     std::vector<int>& pairOfEntry = graph.pairOfEntry;
     pairOfEntry.assign(state.SolLinks.size(), -1);
     for (int i = 0; i < count; ++i) {
@@ -25,13 +32,19 @@ PairGraph BuildPairGraph(const PuzzleState& state, const SolverState& solver) {
         const int entry = solver.nodes[stopper].pairEntry[d];
         return entry < 0 ? -1 : pairOfEntry[entry];
     };
-    for (int cell = 1; cell <= state.CellCount; ++cell) {
-        if (solver.nodeOfCell[cell] >= 0) continue;
-        const int across = pairThrough(solver.cellStopper[cell][DirLeft], DirRight);
-        const int down = pairThrough(solver.cellStopper[cell][DirUp], DirDown);
-        if (across >= 0 && down >= 0) graph.crossings.push_back({across, down});
+    // Only the cells a row pair passes can be crossed. Row pairs follow the
+    // nodes row by row and pass no cell twice, so the crossings come in the
+    // order of their cells.
+    for (int i = 0; i < count; ++i) {
+        const int across = pairThrough(i, DirRight);
+        if (across < 0) continue;
+        const int first = solver.nodes[i].cell;
+        const int last = solver.nodes[solver.nodes[i].nbr[DirRight]].cell;
+        for (int cell = first + 1; cell < last; ++cell) {
+            const int down = pairThrough(solver.cellStopper[cell][DirUp], DirDown);
+            if (down >= 0) graph.crossings.push_back({across, down});
+        }
     }
-    return graph;
 }
 
 std::vector<std::vector<int>> CandidateOrder(const PairGraph& graph, const SolverState& solver) {

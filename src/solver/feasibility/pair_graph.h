@@ -25,6 +25,8 @@ struct PairGraph {
 };
 
 PairGraph BuildPairGraph(const PuzzleState& state, const SolverState& solver);
+// The same into an existing graph, whose storage is reused.
+void BuildPairGraph(const PuzzleState& state, const SolverState& solver, PairGraph& graph);
 
 // Per node, its pairs in the order of its candidate list: left, right, up, down.
 std::vector<std::vector<int>> CandidateOrder(const PairGraph& graph, const SolverState& solver);

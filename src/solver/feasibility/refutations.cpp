@@ -1,7 +1,7 @@
 #include "solver/feasibility/refutations.h"
 
 #include <algorithm>
-#include <vector>
+#include <array>
 
 namespace ketta {
 
@@ -36,13 +36,15 @@ Refutation RefuteNumbers(const PuzzleState& state, const SolverState& solver) {
     if (overAsks) return Refutation::NodeOverAsks;
 
     // One walk from the first node both joins and two-colours the graph.
-    std::vector<int> side(count, -1), queue;
-    queue.reserve(asking);
-    queue.push_back(first);
+    // A node per cell at most: room on the stack, so no solve pays for memory.
+    std::array<int, MaxCells + 1> side, queue;
+    std::fill_n(side.begin(), count, -1);
+    int queued = 0;
+    queue[queued++] = first;
     side[first] = 0;
     bool twoSided = true;
     long sideTotal[2] = {0, 0};
-    for (size_t at = 0; at < queue.size(); ++at) {
+    for (int at = 0; at < queued; ++at) {
         const int node = queue[at];
         sideTotal[side[node]] += need(node);
         for (int d = 0; d < 4; ++d) {
@@ -50,13 +52,13 @@ Refutation RefuteNumbers(const PuzzleState& state, const SolverState& solver) {
             if (other < 0) continue;
             if (side[other] < 0) {
                 side[other] = 1 - side[node];
-                queue.push_back(other);
+                queue[queued++] = other;
             } else if (side[other] == side[node]) {
                 twoSided = false;
             }
         }
     }
-    if (static_cast<int>(queue.size()) < asking) return Refutation::ApartGroups;
+    if (queued < asking) return Refutation::ApartGroups;
     if (twoSided && sideTotal[0] != sideTotal[1]) return Refutation::UnevenSides;
     return Refutation::None;
 }

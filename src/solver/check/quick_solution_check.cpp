@@ -1,0 +1,82 @@
+#include "solver/check/quick_solution_check.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "solver/check/link_facts.h"
+
+namespace ketta {
+
+int QuickSolutionCheck::root(int cell) {
+    while (cells_[cell].up != 0) {
+        const int next = cells_[cell].up - 1;
+        if (cells_[next].up != 0) cells_[cell].up = cells_[next].up;
+        cell = next;
+    }
+    return cell;
+}
+
+bool QuickSolutionCheck::take(const PuzzleState& state, const IntGrid& numbers,
+                              const std::vector<LinkEntry>& entries) {
+    cells_.resize(state.CellCount + 1);
+    std::memset(cells_.data(), 0, cells_.size() * sizeof(Cell));
+    for (const LinkEntry& entry : entries) {
+        const int count = entry.kind == KindSingle ? 1 : entry.kind == KindDouble ? 2 : 0;
+        if (count == 0) continue;
+        if (!IsNodeCell(state, numbers, entry.a) || !IsNodeCell(state, numbers, entry.b))
+            return false;
+        const int a = std::min(entry.a, entry.b), b = std::max(entry.a, entry.b);
+        const bool sameRow = state.RowOf[a] == state.RowOf[b];
+        if (a == b || (!sameRow && state.ColOf[a] != state.ColOf[b])) return false;
+        const bool overNode = !ForCellsBetween(
+            state, a, b, [&](int cell) { return !IsNodeCell(state, numbers, cell); });
+        if (overNode) return false;
+        // With no node between them, b is the nearest node to the right of a
+        // or below it, so that side of a names the pair.
+        int& total = sameRow ? cells_[a].right : cells_[a].down;
+        const bool firstLinks = total == 0;
+        total += count;
+        if (total > 2) return false;
+        cells_[a].ends += count;
+        cells_[b].ends += count;
+        if (!firstLinks) continue;
+        // Another pair passing a cell of this one crosses it.
+        const bool crossed = !ForCellsBetween(state, a, b, [&](int cell) {
+            if (cells_[cell].through != 0) return false;
+            cells_[cell].through = a + 1;
+            return true;
+        });
+        if (crossed) return false;
+        const int ra = root(a), rb = root(b);
+        if (ra != rb) cells_[ra].up = rb + 1;
+    }
+    return true;
+}
+
+bool QuickSolutionCheck::nodeHolds(const PuzzleState& state, const IntGrid& numbers, int k,
+                                   int& first) {
+    if (cells_[k].ends != numbers(state.RowOf[k], state.ColOf[k])) return false;
+    if (first == 0) first = root(k);
+    return root(k) == first;
+}
+
+bool QuickSolutionCheck::solves(const PuzzleState& state, const IntGrid& numbers,
+                                const std::vector<LinkEntry>& entries) {
+    if (!take(state, numbers, entries)) return false;
+    int first = 0;
+    for (int k = 1; k <= state.CellCount; ++k)
+        if (IsNodeCell(state, numbers, k) && !nodeHolds(state, numbers, k, first)) return false;
+    return true;
+}
+
+bool QuickSolutionCheck::solves(const PuzzleState& state, const IntGrid& numbers,
+                                const std::vector<LinkEntry>& entries,
+                                const std::vector<int>& nodeCells) {
+    if (!take(state, numbers, entries)) return false;
+    int first = 0;
+    for (const int k : nodeCells)
+        if (IsNodeCell(state, numbers, k) && !nodeHolds(state, numbers, k, first)) return false;
+    return true;
+}
+
+}  // namespace ketta

@@ -61,6 +61,12 @@ JudgeAnswer BoundsCheck::solvable(const PairBounds& bounds, long budget) {
     return result > 0 ? JudgeAnswer::Solvable : JudgeAnswer::Unsolvable;
 }
 
+int BoundsCheck::undecidedPairs() const {
+    int open = 0;
+    for (size_t p = 0; p < pairs_.size(); ++p) open += lo_[p] != hi_[p] ? 1 : 0;
+    return open;
+}
+
 void BoundsCheck::remember(int depth) {
     // The bottom of the trail stands for an earlier position of this branch,
     // which is all that going back to this depth needs.

@@ -6,6 +6,14 @@
 
 namespace ketta {
 
+namespace {
+
+// Undecided pairs in the first position of a search (after the quick judge's
+// narrowing) from which on the quick judge is left out; see solvable().
+constexpr int kDenseUndecidedPairs = 200;
+
+}  // namespace
+
 void FeasibilityCheck::prepare(const PuzzleState& state, const SolverState& solver,
                                JobHooks& hooks) {
     graph_ = BuildPairGraph(state, solver);
@@ -58,6 +66,15 @@ bool FeasibilityCheck::solvable(const PuzzleState& state) {
         return true;
     }
     ++stats_.calls;
+    // A search that starts with this many undecided pairs is a dense one,
+    // beyond what the quick judge settles in its budget: on the dense 24 x 24
+    // set it gave up on the first question of most such searches, and the
+    // questions it did answer before the thorough judge took over cost more
+    // than that judge needs for them (those searches take a tenth fewer
+    // instructions without it). Searches of the 16 x 16 set and of ordinary
+    // puzzles up to 25 x 25 start with fewer than 180, where the quick judge
+    // without any setup cost is what makes them fast.
+    if (first && quick_.undecidedPairs() >= kDenseUndecidedPairs) quickBudget_ = 0;
     // Once a question has needed the thorough judge, the puzzle is a hard one
     // and what that judge has learnt makes it the better one for the rest.
     JudgeAnswer answer = quickBudget_ > 0 && !satBuilt_ ? quick_.solvable(bounds_, quickBudget_)

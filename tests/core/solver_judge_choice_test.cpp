@@ -41,9 +41,9 @@ TEST_P(JudgeChoiceTest, TheSearchAsksTheJudgeItNeeds) {
     EXPECT_EQ(stats.thorough > 0, tc.thorough) << stats.thorough;
 }
 
-// Lines 306 and 339 start with 200 or more undecided pairs, line 25 with
-// fewer, and there the quick judge gives up on a question and hands the rest
-// on.
+// Lines 329 and 339 start with 260 or more undecided pairs, line 306 with 241
+// and line 25 with fewer; on line 25 the quick judge gives up on a question
+// and hands the rest on.
 INSTANTIATE_TEST_SUITE_P(
     Puzzles, JudgeChoiceTest,
     ::testing::Values(
@@ -51,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
         JudgeCase{"Dense16", "tests/data/coelho-16x16-100.txt", 1, true, false},
         JudgeCase{"Dense24Settled", "tests/data/coelho-24x24-200.txt", 1, true, false},
         JudgeCase{"Dense24HandedOn", "tests/data/coelho-24x24-200.txt", 25, true, true},
-        JudgeCase{"Dense24Open306", "tests/data/coelho-24x24-200.txt", 306, false, true},
+        JudgeCase{"Dense24Open306", "tests/data/coelho-24x24-200.txt", 306, true, false},
+        JudgeCase{"Dense24Open329", "tests/data/coelho-24x24-200.txt", 329, false, true},
         JudgeCase{"Dense24Open339", "tests/data/coelho-24x24-200.txt", 339, false, true}),
     testing::RowName());
 

@@ -62,6 +62,12 @@ JudgeAnswer BoundsCheck::solvable(const PairBounds& bounds, long budget) {
     return result > 0 ? JudgeAnswer::Solvable : JudgeAnswer::Unsolvable;
 }
 
+int BoundsCheck::undecidedPairs() const {
+    int open = 0;
+    for (size_t p = 0; p < pairs_.size(); ++p) open += lo_[p] != hi_[p] ? 1 : 0;
+    return open;
+}
+
 void BoundsCheck::remember(int depth) {
     // The bottom of the trail stands for an earlier position of this branch,
     // which is all that going back to this depth needs.
@@ -195,9 +201,14 @@ bool BoundsCheck::narrowNodes() {
             ++failures_[n];
             return false;
         }
+        // A pair's range spans at most two links, so a node with two to spare
+        // on both sides cannot narrow any of its pairs.
+        if (sumHi_[n] - need_[n] >= 2 && need_[n] - sumLo_[n] >= 2) continue;
         for (int p : pairsAt(n)) {
-            if (!raiseLow(p, need_[n] - (sumHi_[n] - hi_[p]))) return false;
-            if (!lowerHigh(p, need_[n] - (sumLo_[n] - lo_[p]))) return false;
+            const int least = need_[n] - (sumHi_[n] - hi_[p]);
+            if (least > lo_[p] && !raiseLow(p, least)) return false;
+            const int most = need_[n] - (sumLo_[n] - lo_[p]);
+            if (most < hi_[p] && !lowerHigh(p, most)) return false;
         }
     }
     return true;
@@ -238,17 +249,24 @@ bool BoundsCheck::joinAll(bool& changed) {
 // links required so far, with every node finished while other nodes remain.
 bool BoundsCheck::avoidClosedGroups(bool& changed) {
     const int count = static_cast<int>(need_.size());
-    for (int p = 0; p < static_cast<int>(pairs_.size()); ++p) {
-        const int extra = hi_[p] - lo_[p];
-        const int u = pairs_[p].u, v = pairs_[p].v;
-        if (extra == 0 || need_[u] - sumLo_[u] != extra || need_[v] - sumLo_[v] != extra) continue;
-        const int gu = groupOf(u), gv = groupOf(v);
-        const bool apart = gu != gv;
-        const int left = groupNeed_[gu] + (apart ? groupNeed_[gv] : 0) - 2 * extra;
-        const int size = groupSize_[gu] + (apart ? groupSize_[gv] : 0);
-        if (left != 0 || size == count) continue;
-        if (!lowerHigh(p, hi_[p] - 1)) return false;
-        changed = true;
+    // Only a node one or two link ends short of its number can be finished by
+    // one pair. The pairs are numbered node by node from their first end, so
+    // this visits them in their order.
+    for (int u = 0; u < count; ++u) {
+        const int missing = need_[u] - sumLo_[u];
+        if (missing < 1 || missing > 2) continue;
+        for (int p : pairsAt(u)) {
+            const int extra = hi_[p] - lo_[p];
+            const int v = pairs_[p].v;
+            if (v == u || extra != missing || need_[v] - sumLo_[v] != extra) continue;
+            const int gu = groupOf(u), gv = groupOf(v);
+            const bool apart = gu != gv;
+            const int left = groupNeed_[gu] + (apart ? groupNeed_[gv] : 0) - 2 * extra;
+            const int size = groupSize_[gu] + (apart ? groupSize_[gv] : 0);
+            if (left != 0 || size == count) continue;
+            if (!lowerHigh(p, hi_[p] - 1)) return false;
+            changed = true;
+        }
     }
     return true;
 }
@@ -317,6 +335,9 @@ int BoundsCheck::search(int depth) {
         return result;
     }
     undo(split);
+    // Back at the narrowed position: nothing is left for the joining rules
+    // but what the other half brings.
+    pairClosed_ = linkAdded_ = false;
     result = lowerHigh(p, low) ? search(depth + 1) : 0;
     undo(mark);
     return result;

@@ -41,6 +41,9 @@ class BoundsCheck {
     // After Solvable: the links of the solution found, per pair of the graph.
     const std::vector<std::int8_t>& witness() const { return witness_; }
     long positionsSearched() const { return positions_; }  // so far, since prepare
+    // Pairs whose range narrowing has left open, in the position of the
+    // search (the bottom of the trail).
+    int undecidedPairs() const;
 
   private:
     struct Pair {

@@ -6,6 +6,14 @@
 
 namespace ketta {
 
+namespace {
+
+// Undecided pairs in the first position of a search (after the quick judge's
+// narrowing) from which on the quick judge is left out; see solvable().
+constexpr int kDenseUndecidedPairs = 260;
+
+}  // namespace
+
 void FeasibilityCheck::prepare(const PuzzleState& state, const SolverState& solver,
                                JobHooks& hooks) {
     BuildPairGraph(state, solver, graph_);
@@ -58,6 +66,17 @@ bool FeasibilityCheck::solvable(const PuzzleState& state) {
         return true;
     }
     ++stats_.calls;
+    // A search that starts with this many undecided pairs is a dense one,
+    // beyond what the quick judge settles in its budget: on the dense 24 x 24
+    // set it gave up on the first question of 66 of the 95 such searches and
+    // settled only 5 alone, so its work there is mostly lost. Leaving it out
+    // saves lines 301 to 360 of the set a tenth of their instructions but
+    // only a few hundredths of their time, as the thorough judge's work runs
+    // slower per instruction. Below 260 it settles too many searches alone, without the
+    // thorough judge's setup: a third of those from 200 to 259.
+    // Searches of the 16 x 16 set and of ordinary puzzles up to 25 x 25
+    // start with fewer than 180.
+    if (first && quick_.undecidedPairs() >= kDenseUndecidedPairs) quickBudget_ = 0;
     // Once a question has needed the thorough judge, the puzzle is a hard one
     // and what that judge has learnt makes it the better one for the rest.
     JudgeAnswer answer = quickBudget_ > 0 && !satBuilt_ ? quick_.solvable(bounds_, quickBudget_)

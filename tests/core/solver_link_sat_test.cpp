@@ -216,6 +216,61 @@ TEST(LinkSatApartTest, NodesThatCannotMeetHaveNoSolution) {
     EXPECT_EQ(sat.solve({least, most}), JudgeAnswer::Unsolvable);
 }
 
+// Two 1s joined, or two 2s joined twice, are closed off from the rest: the
+// judge knows it from the numbers, before any search, but it must not apply
+// that where the two are the whole puzzle.
+struct ClosingCase {
+    const char* name;
+    const char* line;
+    int u, v;           // the pair's nodes, numbered row by row
+    std::int8_t least;  // links asked for on it
+    JudgeAnswer expected;
+};
+
+void PrintTo(const ClosingCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class LinkSatClosingTest : public ::testing::TestWithParam<ClosingCase> {};
+
+TEST_P(LinkSatClosingTest, PairThatClosesOffItsEnds) {
+    const ClosingCase& c = GetParam();
+    PuzzleState state = testing::puzzleFromLine(c.line);
+    const Judged judged = graphOf(state);
+    const std::vector<PairGraph::Pair>& pairs = judged.graph.pairs;
+    int asked = -1;
+    for (size_t p = 0; p < pairs.size(); ++p)
+        if ((pairs[p].u == c.u && pairs[p].v == c.v) || (pairs[p].u == c.v && pairs[p].v == c.u))
+            asked = static_cast<int>(p);
+    ASSERT_GE(asked, 0);
+    // Asked first, so that nothing learnt before can have told it.
+    LinkSat sat = solverFor(judged, false);
+    std::vector<std::int8_t> least(pairs.size(), 0), most(pairs.size(), 2);
+    least[asked] = c.least;
+    EXPECT_EQ(sat.solve({least, most}), c.expected);
+    if (c.expected == JudgeAnswer::Unsolvable) {
+        EXPECT_EQ(sat.stats().conflicts, 0);
+    } else {
+        EXPECT_GE(sat.model()[asked], c.least);
+    }
+    least[asked] = 0;
+    EXPECT_EQ(sat.solve({least, most}), JudgeAnswer::Solvable);
+}
+
+// 1 . 1
+// . . .
+// 2 . 2    (one solution: down both sides and once along the bottom)
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, LinkSatClosingTest,
+    ::testing::Values(
+        ClosingCase{"OnesAmongOthers", " 3, 3, 0;D;1.1,...,2.2,", 0, 1, 1, JudgeAnswer::Unsolvable},
+        ClosingCase{"TwosAmongOthers", " 3, 3, 0;D;1.1,...,2.2,", 2, 3, 2, JudgeAnswer::Unsolvable},
+        ClosingCase{"TwosOnceAmongOthers", " 3, 3, 0;D;1.1,...,2.2,", 2, 3, 1,
+                    JudgeAnswer::Solvable},
+        ClosingCase{"OnesAlone", " 1, 3, 0;D;1.1,", 0, 1, 1, JudgeAnswer::Solvable},
+        ClosingCase{"TwosAlone", " 1, 3, 0;D;2.2,", 0, 1, 2, JudgeAnswer::Solvable}),
+    testing::RowName());
+
 INSTANTIATE_TEST_SUITE_P(Sizes, LinkSatTest,
                          ::testing::Values(SizeCase{"Small", 3, 3, 10, true},
                                            SizeCase{"Larger", 6, 8, 1000, false}),

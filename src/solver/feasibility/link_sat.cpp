@@ -88,6 +88,17 @@ void LinkSat::build(const PairGraph& graph) {
     // Two links need a first one; crossing pairs cannot both be used.
     for (int p = 0; p < pairCount_; ++p) addClause({~two(p), atLeastOne(p)}, false);
     for (const auto& [p, q] : graph.crossings) addClause({~atLeastOne(p), ~atLeastOne(q)}, false);
+    // Two 1s that share a link, or two 2s that share two, are done with each
+    // other alone: apart from all other nodes, unless there are none. Known
+    // from the start, such a link is never tried; on the dense 24 x 24 set
+    // that saves a tenth of the conflicts, a fifth in a search's first
+    // question.
+    if (nodeCount_ > 2)
+        for (int p = 0; p < pairCount_; ++p) {
+            const int a = need_[pairs_[p].u], b = need_[pairs_[p].v];
+            if (a == 1 && b == 1) enqueue(~atLeastOne(p), NoReason);
+            if (a == 2 && b == 2) enqueue(~two(p), NoReason);
+        }
     for (int n = 0; n < nodeCount_ && !rootContradiction_; ++n)
         if (!propagateNode(n)) rootContradiction_ = true;
     if (!rootContradiction_ && !propagate()) rootContradiction_ = true;

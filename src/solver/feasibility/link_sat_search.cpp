@@ -17,9 +17,11 @@ constexpr double Decay = 0.99;
 // nothing learnt yet, takes far more conflicts in the activity order than in
 // the search's on dense puzzles; later questions take fewest at about 100
 // (from 40 to 250 the dense sets stay within a few percent); much longer in
-// that order, packed ones stall now and then.
+// that order, packed ones stall now and then. With the facts known from the
+// numbers at the start, 500 in the first question beats 700: the slowest
+// dense 24 x 24 puzzles need a quarter fewer conflicts.
 constexpr long SearchLikeConflicts = 100;
-constexpr long FirstSearchLikeConflicts = 700;
+constexpr long FirstSearchLikeConflicts = 500;
 
 // The length of the i-th run of the restart sequence 1, 1, 2, 1, 1, 2, 4, ...
 long luby(long i) {

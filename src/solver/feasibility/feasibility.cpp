@@ -36,19 +36,31 @@ void FeasibilityCheck::prepare(const PuzzleState& state, const SolverState& solv
     flowBuilt_ = false;
     quick_.prepare(graph_);
     quick_.tighten(bounds_);
+    repair_.prepare(graph_);
 }
 
 // Reads the placed links into the least bounds (the most bounds follow the
-// exclusions as they come and go), and tells whether the witness keeps to
-// the bounds.
-bool FeasibilityCheck::readPosition(const PuzzleState& state) {
-    bool holds = hasWitness_;
-    for (size_t p = 0; p < graph_.pairs.size(); ++p) {
-        const std::int8_t placed = placedOn(state, static_cast<int>(p));
-        bounds_.least[p] = placed;
-        holds = holds && placed <= witness_[p] && witness_[p] <= bounds_.most[p];
+// exclusions as they come and go). Tells whether the witness keeps to the
+// bounds, and in `empty` whether some pair has more links placed than an
+// exclusion leaves. Every question reads every pair, so the loop has no
+// branch but its own.
+bool FeasibilityCheck::readPosition(const PuzzleState& state, bool& empty) {
+    const LinkEntry* links = state.SolLinks.data();
+    const PairGraph::Pair* pairs = graph_.pairs.data();
+    const std::int8_t* witness = witness_.data();
+    const std::int8_t* most = bounds_.most.data();
+    std::int8_t* least = bounds_.least.data();
+    const int count = static_cast<int>(graph_.pairs.size());
+    int missed = hasWitness_ ? 0 : 1, over = 0;
+    for (int p = 0; p < count; ++p) {
+        const int kind = links[pairs[p].entry].kind;
+        const int placed = kind >= 2 ? 0 : kind <= 0 ? 2 : 2 - kind;
+        least[p] = static_cast<std::int8_t>(placed);
+        over |= placed > most[p];
+        if (hasWitness_) missed |= (placed > witness[p]) | (witness[p] > most[p]);
     }
-    return holds;
+    empty = over != 0;
+    return missed == 0;
 }
 
 // The least bounds alone, when no witness is wanted.
@@ -58,12 +70,18 @@ void FeasibilityCheck::readPlaced(const PuzzleState& state) {
 }
 
 bool FeasibilityCheck::solvable(const PuzzleState& state) {
-    const bool witnessHolds = readPosition(state);
+    bool empty = false;
+    const bool witnessHolds = readPosition(state, empty);
     const bool first = !asked_;
     asked_ = true;
     if (witnessHolds) {
         ++stats_.witnessHits;
         return true;
+    }
+    // The second link of a pair whose first one failed: nothing to judge.
+    if (empty) {
+        ++stats_.emptyBounds;
+        return false;
     }
     ++stats_.calls;
     // A search that starts with this many undecided pairs is a dense one,
@@ -82,6 +100,14 @@ bool FeasibilityCheck::solvable(const PuzzleState& state) {
     JudgeAnswer answer = quickBudget_ > 0 && !satBuilt_ ? quick_.solvable(bounds_, quickBudget_)
                                                         : JudgeAnswer::Unknown;
     if (answer == JudgeAnswer::Solvable) witness_ = quick_.witness();
+    // Most trials leave the witness on one pair only, and a short ring of
+    // changes around that pair often gives a solution with the trial's
+    // links. The quick judge goes first where it is asked: its answers
+    // shape what it keeps for the next questions.
+    if (answer == JudgeAnswer::Unknown && hasWitness_ && repair_.repair(bounds_, witness_)) {
+        ++stats_.witnessRepairs;
+        answer = JudgeAnswer::Solvable;
+    }
     // The flow costs more than most quick answers but far less than a
     // thorough one, and it settles what the thorough judge finds hardest:
     // numbers that cannot be met for reasons spread over the whole grid.

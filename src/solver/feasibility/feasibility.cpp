@@ -1,6 +1,7 @@
 #include "solver/feasibility/feasibility.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "solver/feasibility/bounds_check.h"
 
@@ -11,6 +12,24 @@ namespace {
 // Undecided pairs in the first position of a search (after the quick judge's
 // narrowing) from which on the quick judge is left out; see solvable().
 constexpr int kDenseUndecidedPairs = 260;
+
+// Whether a[i] > b[i] for some i below n, for link counts (0 to 2): eight
+// at a time in a word. With the top bit of each byte of b set, b - a takes
+// no borrow from the next byte, and the top bit stays set where a <= b.
+bool someAbove(const std::int8_t* a, const std::int8_t* b, int n) {
+    constexpr std::uint64_t tops = 0x8080808080808080ull;
+    std::uint64_t above = 0;
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t x, y;
+        std::memcpy(&x, a + i, 8);
+        std::memcpy(&y, b + i, 8);
+        above |= ~((y | tops) - x) & tops;
+    }
+    bool tail = false;
+    for (; i < n; ++i) tail = tail || a[i] > b[i];
+    return above != 0 || tail;
+}
 
 }  // namespace
 
@@ -32,6 +51,8 @@ void FeasibilityCheck::prepare(const PuzzleState& state, const SolverState& solv
     first_.clear();
     stats_ = FeasibilityStats();
     bounds_.open(graph_.pairs.size());
+    entries_.resize(graph_.pairs.size());
+    for (size_t p = 0; p < entries_.size(); ++p) entries_[p] = graph_.pairs[p].entry;
     readPlaced(state);
     flowBuilt_ = false;
     quick_.prepare(graph_);
@@ -42,33 +63,28 @@ void FeasibilityCheck::prepare(const PuzzleState& state, const SolverState& solv
 // Reads the placed links into the least bounds (the most bounds follow the
 // exclusions as they come and go). Tells whether the witness keeps to the
 // bounds, and in `empty` whether some pair has more links placed than an
-// exclusion leaves. Every question reads every pair, so the loop has no
-// branch but its own.
+// exclusion leaves.
 bool FeasibilityCheck::readPosition(const PuzzleState& state, bool& empty) {
-    const LinkEntry* links = state.SolLinks.data();
-    const PairGraph::Pair* pairs = graph_.pairs.data();
-    const std::int8_t* witness = witness_.data();
+    readPlaced(state);
+    const std::int8_t* least = bounds_.least.data();
     const std::int8_t* most = bounds_.most.data();
-    std::int8_t* least = bounds_.least.data();
     const int count = static_cast<int>(graph_.pairs.size());
-    int missed = hasWitness_ ? 0 : 1, over = 0;
-    for (int p = 0; p < count; ++p) {
-        const int kind = links[pairs[p].entry].kind;
-        const int placed = kind >= 2 ? 0 : kind <= 0 ? 2 : 2 - kind;
-        least[p] = static_cast<std::int8_t>(placed);
-        over |= placed > most[p];
-        if (hasWitness_) missed |= (placed > witness[p]) | (witness[p] > most[p]);
-    }
-    empty = over != 0;
-    return missed == 0;
+    empty = someAbove(least, most, count);
+    return hasWitness_ && !someAbove(least, witness_.data(), count) &&
+           !someAbove(witness_.data(), most, count);
 }
 
-// The least bounds alone, when no witness is wanted.
+// The least bounds alone.
 void FeasibilityCheck::readPlaced(const PuzzleState& state) {
-    for (size_t p = 0; p < graph_.pairs.size(); ++p)
-        bounds_.least[p] = placedOn(state, static_cast<int>(p));
+    const LinkEntry* links = state.SolLinks.data();
+    const int* entries = entries_.data();
+    std::int8_t* least = bounds_.least.data();
+    const int count = static_cast<int>(entries_.size());
+    for (int p = 0; p < count; ++p) {
+        const int kind = links[entries[p]].kind;
+        least[p] = static_cast<std::int8_t>(kind >= 2 ? 0 : kind <= 0 ? 2 : 2 - kind);
+    }
 }
-
 bool FeasibilityCheck::solvable(const PuzzleState& state) {
     bool empty = false;
     const bool witnessHolds = readPosition(state, empty);

@@ -73,6 +73,7 @@ class FeasibilityCheck {
     bool satBuilt_ = false;
     long quickBudget_ = 0;
     PairGraph graph_;
+    std::vector<int> entries_;  // per pair: its entry in SolLinks
     WitnessRepair repair_;
     const SolverState* solver_ = nullptr;
     // least: the placed links; most: what the exclusions leave.

@@ -131,6 +131,8 @@ class PairIndex {
 struct FeasibilityStats {
     long calls = 0;           // questions that needed work
     long witnessHits = 0;     // questions the last solution found answered
+    long witnessRepairs = 0;  // questions a few changes to it answered
+    long emptyBounds = 0;     // questions whose placed links an exclusion forbids
     long solvable = 0;        // calls that found a solution
     long unsolvable = 0;      // calls that proved there is none
     long unsure = 0;          // calls that gave up undecided

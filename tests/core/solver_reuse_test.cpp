@@ -71,6 +71,8 @@ void expectSame(const Outcome& fresh, const Outcome& kept) {
     const FeasibilityStats& b = kept.stats;
     EXPECT_EQ(b.calls, a.calls);
     EXPECT_EQ(b.witnessHits, a.witnessHits);
+    EXPECT_EQ(b.witnessRepairs, a.witnessRepairs);
+    EXPECT_EQ(b.emptyBounds, a.emptyBounds);
     EXPECT_EQ(b.solvable, a.solvable);
     EXPECT_EQ(b.unsolvable, a.unsolvable);
     EXPECT_EQ(b.unsure, a.unsure);

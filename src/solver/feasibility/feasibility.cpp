@@ -1,6 +1,7 @@
 #include "solver/feasibility/feasibility.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "solver/feasibility/bounds_check.h"
 
@@ -11,6 +12,24 @@ namespace {
 // Undecided pairs in the first position of a search (after the quick judge's
 // narrowing) from which on the quick judge is left out; see solvable().
 constexpr int kDenseUndecidedPairs = 260;
+
+// Whether a[i] > b[i] for some i below n, for link counts (0 to 2): eight
+// at a time in a word. With the top bit of each byte of b set, b - a takes
+// no borrow from the next byte, and the top bit stays set where a <= b.
+bool someAbove(const std::int8_t* a, const std::int8_t* b, int n) {
+    constexpr std::uint64_t tops = 0x8080808080808080ull;
+    std::uint64_t above = 0;
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t x, y;
+        std::memcpy(&x, a + i, 8);
+        std::memcpy(&y, b + i, 8);
+        above |= ~((y | tops) - x) & tops;
+    }
+    bool tail = false;
+    for (; i < n; ++i) tail = tail || a[i] > b[i];
+    return above != 0 || tail;
+}
 
 }  // namespace
 
@@ -32,38 +51,53 @@ void FeasibilityCheck::prepare(const PuzzleState& state, const SolverState& solv
     first_.clear();
     stats_ = FeasibilityStats();
     bounds_.open(graph_.pairs.size());
+    entries_.resize(graph_.pairs.size());
+    for (size_t p = 0; p < entries_.size(); ++p) entries_[p] = graph_.pairs[p].entry;
     readPlaced(state);
     flowBuilt_ = false;
     quick_.prepare(graph_);
     quick_.tighten(bounds_);
+    repair_.prepare(graph_);
 }
 
 // Reads the placed links into the least bounds (the most bounds follow the
-// exclusions as they come and go), and tells whether the witness keeps to
-// the bounds.
-bool FeasibilityCheck::readPosition(const PuzzleState& state) {
-    bool holds = hasWitness_;
-    for (size_t p = 0; p < graph_.pairs.size(); ++p) {
-        const std::int8_t placed = placedOn(state, static_cast<int>(p));
-        bounds_.least[p] = placed;
-        holds = holds && placed <= witness_[p] && witness_[p] <= bounds_.most[p];
-    }
-    return holds;
+// exclusions as they come and go). Tells whether the witness keeps to the
+// bounds, and in `empty` whether some pair has more links placed than an
+// exclusion leaves.
+bool FeasibilityCheck::readPosition(const PuzzleState& state, bool& empty) {
+    readPlaced(state);
+    const std::int8_t* least = bounds_.least.data();
+    const std::int8_t* most = bounds_.most.data();
+    const int count = static_cast<int>(graph_.pairs.size());
+    empty = someAbove(least, most, count);
+    return hasWitness_ && !someAbove(least, witness_.data(), count) &&
+           !someAbove(witness_.data(), most, count);
 }
 
-// The least bounds alone, when no witness is wanted.
+// The least bounds alone.
 void FeasibilityCheck::readPlaced(const PuzzleState& state) {
-    for (size_t p = 0; p < graph_.pairs.size(); ++p)
-        bounds_.least[p] = placedOn(state, static_cast<int>(p));
+    const LinkEntry* links = state.SolLinks.data();
+    const int* entries = entries_.data();
+    std::int8_t* least = bounds_.least.data();
+    const int count = static_cast<int>(entries_.size());
+    for (int p = 0; p < count; ++p) {
+        const int kind = links[entries[p]].kind;
+        least[p] = static_cast<std::int8_t>(kind >= 2 ? 0 : kind <= 0 ? 2 : 2 - kind);
+    }
 }
-
 bool FeasibilityCheck::solvable(const PuzzleState& state) {
-    const bool witnessHolds = readPosition(state);
+    bool empty = false;
+    const bool witnessHolds = readPosition(state, empty);
     const bool first = !asked_;
     asked_ = true;
     if (witnessHolds) {
         ++stats_.witnessHits;
         return true;
+    }
+    // The second link of a pair whose first one failed: nothing to judge.
+    if (empty) {
+        ++stats_.emptyBounds;
+        return false;
     }
     ++stats_.calls;
     // A search that starts with this many undecided pairs is a dense one,
@@ -82,6 +116,14 @@ bool FeasibilityCheck::solvable(const PuzzleState& state) {
     JudgeAnswer answer = quickBudget_ > 0 && !satBuilt_ ? quick_.solvable(bounds_, quickBudget_)
                                                         : JudgeAnswer::Unknown;
     if (answer == JudgeAnswer::Solvable) witness_ = quick_.witness();
+    // Most trials leave the witness on one pair only, and a short ring of
+    // changes around that pair often gives a solution with the trial's
+    // links. The quick judge goes first where it is asked: its answers
+    // shape what it keeps for the next questions.
+    if (answer == JudgeAnswer::Unknown && hasWitness_ && repair_.repair(bounds_, witness_)) {
+        ++stats_.witnessRepairs;
+        answer = JudgeAnswer::Solvable;
+    }
     // The flow costs more than most quick answers but far less than a
     // thorough one, and it settles what the thorough judge finds hardest:
     // numbers that cannot be met for reasons spread over the whole grid.

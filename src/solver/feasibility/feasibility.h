@@ -13,7 +13,8 @@
 // a small budget, and a thorough one (LinkSat), started only when the quick
 // one gives up, that keeps what it learns for the whole search. The last
 // solution found is kept too: while it still holds every placed link, the
-// answer is yes without any work.
+// answer is yes without any work, and when a trial is off it on a pair or
+// two, a few changes to it (WitnessRepair) often give the yes as well.
 #pragma once
 
 #include <array>
@@ -28,6 +29,7 @@
 #include "solver/feasibility/judge.h"
 #include "solver/feasibility/link_sat.h"
 #include "solver/feasibility/pair_graph.h"
+#include "solver/feasibility/witness_repair.h"
 #include "solver/solver_state.h"
 
 namespace ketta {
@@ -60,7 +62,7 @@ class FeasibilityCheck {
     FeasibilityStats stats() const;
 
   private:
-    bool readPosition(const PuzzleState& state);
+    bool readPosition(const PuzzleState& state, bool& empty);
     void readPlaced(const PuzzleState& state);
     std::int8_t placedOn(const PuzzleState& state, int pair) const;  // links on it, 0..2
     JudgeAnswer askThorough();
@@ -71,6 +73,8 @@ class FeasibilityCheck {
     bool satBuilt_ = false;
     long quickBudget_ = 0;
     PairGraph graph_;
+    std::vector<int> entries_;  // per pair: its entry in SolLinks
+    WitnessRepair repair_;
     const SolverState* solver_ = nullptr;
     // least: the placed links; most: what the exclusions leave.
     PairBounds bounds_;

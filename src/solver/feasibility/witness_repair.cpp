@@ -1,0 +1,192 @@
+#include "solver/feasibility/witness_repair.h"
+
+#include <algorithm>
+
+namespace ketta {
+
+namespace {
+
+// Pairs off the bounds that a mend takes on, and rings it looks for: a trial
+// is off on one pair, and past a few rings the judges are the better bet.
+constexpr int kMostOff = 4;
+constexpr int kMostRings = 8;
+
+}  // namespace
+
+void WitnessRepair::prepare(const PairGraph& graph) {
+    graph_ = &graph;
+    const int nodes = static_cast<int>(graph.need.size());
+    const int pairs = static_cast<int>(graph.pairs.size());
+    usable_ = nodes > 0 &&
+              std::all_of(graph.need.begin(), graph.need.end(), [](int need) { return need > 0; });
+    edgeFrom_.resize(pairs);
+    edgeTo_.resize(pairs);
+    for (int p = 0; p < pairs; ++p) {
+        edgeFrom_[p] = graph.pairs[p].u;
+        edgeTo_[p] = graph.pairs[p].v;
+    }
+    adjacency_.build(nodes, edgeFrom_, edgeTo_);
+    crossStart_.assign(pairs + 1, 0);
+    for (const auto& [a, b] : graph.crossings) {
+        ++crossStart_[a + 1];
+        ++crossStart_[b + 1];
+    }
+    for (int p = 0; p < pairs; ++p) crossStart_[p + 1] += crossStart_[p];
+    crossing_.resize(crossStart_[pairs]);
+    std::vector<int>& fill = edgeFrom_;
+    fill.assign(crossStart_.begin(), crossStart_.end() - 1);
+    for (const auto& [a, b] : graph.crossings) {
+        crossing_[fill[a]++] = b;
+        crossing_[fill[b]++] = a;
+    }
+    links_.assign(pairs, 0);
+    isChanged_.assign(pairs, 0);
+    changed_.clear();
+    excess_.assign(nodes, 0);
+    seenAt_.assign(2 * static_cast<size_t>(nodes), 0);
+    stamp_ = 0;
+    fromState_.resize(2 * static_cast<size_t>(nodes));
+    viaPair_.resize(2 * static_cast<size_t>(nodes));
+}
+
+bool WitnessRepair::repair(const PairBounds& bounds, std::vector<std::int8_t>& solution) {
+    if (!usable_ || solution.size() != links_.size()) return false;
+    original_ = &solution;
+    std::copy(solution.begin(), solution.end(), links_.begin());
+    bool ok = true;
+    int off = 0;
+    for (size_t p = 0; p < links_.size() && ok; ++p) {
+        const std::int8_t links = links_[p];
+        if (links >= bounds.least[p] && links <= bounds.most[p]) continue;
+        ok = bounds.least[p] <= bounds.most[p] && ++off <= kMostOff &&
+             set(static_cast<int>(p), std::clamp(links, bounds.least[p], bounds.most[p]), bounds);
+    }
+    // A pair opened by a bound closes the used pairs it crosses.
+    for (size_t i = 0; i < changed_.size() && ok; ++i) {
+        const int p = changed_[i];
+        if (links_[p] == 0 || solution[p] > 0) continue;
+        for (int k = crossStart_[p]; k < crossStart_[p + 1] && ok; ++k)
+            if (links_[crossing_[k]] > 0) ok = set(crossing_[k], 0, bounds);
+    }
+    // Only the ends of changed pairs can miss their numbers; the rings add to
+    // the changed pairs as they go.
+    int rings = 0;
+    for (size_t i = 0; i < changed_.size() && ok; ++i) {
+        const PairGraph::Pair& pair = graph_->pairs[changed_[i]];
+        for (int end : {pair.u, pair.v})
+            while (ok && excess_[end] != 0) ok = ++rings <= kMostRings && balance(end, bounds);
+    }
+    ok = ok && valid();
+    for (int p : changed_) {
+        if (ok) solution[p] = links_[p];
+        isChanged_[p] = 0;
+        excess_[graph_->pairs[p].u] = excess_[graph_->pairs[p].v] = 0;
+    }
+    changed_.clear();
+    return ok;
+}
+
+bool WitnessRepair::set(int pair, int links, const PairBounds& bounds) {
+    if (links < bounds.least[pair] || links > bounds.most[pair]) return false;
+    const int delta = links - links_[pair];
+    excess_[graph_->pairs[pair].u] += delta;
+    excess_[graph_->pairs[pair].v] += delta;
+    links_[pair] = static_cast<std::int8_t>(links);
+    if (!isChanged_[pair]) {
+        isChanged_[pair] = 1;
+        changed_.push_back(pair);
+    }
+    return true;
+}
+
+// Whether a link can go on the pair without crossing one in place.
+bool WitnessRepair::openable(int pair) const {
+    if (links_[pair] > 0) return true;
+    for (int k = crossStart_[pair]; k < crossStart_[pair + 1]; ++k)
+        if (links_[crossing_[k]] > 0) return false;
+    return true;
+}
+
+// Moves one link end away from (or to) the start, which has too many (too
+// few): the shortest walk from it whose steps take a link and add one in
+// turn, up to a node that has too few (too many) for the last step to mend.
+// Every node passed keeps its count.
+bool WitnessRepair::balance(int start, const PairBounds& bounds) {
+    const int firstStep = excess_[start] > 0 ? -1 : 1;
+    // A state: node * 2, plus 1 when its next step adds a link.
+    auto state = [](int node, int step) { return 2 * node + (step > 0 ? 1 : 0); };
+    if (++stamp_ == 0) {
+        std::fill(seenAt_.begin(), seenAt_.end(), 0);
+        stamp_ = 1;
+    }
+    queue_.clear();
+    const int origin = state(start, firstStep);
+    queue_.push_back(origin);
+    seenAt_[origin] = stamp_;
+    fromState_[origin] = -1;
+    for (size_t head = 0; head < queue_.size(); ++head) {
+        const int at = queue_[head];
+        const int node = at >> 1, step = (at & 1) != 0 ? 1 : -1;
+        for (int k = adjacency_.start[node]; k < adjacency_.start[node + 1]; ++k) {
+            const int p = adjacency_.edge[k], far = adjacency_.other[k];
+            if (step < 0 ? links_[p] <= bounds.least[p]
+                         : links_[p] >= bounds.most[p] || !openable(p))
+                continue;
+            const int farExcess = excess_[far] + (far == start ? firstStep : 0);
+            if (step * farExcess < 0) {
+                // Found: the steps back to the start, the last one first.
+                bool ok = set(p, links_[p] + step, bounds);
+                for (int s = at; ok && fromState_[s] >= 0; s = fromState_[s]) {
+                    const int q = viaPair_[s];
+                    ok = set(q, links_[q] + ((fromState_[s] & 1) != 0 ? 1 : -1), bounds);
+                }
+                return ok;
+            }
+            const int next = state(far, -step);
+            if (seenAt_[next] == stamp_) continue;
+            seenAt_[next] = stamp_;
+            fromState_[next] = at;
+            viaPair_[next] = p;
+            queue_.push_back(next);
+        }
+    }
+    return false;
+}
+
+// The changed pairs cross no used pair, and the used pairs still join all
+// nodes when some pair lost its last link.
+bool WitnessRepair::valid() {
+    bool closed = false;
+    for (int p : changed_) {
+        if (excess_[graph_->pairs[p].u] != 0 || excess_[graph_->pairs[p].v] != 0) return false;
+        if (links_[p] == 0) {
+            closed = closed || (*original_)[p] > 0;
+            continue;
+        }
+        for (int k = crossStart_[p]; k < crossStart_[p + 1]; ++k)
+            if (links_[crossing_[k]] > 0) return false;
+    }
+    return !closed || joined();
+}
+
+bool WitnessRepair::joined() {
+    const int nodes = adjacency_.nodes();
+    reach_.assign(nodes, 0);
+    stack_.assign(1, 0);
+    reach_[0] = 1;
+    int reached = 1;
+    while (!stack_.empty()) {
+        const int node = stack_.back();
+        stack_.pop_back();
+        for (int k = adjacency_.start[node]; k < adjacency_.start[node + 1]; ++k) {
+            const int far = adjacency_.other[k];
+            if (reach_[far] || links_[adjacency_.edge[k]] == 0) continue;
+            reach_[far] = 1;
+            ++reached;
+            stack_.push_back(far);
+        }
+    }
+    return reached == nodes;
+}
+
+}  // namespace ketta

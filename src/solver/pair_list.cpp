@@ -120,6 +120,7 @@ void BuildPairList(PuzzleState& state, SolverState& solver, int draw,
     if (draw != FlagOff && drawGuideLine)
         for (const LinkEntry& entry : state.SolLinks) drawGuideLine(entry.a, entry.b);
     solver.dirtyFlag.assign(count, 0);
+    UnsettleAll(solver);
     solver.dirtyNodes.clear();
     solver.allDirty = true;
     solver.strayPlacement = false;

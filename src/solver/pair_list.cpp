@@ -92,18 +92,21 @@ void BuildPairList(PuzzleState& state, SolverState& solver, int draw,
     solver.pairs.clear();
     const size_t count = solver.nodes.size();
     solver.twoOptions.assign(count, 0);
+    const int* numbers = state.NumGrid.data();
+    CandList* lists = state.CandGrid.data();
     for (int i = 0; i < static_cast<int>(count); ++i) {
         SolverNode& node = solver.nodes[i];
-        const int value = state.NumGrid(node.row, node.col);
-        CandList& list = state.CandGrid(node.row, node.col);
+        const int value = numbers[node.flat];
+        CandList& list = lists[node.flat];
+        const std::array<int, 4>& stoppers = solver.cellStopper[node.cell];
         for (int d = 0; d < 4; ++d) {
-            const int other = solver.cellStopper[node.cell][d];
+            const int other = stoppers[d];
             node.nbr[d] = other;
             node.pairEntry[d] = -1;
             node.nbrFlat[d] = other < 0 ? 0 : solver.nodes[other].flat;
             if (other < 0 || value < 1) continue;
             const SolverNode& far = solver.nodes[other];
-            if (state.NumGrid(far.row, far.col) < 1) continue;
+            if (numbers[far.flat] < 1) continue;
             list.push(far.cell);
             const int entry = static_cast<int>(state.SolLinks.size());
             state.SolLinks.push_back({node.cell, far.cell, KindNone});

@@ -23,16 +23,28 @@ bool crossed(const char* marks, int from, int to, int d) {
     return false;
 }
 
-void refreshNode(PuzzleState& state, SolverState& solver, int index) {
-    const SolverNode& node = solver.nodes[index];
-    CandList& list = state.CandGrid.data()[node.flat];
-    list.clear();
-    std::uint8_t twos = 0;
+// Rebuilds the candidate lists of the nodes nodeAt(0) .. nodeAt(count - 1);
+// one loop for all of them keeps its working values at hand.
+template <class NodeAt>
+void refreshNodes(PuzzleState& state, SolverState& solver, int count, NodeAt nodeAt) {
+    CandList* lists = state.CandGrid.data();
     const int* numbers = state.NumGrid.data();
-    const int remaining = numbers[node.flat];
-    if (remaining >= 1) {
-        const char* marks = state.MarkGrid.data();
-        const LinkEntry* links = state.SolLinks.data();
+    const char* marks = state.MarkGrid.data();
+    const LinkEntry* links = state.SolLinks.data();
+    const SolverNode* nodes = solver.nodes.data();
+    const int* cells = solver.nodeCells.data();
+    std::uint8_t* twoOptions = solver.twoOptions.data();
+    for (int i = 0; i < count; ++i) {
+        const int index = nodeAt(i);
+        const SolverNode& node = nodes[index];
+        CandList& list = lists[node.flat];
+        list.clear();
+        std::uint8_t twos = 0;
+        const int remaining = numbers[node.flat];
+        if (remaining < 1) {
+            twoOptions[index] = 0;
+            continue;
+        }
         // The cheap tests first: the walk over the cells between comes last.
         // A direction without a stopper has no pair entry either.
         for (int d = 0; d < 4; ++d) {
@@ -44,10 +56,10 @@ void refreshNode(PuzzleState& state, SolverState& solver, int index) {
             if (numbers[far] <= 0) continue;
             if (crossed(marks, node.flat, far, d)) continue;
             if (remaining >= 2 && capacity == 2) twos |= static_cast<std::uint8_t>(1 << list.count);
-            list.push(solver.nodeCells[node.nbr[d]]);
+            list.push(cells[node.nbr[d]]);
         }
+        twoOptions[index] = twos;
     }
-    solver.twoOptions[index] = twos;
 }
 
 void markCells(PuzzleState& state, SolverState& solver, int a, int b) {
@@ -126,16 +138,14 @@ void RecomputeCandidates(PuzzleState& state, SolverState& solver) {
 void RefreshCandidates(PuzzleState& state, SolverState& solver) {
     if (solver.allDirty) {
         UnsettleAll(solver);
-        for (int i = 0; i < static_cast<int>(solver.nodes.size()); ++i)
-            refreshNode(state, solver, i);
+        refreshNodes(state, solver, static_cast<int>(solver.nodes.size()), [](int i) { return i; });
         solver.allDirty = false;
-        for (int node : solver.dirtyNodes) solver.dirtyFlag[node] = 0;
     } else {
-        for (int node : solver.dirtyNodes) {
-            refreshNode(state, solver, node);
-            solver.dirtyFlag[node] = 0;
-        }
+        const int* dirty = solver.dirtyNodes.data();
+        refreshNodes(state, solver, static_cast<int>(solver.dirtyNodes.size()),
+                     [dirty](int i) { return dirty[i]; });
     }
+    for (int node : solver.dirtyNodes) solver.dirtyFlag[node] = 0;
     solver.dirtyNodes.clear();
 }
 

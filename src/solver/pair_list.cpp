@@ -32,13 +32,12 @@ void buildIndex(PuzzleState& state, SolverState& solver) {
             lists[flat].clear();
             if (numbers[flat] < 0) continue;
             const int stopper = static_cast<int>(solver.nodes.size());
-            SolverNode node;
+            SolverNode& node = solver.nodes.emplace_back();
             node.cell = cell;
             node.row = r;
             node.col = c;
             node.flat = flat;
             solver.nodeOfCell[cell] = stopper;
-            solver.nodes.push_back(node);
             solver.nodeCells.push_back(cell);
             for (int k = runStart; k != cell; ++k) {
                 around[k][DirLeft] = last;

@@ -138,13 +138,18 @@ bool SolutionIsValid(const PuzzleState& state, SolverState& solver) {
                                        solver.nodeCells);
 }
 
-void SearchSolution(PuzzleState& state, SolverState& solver, int& failed, JobHooks& hooks) {
+namespace {
+
+// startKnown: startNumbers already holds the numbers the position began
+// from, as SolvePuzzle set them; otherwise they are read back.
+void search(PuzzleState& state, SolverState& solver, int& failed, JobHooks& hooks,
+            bool startKnown) {
     failed = 0;
     for (DecisionEntry& decision : solver.decisions)
         solver.spareOptions.push_back(std::move(decision.entry.options));
     solver.decisions.clear();
     solver.propagationDeaths = 0;
-    recoverStartNumbers(state, solver);
+    if (!startKnown) recoverStartNumbers(state, solver);
     if (!solver.feasibility) solver.feasibility = std::make_unique<FeasibilityCheck>();
     FeasibilityCheck& feasibility = *solver.feasibility;
     feasibility.prepare(state, solver, hooks);
@@ -249,6 +254,12 @@ void SearchSolution(PuzzleState& state, SolverState& solver, int& failed, JobHoo
     }
 }
 
+}  // namespace
+
+void SearchSolution(PuzzleState& state, SolverState& solver, int& failed, JobHooks& hooks) {
+    search(state, solver, failed, hooks, false);
+}
+
 void SolvePuzzle(PuzzleState& state, SolverState& solver, int& limit, int& failed,
                  JobHooks& hooks) {
     // A solve that needs no search leaves no counts of an earlier one behind.
@@ -288,7 +299,7 @@ void SolvePuzzle(PuzzleState& state, SolverState& solver, int& limit, int& faile
             return;
         }
         int result = 0;
-        SearchSolution(state, solver, result, hooks);
+        search(state, solver, result, hooks, true);
         if (result != 0 || openNodeCount(state, solver) > 0) {
             hooks.setBusyPointer(false);
             failed = 1;

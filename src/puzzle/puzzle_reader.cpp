@@ -76,8 +76,6 @@ int bitCount(std::uint32_t mask) {
     return static_cast<int>((((mask + (mask >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
 }
 
-const IntGrid kNoNumbers{-1};
-
 // One line of cells (a row or a column) as masks: bit i for cell i.
 struct LineMasks {
     std::uint64_t nodesSingles = 0;
@@ -153,8 +151,11 @@ bool ParsePuzzleLine(const std::string& line, ParsedPuzzle& out, std::string& re
 
     out.rows = rows;
     out.cols = cols;
-    // A block copy: filling the grid cell by cell cost more than reading the cells.
-    out.numbers = kNoNumbers;
+    // Whole rows at a time: filling the grid cell by cell cost more than
+    // reading the cells. Outside rows 1..25 and columns 1..25 nothing writes.
+    for (int r = 1; r <= std::min(out.filledRows, MaxRows); ++r)
+        std::fill_n(&out.numbers(r, 1), MaxCols, -1);
+    out.filledRows = rows;
     out.links.clear();
     std::array<LineMasks, MaxRows> rowMasks;
     std::array<LineMasks, MaxCols> colMasks;

@@ -19,6 +19,9 @@ struct ParsedPuzzle {
     int cols = 0;
     IntGrid numbers{-1};  // rows and columns 1..25; -1 for empty cells
     std::vector<LinkEntry> links;
+    // Rows from 1 of numbers that may hold a node: the next parse into this
+    // struct clears only those, so a small puzzle does not pay for the grid.
+    int filledRows = MaxRows;
 };
 
 // Parses one line. On failure returns false and says why in reason.

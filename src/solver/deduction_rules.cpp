@@ -127,10 +127,17 @@ class Turn {
 }  // namespace
 
 void DeductionPass(PuzzleState& state, SolverState& solver) {
-    for (const SolverNode& node : solver.nodes) {
+    const int* numbers = state.NumGrid.data();
+    const int count = static_cast<int>(solver.nodes.size());
+    for (int i = 0; i < count; ++i) {
         if (solver.deadPosition) break;
-        const int R = state.NumGrid(node.row, node.col);
+        const SolverNode& node = solver.nodes[i];
+        const int R = numbers[node.flat];
         if (R < 1) continue;
+        // The rules read only what settled stands for, so a node they passed
+        // over before would be passed over again.
+        if (solver.settled[i]) continue;
+        solver.settled[i] = 1;
         Turn(state, solver, node.row, node.col).run(R);
     }
     RefreshCandidates(state, solver);

@@ -8,62 +8,97 @@ namespace ketta {
 
 namespace {
 
+// Flat grid steps and the mark that stops a scan, per direction: a row scan
+// stops at "v", a column scan at "h".
+constexpr int kStep[4] = {-1, 1, -MarginGrid<char>::RowStride, MarginGrid<char>::RowStride};
+constexpr char kCrossing[4] = {'v', 'v', 'h', 'h'};
+
 // A link along the scan would cross a placed link somewhere between the node
-// at `from` and the one at `to` (flat grid places): a row scan stops at "v",
-// a column scan at "h".
+// at `from` and the one at `to` (flat grid places).
 bool crossed(const char* marks, int from, int to, int d) {
-    const bool alongRow = d == DirLeft || d == DirRight;
-    const int step = alongRow ? 1 : MarginGrid<char>::RowStride;
-    const char letter = alongRow ? 'v' : 'h';
-    const int lo = std::min(from, to), hi = std::max(from, to);
-    for (int k = lo + step; k < hi; k += step)
+    const int step = kStep[d];
+    const char letter = kCrossing[d];
+    for (int k = from + step; k != to; k += step)
         if (marks[k] == letter) return true;
     return false;
 }
 
-void refreshNode(PuzzleState& state, SolverState& solver, int index) {
-    const SolverNode& node = solver.nodes[index];
-    CandList& list = state.CandGrid.data()[node.flat];
-    list.clear();
-    std::uint8_t twos = 0;
+// Rebuilds the candidate lists of the nodes nodeAt(0) .. nodeAt(count - 1);
+// one loop for all of them keeps its working values at hand.
+template <class NodeAt>
+void refreshNodes(PuzzleState& state, SolverState& solver, int count, NodeAt nodeAt) {
+    CandList* lists = state.CandGrid.data();
     const int* numbers = state.NumGrid.data();
-    const int remaining = numbers[node.flat];
-    if (remaining >= 1) {
-        const char* marks = state.MarkGrid.data();
+    const char* marks = state.MarkGrid.data();
+    const LinkEntry* links = state.SolLinks.data();
+    const SolverNode* nodes = solver.nodes.data();
+    const int* cells = solver.nodeCells.data();
+    std::uint8_t* twoOptions = solver.twoOptions.data();
+    for (int i = 0; i < count; ++i) {
+        const int index = nodeAt(i);
+        const SolverNode& node = nodes[index];
+        CandList& list = lists[node.flat];
+        list.clear();
+        std::uint8_t twos = 0;
+        const int remaining = numbers[node.flat];
+        if (remaining < 1) {
+            twoOptions[index] = 0;
+            continue;
+        }
         // The cheap tests first: the walk over the cells between comes last.
+        // A direction without a stopper has no pair entry either.
         for (int d = 0; d < 4; ++d) {
             const int entry = node.pairEntry[d];
-            if (node.nbr[d] < 0 || entry < 0) continue;
-            const int capacity = state.SolLinks[entry].kind;
+            if (entry < 0) continue;
+            const int capacity = links[entry].kind;
             if (capacity == 0) continue;
             const int far = node.nbrFlat[d];
             if (numbers[far] <= 0) continue;
             if (crossed(marks, node.flat, far, d)) continue;
             if (remaining >= 2 && capacity == 2) twos |= static_cast<std::uint8_t>(1 << list.count);
-            list.push(solver.nodes[node.nbr[d]].cell);
+            list.push(cells[node.nbr[d]]);
         }
+        twoOptions[index] = twos;
     }
-    solver.twoOptions[index] = twos;
 }
 
 void markCells(PuzzleState& state, SolverState& solver, int a, int b) {
     const int ra = state.rowOf(a), ca = state.colOf(a);
     const int rb = state.rowOf(b), cb = state.colOf(b);
     if (ra == 0 || rb == 0) return;
+    // Only the cells strictly between the ends are marked.
     auto mark = [&](int r, int c, char letter) {
-        const int cell = state.CellNum(r, c);
-        if (cell == a || cell == b || state.MarkGrid(r, c) == letter) return;
-        state.MarkGrid(r, c) = letter;
-        MarkAroundDirty(solver, cell);
+        char& m = state.MarkGrid(r, c);
+        if (m == letter) return;
+        m = letter;
+        MarkAroundDirty(solver, state.CellNum(r, c));
     };
     if (ra == rb)
-        for (int c = std::min(ca, cb); c <= std::max(ca, cb); ++c) mark(ra, c, 'h');
-    if (ca == cb)
-        for (int r = std::min(ra, rb); r <= std::max(ra, rb); ++r) mark(r, ca, 'v');
+        for (int c = std::min(ca, cb) + 1; c < std::max(ca, cb); ++c) mark(ra, c, 'h');
+    else if (ca == cb)
+        for (int r = std::min(ra, rb) + 1; r < std::max(ra, rb); ++r) mark(r, ca, 'v');
 }
 
 // One end of a placement: its count drops, its linked neighbours grow.
 void linkEnd(PuzzleState& state, SolverState& solver, int cell, int other, int n) {
+    const int index = cell >= 0 && cell <= MaxCells ? solver.nodeOfCell[cell] : -1;
+    if (index >= 0) {
+        const SolverNode& node = solver.nodes[index];
+        int& count = state.NumGrid.data()[node.flat];
+        count -= n;
+        if (count < 0) solver.deadPosition = true;
+        state.LinkedNbrs[cell].add(other);
+        MarkNodeDirty(solver, index);
+        // Its neighbours list it for as long as it needs link ends, and their
+        // rules read its count.
+        if (count <= 0) {
+            for (const int stopper : node.nbr) MarkNodeDirty(solver, stopper);
+        } else {
+            for (const int stopper : node.nbr)
+                if (stopper >= 0) solver.settled[stopper] = 0;
+        }
+        return;
+    }
     const int r = state.rowOf(cell), c = state.colOf(cell);
     if (r == 0) {
         solver.deadPosition = true;
@@ -72,12 +107,8 @@ void linkEnd(PuzzleState& state, SolverState& solver, int cell, int other, int n
     state.NumGrid(r, c) -= n;
     if (state.NumGrid(r, c) < 0) solver.deadPosition = true;
     state.LinkedNbrs[cell].add(other);
-    if (solver.nodeOfCell[cell] < 0) solver.strayPlacement = true;
-    // Its neighbours list it for as long as it needs link ends.
-    if (state.NumGrid(r, c) <= 0)
-        MarkAroundDirty(solver, cell);
-    else
-        MarkCellDirty(solver, cell);
+    solver.strayPlacement = true;
+    if (state.NumGrid(r, c) <= 0) MarkAroundDirty(solver, cell);
 }
 
 // Fills entry in place, so its options keep the room of earlier entries.
@@ -106,16 +137,15 @@ void RecomputeCandidates(PuzzleState& state, SolverState& solver) {
 
 void RefreshCandidates(PuzzleState& state, SolverState& solver) {
     if (solver.allDirty) {
-        for (int i = 0; i < static_cast<int>(solver.nodes.size()); ++i)
-            refreshNode(state, solver, i);
+        UnsettleAll(solver);
+        refreshNodes(state, solver, static_cast<int>(solver.nodes.size()), [](int i) { return i; });
         solver.allDirty = false;
-        for (int node : solver.dirtyNodes) solver.dirtyFlag[node] = 0;
     } else {
-        for (int node : solver.dirtyNodes) {
-            refreshNode(state, solver, node);
-            solver.dirtyFlag[node] = 0;
-        }
+        const int* dirty = solver.dirtyNodes.data();
+        refreshNodes(state, solver, static_cast<int>(solver.dirtyNodes.size()),
+                     [dirty](int i) { return dirty[i]; });
     }
+    for (int node : solver.dirtyNodes) solver.dirtyFlag[node] = 0;
     solver.dirtyNodes.clear();
 }
 
@@ -127,7 +157,17 @@ void PlaceLinks(PuzzleState& state, SolverState& solver, const std::string& labe
     markCells(state, solver, a, b);
     RefreshCandidates(state, solver);
     ++solver.SolveProgress;
-    if (!UsePairCapacity(state, solver, a, b, n)) solver.deadPosition = true;
+    const int entry = solver.pairs.find(state.SolLinks, a, b);
+    if (entry < 0) {
+        solver.deadPosition = true;
+        return;
+    }
+    // As UsePairCapacity does, without looking the pair up again.
+    int& kind = state.SolLinks[entry].kind;
+    if (kind < n) solver.deadPosition = true;
+    kind = std::max(0, kind - n);
+    MarkCellDirty(solver, a);
+    MarkCellDirty(solver, b);
 }
 
 std::vector<OpenNodeEntry> OpenNodeList(const PuzzleState& state, const SolverState& solver) {

@@ -32,13 +32,12 @@ void buildIndex(PuzzleState& state, SolverState& solver) {
             lists[flat].clear();
             if (numbers[flat] < 0) continue;
             const int stopper = static_cast<int>(solver.nodes.size());
-            SolverNode node;
+            SolverNode& node = solver.nodes.emplace_back();
             node.cell = cell;
             node.row = r;
             node.col = c;
             node.flat = flat;
             solver.nodeOfCell[cell] = stopper;
-            solver.nodes.push_back(node);
             solver.nodeCells.push_back(cell);
             for (int k = runStart; k != cell; ++k) {
                 around[k][DirLeft] = last;
@@ -92,18 +91,21 @@ void BuildPairList(PuzzleState& state, SolverState& solver, int draw,
     solver.pairs.clear();
     const size_t count = solver.nodes.size();
     solver.twoOptions.assign(count, 0);
+    const int* numbers = state.NumGrid.data();
+    CandList* lists = state.CandGrid.data();
     for (int i = 0; i < static_cast<int>(count); ++i) {
         SolverNode& node = solver.nodes[i];
-        const int value = state.NumGrid(node.row, node.col);
-        CandList& list = state.CandGrid(node.row, node.col);
+        const int value = numbers[node.flat];
+        CandList& list = lists[node.flat];
+        const std::array<int, 4>& stoppers = solver.cellStopper[node.cell];
         for (int d = 0; d < 4; ++d) {
-            const int other = solver.cellStopper[node.cell][d];
+            const int other = stoppers[d];
             node.nbr[d] = other;
             node.pairEntry[d] = -1;
             node.nbrFlat[d] = other < 0 ? 0 : solver.nodes[other].flat;
             if (other < 0 || value < 1) continue;
             const SolverNode& far = solver.nodes[other];
-            if (state.NumGrid(far.row, far.col) < 1) continue;
+            if (numbers[far.flat] < 1) continue;
             list.push(far.cell);
             const int entry = static_cast<int>(state.SolLinks.size());
             state.SolLinks.push_back({node.cell, far.cell, KindNone});
@@ -120,6 +122,7 @@ void BuildPairList(PuzzleState& state, SolverState& solver, int draw,
     if (draw != FlagOff && drawGuideLine)
         for (const LinkEntry& entry : state.SolLinks) drawGuideLine(entry.a, entry.b);
     solver.dirtyFlag.assign(count, 0);
+    UnsettleAll(solver);
     solver.dirtyNodes.clear();
     solver.allDirty = true;
     solver.strayPlacement = false;

@@ -55,6 +55,7 @@ void RestoreSnapshot(PuzzleState& state, SolverState& solver, const Snapshot& sn
     for (size_t i = 0; i < count && sameNodes; ++i)
         state.LinkedNbrs[solver.nodes[i].cell] = snapshot.linked[i];
     solver.deadPosition = false;
+    UnsettleAll(solver);
     for (int node : solver.dirtyNodes) solver.dirtyFlag[node] = 0;
     solver.dirtyNodes.clear();
     if (snapshot.candidatesKept && sameNodes) {

@@ -113,6 +113,23 @@ void clearStartNumbers(const PuzzleState& state, SolverState& solver) {
     solver.startCols = state.PuzCols;
 }
 
+// startNumbers becomes NumGrid over the puzzle and -1 wherever else the last
+// solve wrote, row by row.
+void takeStartNumbers(const PuzzleState& state, SolverState& solver) {
+    const int puzRows = std::min(MaxRows, state.PuzRows),
+              puzCols = std::min(MaxCols, state.PuzCols);
+    const int rows = std::min(MaxRows, std::max(solver.startRows, puzRows));
+    const int cols = std::min(MaxCols, std::max(solver.startCols, puzCols));
+    for (int r = 1; r <= rows; ++r) {
+        int* to = &solver.startNumbers(r, 1);
+        const int copied = r <= puzRows ? std::max(0, puzCols) : 0;
+        if (copied > 0) std::copy_n(&state.NumGrid(r, 1), copied, to);
+        if (cols > copied) std::fill(to + copied, to + cols, -1);
+    }
+    solver.startRows = state.PuzRows;
+    solver.startCols = state.PuzCols;
+}
+
 // The numbers the solve began with, read back from the position: what each
 // node still needs plus the links already placed at it. Only the first entry
 // of a pair ever carries links, so every entry can be counted.
@@ -138,13 +155,18 @@ bool SolutionIsValid(const PuzzleState& state, SolverState& solver) {
                                        solver.nodeCells);
 }
 
-void SearchSolution(PuzzleState& state, SolverState& solver, int& failed, JobHooks& hooks) {
+namespace {
+
+// startKnown: startNumbers already holds the numbers the position began
+// from, as SolvePuzzle set them; otherwise they are read back.
+void search(PuzzleState& state, SolverState& solver, int& failed, JobHooks& hooks,
+            bool startKnown) {
     failed = 0;
     for (DecisionEntry& decision : solver.decisions)
         solver.spareOptions.push_back(std::move(decision.entry.options));
     solver.decisions.clear();
     solver.propagationDeaths = 0;
-    recoverStartNumbers(state, solver);
+    if (!startKnown) recoverStartNumbers(state, solver);
     if (!solver.feasibility) solver.feasibility = std::make_unique<FeasibilityCheck>();
     FeasibilityCheck& feasibility = *solver.feasibility;
     feasibility.prepare(state, solver, hooks);
@@ -249,13 +271,17 @@ void SearchSolution(PuzzleState& state, SolverState& solver, int& failed, JobHoo
     }
 }
 
+}  // namespace
+
+void SearchSolution(PuzzleState& state, SolverState& solver, int& failed, JobHooks& hooks) {
+    search(state, solver, failed, hooks, false);
+}
+
 void SolvePuzzle(PuzzleState& state, SolverState& solver, int& limit, int& failed,
                  JobHooks& hooks) {
     // A solve that needs no search leaves no counts of an earlier one behind.
     solver.feasibilityStats = FeasibilityStats();
-    clearStartNumbers(state, solver);
-    for (int r = 1; r <= state.PuzRows; ++r)
-        for (int c = 1; c <= state.PuzCols; ++c) solver.startNumbers(r, c) = state.NumGrid(r, c);
+    takeStartNumbers(state, solver);
     startWorkingState(state, solver);
     if (RefuteNumbers(state, solver) != Refutation::None) {
         hooks.setBusyPointer(false);
@@ -288,7 +314,7 @@ void SolvePuzzle(PuzzleState& state, SolverState& solver, int& limit, int& faile
             return;
         }
         int result = 0;
-        SearchSolution(state, solver, result, hooks);
+        search(state, solver, result, hooks, true);
         if (result != 0 || openNodeCount(state, solver) > 0) {
             hooks.setBusyPointer(false);
             failed = 1;

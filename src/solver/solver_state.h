@@ -204,6 +204,10 @@ struct SolverState {
     std::vector<int> dirtyNodes;
     std::vector<std::uint8_t> dirtyFlag;
     bool allDirty = true;
+    // Per node: 1 when the deduction rules last looked at it and placed
+    // nothing, and none of what they read there (its count, its candidates,
+    // their counts, the pairs' capacities) has changed since.
+    std::vector<std::uint8_t> settled;
     // A placement touched a cell that is not an indexed node.
     bool strayPlacement = false;
 };
@@ -211,7 +215,9 @@ struct SolverState {
 // The candidate list of this node (or of the node at this cell) depends on
 // something that changed; the next recomputation rebuilds it.
 inline void MarkNodeDirty(SolverState& solver, int node) {
-    if (node < 0 || solver.allDirty || solver.dirtyFlag[node]) return;
+    if (node < 0) return;
+    solver.settled[node] = 0;
+    if (solver.allDirty || solver.dirtyFlag[node]) return;
     solver.dirtyFlag[node] = 1;
     solver.dirtyNodes.push_back(node);
 }
@@ -219,6 +225,11 @@ inline void MarkNodeDirty(SolverState& solver, int node) {
 inline void MarkCellDirty(SolverState& solver, int cell) {
     if (cell < 0 || cell > MaxCells) return;
     MarkNodeDirty(solver, solver.nodeOfCell[cell]);
+}
+
+// Every node's rules have something new to look at.
+inline void UnsettleAll(SolverState& solver) {
+    solver.settled.assign(solver.nodes.size(), 0);
 }
 
 // Marks the node at this cell and its four nearest stoppers.

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "common/temp_dir.h"
 #include "puzzle/puzzle_writer.h"
 #include "row_name.h"
@@ -92,6 +95,33 @@ TEST(PuzzleReaderTest, RowPastTheColumnsKeepsItsNodesButNoLinks) {
     EXPECT_EQ(state.NumGrid(1, 5), -1);
     EXPECT_EQ(state.NumGrid(2, 1), 1);
     EXPECT_EQ(state.SolLinkCount(), 0);
+}
+
+// The batch tool parses every line into one struct: nothing an earlier line
+// left (a larger puzzle, a row past the columns, a line that failed) may show
+// in a later one.
+TEST(PuzzleReaderTest, StructKeptFromLineToLineReadsAsAFreshOne) {
+    const std::vector<std::string> lines = {
+        " 5, 5;D;1-2.3,.....,2=2.1,.....,3...4,",
+        " 2, 2;D;1-12,1.,",
+        " 3, 3;D;...,...",  // fails: too few rows
+        " 1, 1;D;.,",
+        " 4, 3;D;2.1,...,...,1.2,",
+        " 2, 25;D;1.......................1,........................2,",
+        " 1, 2;D;11,",
+    };
+    ParsedPuzzle kept;
+    for (const std::string& line : lines) {
+        ParsedPuzzle fresh;
+        std::string freshReason, keptReason;
+        const bool freshOk = ParsePuzzleLine(line, fresh, freshReason);
+        ASSERT_EQ(ParsePuzzleLine(line, kept, keptReason), freshOk) << line;
+        if (!freshOk) continue;
+        EXPECT_EQ(kept.rows, fresh.rows) << line;
+        EXPECT_EQ(kept.cols, fresh.cols) << line;
+        EXPECT_TRUE(kept.numbers == fresh.numbers) << line;
+        EXPECT_EQ(kept.links, fresh.links) << line;
+    }
 }
 
 struct LinkScanCase {

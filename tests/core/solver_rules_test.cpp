@@ -285,5 +285,57 @@ TEST(DeductionPassTest, NothingToDoOnlyRebuildsTheLists) {
     EXPECT_EQ(head.text(), "3 01 001 001 001 007*1 007*2");
 }
 
+// A pass that placed nothing, a change from outside the rules, then another
+// pass: the second must act as it would have without the idle one before it,
+// however little the change touched (a neighbour's count that stays open, a
+// pair's capacity alone).
+struct AfterIdlePassCase {
+    const char* name;
+    const char* line;
+    bool capacityOnly;  // UsePairCapacity rather than PlaceLinks
+    int a, b, n;
+};
+
+class AfterIdlePassTest : public ::testing::TestWithParam<AfterIdlePassCase> {};
+
+std::vector<Placement> secondPass(const AfterIdlePassCase& c, bool idleFirst) {
+    PuzzleState state = puzzleFromLine(c.line);
+    SolverState solver;
+    startSolve(state, solver);
+    if (idleFirst) {
+        solver.SolveProgress = 0;
+        DeductionPass(state, solver);
+        EXPECT_EQ(solver.SolveProgress, 0) << "the first pass is meant to place nothing";
+    }
+    if (c.capacityOnly)
+        EXPECT_TRUE(UsePairCapacity(state, solver, c.a, c.b, c.n));
+    else
+        PlaceLinks(state, solver, "outside", c.a, c.b, c.n);
+    std::vector<Placement> placed;
+    recordPlacements(solver, placed);
+    solver.SolveProgress = 0;
+    DeductionPass(state, solver);
+    solver.trace = nullptr;
+    return placed;
+}
+
+TEST_P(AfterIdlePassTest, ActsAsWithoutTheIdlePass) {
+    const std::vector<Placement> fresh = secondPass(GetParam(), false);
+    EXPECT_FALSE(fresh.empty()) << "the change is meant to give the rules work";
+    EXPECT_EQ(secondPass(GetParam(), true), fresh);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, AfterIdlePassTest,
+                         ::testing::Values(
+                             // A ring of five 2s: cell 1 sees 3 and 11. Once 3 needs one end only,
+                             // 1 must give its last end to 11.
+                             AfterIdlePassCase{"NeighbourCountStaysOpen",
+                                               " 3, 5, 0;D;2.2.2,.....,2...2,", false, 3, 5, 1},
+                             // The 3 at cell 13 sees 11, 15 and 3; its pair with 11 can
+                             // take nothing more, though its list names 11 until rebuilt.
+                             AfterIdlePassCase{"PairCapacityAlone", " 3, 5, 0;D;2.2.2,.....,2.3.2,",
+                                               true, 13, 11, 2}),
+                         testing::RowName());
+
 }  // namespace
 }  // namespace ketta

@@ -4,33 +4,37 @@
 
 namespace ketta {
 
-void BoundsCheck::Lists::build(int owners, const std::vector<std::pair<int, int>>& rows) {
+// Each edge (a, b) of edges gives two rows, (a, item) and (b, item), where
+// item(k, side) names what edge k gives the owner on that side; the rows keep
+// the edges' order within each owner.
+template <class Edges, class Item>
+void BoundsCheck::Lists::build(int owners, const Edges& edges, Item item) {
     start.assign(owners + 2, 0);
-    for (const auto& row : rows) ++start[row.first + 2];
+    for (const auto& edge : edges) {
+        ++start[ends(edge).first + 2];
+        ++start[ends(edge).second + 2];
+    }
     for (int i = 2; i < owners + 2; ++i) start[i] += start[i - 1];
-    items.resize(rows.size());
-    for (const auto& row : rows) items[start[row.first + 1]++] = row.second;
+    items.resize(2 * edges.size());
+    for (int k = 0; k < static_cast<int>(edges.size()); ++k) {
+        const std::pair<int, int> e = ends(edges[k]);
+        items[start[e.first + 1]++] = item(k, 0);
+        items[start[e.second + 1]++] = item(k, 1);
+    }
 }
 
 void BoundsCheck::prepare(const PairGraph& graph) {
     const int count = static_cast<int>(graph.need.size());
     need_ = graph.need;
-    pairs_.clear();
-    std::vector<std::pair<int, int>>& rows = rows_;
-    rows.clear();
-    for (const PairGraph::Pair& pair : graph.pairs) {
-        const int index = static_cast<int>(pairs_.size());
-        rows.push_back({pair.u, index});
-        rows.push_back({pair.v, index});
-        pairs_.push_back({pair.u, pair.v});
-    }
-    nodePairs_.build(count, rows);
-    rows.clear();
-    for (const auto& [across, down] : graph.crossings) {
-        rows.push_back({across, down});
-        rows.push_back({down, across});
-    }
-    crossing_.build(static_cast<int>(pairs_.size()), rows);
+    pairs_.resize(graph.pairs.size());
+    for (size_t i = 0; i < graph.pairs.size(); ++i)
+        pairs_[i] = {graph.pairs[i].u, graph.pairs[i].v};
+    // Per node its pairs; per pair the pairs it crosses.
+    nodePairs_.build(count, graph.pairs, [](int k, int) { return k; });
+    const auto& crossings = graph.crossings;
+    crossing_.build(static_cast<int>(pairs_.size()), crossings, [&crossings](int k, int side) {
+        return side == 0 ? crossings[k].second : crossings[k].first;
+    });
     lo_.assign(pairs_.size(), 0);
     hi_.assign(pairs_.size(), 2);
     sumLo_.assign(count, 0);

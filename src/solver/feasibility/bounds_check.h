@@ -53,8 +53,11 @@ class BoundsCheck {
     // Lists of numbers per owner, stored back to back.
     struct Lists {
         std::vector<int> start, items;
-        // Fills from (owner, item) rows, keeping their order within each owner.
-        void build(int owners, const std::vector<std::pair<int, int>>& rows);
+        // Fills from the edges between owners (see the definition).
+        template <class Edges, class Item>
+        void build(int owners, const Edges& edges, Item item);
+        static std::pair<int, int> ends(const PairGraph::Pair& pair) { return {pair.u, pair.v}; }
+        static std::pair<int, int> ends(const std::pair<int, int>& edge) { return edge; }
         const int* begin(int owner) const { return items.data() + start[owner]; }
         const int* end(int owner) const { return items.data() + start[owner + 1]; }
         int size(int owner) const { return start[owner + 1] - start[owner]; }
@@ -114,8 +117,6 @@ class BoundsCheck {
     long budget_ = -1;        // positions left before the search starts over
     long positions_ = 0;
 
-    // Scratch space of prepare: (owner, item) rows of the lists.
-    std::vector<std::pair<int, int>> rows_;
     // Scratch space of joinAll: the group graph and its walk.
     std::vector<int> edgeFrom_, edgeTo_, edgePair_;
     Adjacency groupGraph_;

@@ -7,15 +7,14 @@ namespace ketta {
 
 Refutation RefuteNumbers(const PuzzleState& state, const SolverState& solver) {
     const int count = static_cast<int>(solver.nodes.size());
-    auto need = [&](int node) {
-        const SolverNode& n = solver.nodes[node];
-        return state.NumGrid(n.row, n.col);
-    };
+    const int* numbers = state.NumGrid.data();
+    auto need = [&](int node) { return numbers[solver.nodes[node].flat]; };
     // Two nodes are a pair when each is the other's nearest stopper and
     // both still need links.
     auto partner = [&](int node, int d) {
-        const int other = solver.nodes[node].nbr[d];
-        return other >= 0 && need(other) > 0 ? other : -1;
+        const SolverNode& n = solver.nodes[node];
+        const int other = n.nbr[d];
+        return other >= 0 && numbers[n.nbrFlat[d]] > 0 ? other : -1;
     };
     long total = 0;
     int first = -1, asking = 0;

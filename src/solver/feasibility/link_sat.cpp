@@ -36,6 +36,7 @@ void LinkSat::build(const PairGraph& graph) {
     const int vars = 2 * pairCount_;
     arena_.clear();
     learnts_.clear();
+    learntWords_ = 0;
     watches_.resize(2 * vars);
     for (auto& list : watches_) list.clear();
     pool_.clear();
@@ -109,7 +110,10 @@ int LinkSat::addClause(const std::vector<Lit>& lits, bool learnt) {
     arena_.push_back({static_cast<int>(lits.size())});
     arena_.push_back({learnt ? 1 : 0});
     arena_.insert(arena_.end(), lits.begin(), lits.end());
-    if (learnt) learnts_.push_back(ref);
+    if (learnt) {
+        learnts_.push_back(ref);
+        learntWords_ += 2 + lits.size();
+    }
     watch(ref);
     return ref;
 }

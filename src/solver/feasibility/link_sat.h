@@ -231,8 +231,16 @@ class LinkSat {
     LinkSatStats stats_;
     long conflictsAtStart_ = 0;
     size_t learntLimit_ = 4000;
-    // The most learnt clauses kept between two reductions.
+    size_t learntWords_ = 0;  // arena words of the learnt clauses
+    // The most learnt clauses kept between two reductions, and the most
+    // words they may fill: on large grids the clauses grow long, and a count
+    // alone would let the arena swell to well over a hundred megabytes
+    // before the next reduction.
     static constexpr size_t MaxLearnts = 40000;
+    static constexpr size_t MaxLearntWords = 1 << 21;
+    bool learntsFull() const {
+        return learnts_.size() > learntLimit_ || learntWords_ > MaxLearntWords;
+    }
 };
 
 }  // namespace ketta

@@ -163,7 +163,7 @@ JudgeAnswer LinkSat::solve(const PairBounds& bounds) {
     ++stats_.calls;
     conflictsAtStart_ = stats_.conflicts;
     if (rootContradiction_) return JudgeAnswer::Unsolvable;
-    if (learnts_.size() > learntLimit_) {
+    if (learntsFull()) {
         cancelUntil(0);
         reduceLearnts();
     }
@@ -187,6 +187,9 @@ JudgeAnswer LinkSat::solve(const PairBounds& bounds) {
             enqueue(learnt[0], learnt.size() == 1 ? NoReason : addClause(learnt, true));
             bumpBy_ /= Decay;
             --untilRestart;
+            // Long clauses fill the arena faster than restarts come late in a
+            // long search: restart now, where the next reduction can run.
+            if (learntWords_ > MaxLearntWords) untilRestart = 0;
             if (++sincePoll >= CheckEvery) {
                 sincePoll = 0;
                 if (interrupted && interrupted()) return JudgeAnswer::Unknown;
@@ -210,7 +213,7 @@ JudgeAnswer LinkSat::solve(const PairBounds& bounds) {
         if (untilRestart <= 0) {
             untilRestart = 100 * luby(++restart);
             cancelUntil(assumed);
-            if (learnts_.size() > learntLimit_) {
+            if (learntsFull()) {
                 cancelUntil(0);
                 reduceLearnts();
             }
@@ -231,9 +234,9 @@ JudgeAnswer LinkSat::solve(const PairBounds& bounds) {
 // Keeps the shorter half of the learnt clauses and every very short one, at
 // level 0, where no learnt clause is needed as a reason any more. The limit
 // grows with every reduction, so that hard puzzles keep more of what they
-// learn, but never past MaxLearnts, and no more than half of that survives a
-// reduction (the shortest, newer before older): memory stays bounded however
-// long the search runs.
+// learn, but never past MaxLearnts clauses or MaxLearntWords words, and no
+// more than half of either survives a reduction (the shortest, newer before
+// older): memory stays bounded however long the search runs.
 void LinkSat::reduceLearnts() {
     std::vector<int> sizes;
     for (int ref : learnts_) sizes.push_back(arena_[ref].code);
@@ -244,13 +247,19 @@ void LinkSat::reduceLearnts() {
         const int size = arena_[ref].code;
         if (size <= cut || size <= 3) kept.push_back({size, -ref});
     }
-    const size_t keepCount = std::min(kept.size(), MaxLearnts / 2);
-    std::nth_element(kept.begin(), kept.begin() + keepCount, kept.end());
+    // The shortest first, up to half of either cap, so that what survives
+    // never calls for the next reduction at once.
+    std::sort(kept.begin(), kept.end());
+    size_t keepCount = 0, keepWords = 0;
+    while (keepCount < std::min(kept.size(), MaxLearnts / 2) &&
+           keepWords + 2 + kept[keepCount].first <= MaxLearntWords / 2)
+        keepWords += 2 + kept[keepCount++].first;
     std::vector<std::uint8_t> keepRef(arena_.size(), 0);
     for (size_t i = 0; i < keepCount; ++i) keepRef[-kept[i].second] = 1;
     std::vector<Lit> old;
     old.swap(arena_);
     learnts_.clear();
+    learntWords_ = 0;
     for (auto& list : watches_) list.clear();
     for (size_t ref = 0; ref < old.size(); ref += 2 + old[ref].code) {
         const int size = old[ref].code;

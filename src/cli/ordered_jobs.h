@@ -20,6 +20,16 @@ inline int DefaultJobs() {
     return std::max(1u, std::thread::hardware_concurrency());
 }
 
+// How many items the threads may make beyond the one the taker waits for.
+// One slow item (a hard puzzle among quick ones) must not stall the others:
+// with a window of a few items per thread, eight threads sat idle behind each
+// hard puzzle, and solving a dense file on eight cores went only 5.7 times as
+// fast as on one; at 64 a thread, 7.5 times. The items waiting are a line of
+// text each.
+inline long long MakeAhead(int jobs) {
+    return 64LL * jobs;
+}
+
 // Makes items 1..limit with make(i) on `jobs` threads and hands each to
 // take(i, item) on the calling thread in the order of i. When take returns
 // false no further item is taken; the items already being made are finished
@@ -34,7 +44,7 @@ void RunInOrder(int jobs, long long limit, const std::function<Item(long long)>&
         }
         return;
     }
-    const long long ahead = 4LL * jobs;
+    const long long ahead = MakeAhead(jobs);
     std::mutex mutex;
     std::condition_variable changed;
     std::map<long long, Item> done;

@@ -45,8 +45,8 @@ TEST_P(RunInOrderTest, StopsWhenTheTakerHasEnoughAndMakesBoundedlyAhead) {
             return takenCount < 5;
         });
     EXPECT_EQ(takenCount, 5);
-    EXPECT_LE(made.load(), 5 + 5LL * jobs);
-    EXPECT_LE(mostAhead, 5LL * jobs);
+    EXPECT_LE(made.load(), 5 + MakeAhead(jobs) + jobs);
+    EXPECT_LE(mostAhead, MakeAhead(jobs) + jobs);
 }
 
 TEST_P(RunInOrderTest, NothingToMake) {

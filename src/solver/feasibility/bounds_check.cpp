@@ -222,6 +222,10 @@ bool BoundsCheck::narrowNodes() {
 // them must be used. The groups joined by required links are taken as single
 // points; bridges between them are found by one depth-first walk.
 bool BoundsCheck::joinAll(bool& changed) {
+    // One group already: the walk below would reach it alone and find no
+    // bridge, and it would fail only if the group had more link ends than
+    // its numbers need.
+    if (groupCount_ == 1) return groupNeed_[groupOf(0)] >= 0;
     const int count = static_cast<int>(need_.size());
     // Open pairs between different groups, as edges of the group graph.
     edgeFrom_.clear();
@@ -252,6 +256,8 @@ bool BoundsCheck::joinAll(bool& changed) {
 // A pair must not take the links that would leave a group, joined by the
 // links required so far, with every node finished while other nodes remain.
 bool BoundsCheck::avoidClosedGroups(bool& changed) {
+    // One group already holds every node: no link can close one off.
+    if (groupCount_ == 1) return true;
     const int count = static_cast<int>(need_.size());
     // Only a node one or two link ends short of its number can be finished by
     // one pair. The pairs are numbered node by node from their first end, so

@@ -205,8 +205,9 @@ bool BoundsCheck::narrowNodes() {
             ++failures_[n];
             return false;
         }
-        // A pair's range spans at most two links, so a node with two to spare
-        // on both sides cannot narrow any of its pairs.
+        // Nothing to narrow where every pair is settled, nor, as a pair's
+        // range spans at most two links, where two are to spare on both sides.
+        if (sumLo_[n] == sumHi_[n]) continue;
         if (sumHi_[n] - need_[n] >= 2 && need_[n] - sumLo_[n] >= 2) continue;
         for (int p : pairsAt(n)) {
             const int least = need_[n] - (sumHi_[n] - hi_[p]);

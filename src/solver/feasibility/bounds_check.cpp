@@ -260,24 +260,22 @@ bool BoundsCheck::avoidClosedGroups(bool& changed) {
     // One group already holds every node: no link can close one off.
     if (groupCount_ == 1) return true;
     const int count = static_cast<int>(need_.size());
-    // Only a node one or two link ends short of its number can be finished by
-    // one pair. The pairs are numbered node by node from their first end, so
-    // this visits them in their order.
-    for (int u = 0; u < count; ++u) {
-        const int missing = need_[u] - sumLo_[u];
-        if (missing < 1 || missing > 2) continue;
-        for (int p : pairsAt(u)) {
-            const int extra = hi_[p] - lo_[p];
-            const int v = pairs_[p].v;
-            if (v == u || extra != missing || need_[v] - sumLo_[v] != extra) continue;
-            const int gu = groupOf(u), gv = groupOf(v);
-            const bool apart = gu != gv;
-            const int left = groupNeed_[gu] + (apart ? groupNeed_[gv] : 0) - 2 * extra;
-            const int size = groupSize_[gu] + (apart ? groupSize_[gv] : 0);
-            if (left != 0 || size == count) continue;
-            if (!lowerHigh(p, hi_[p] - 1)) return false;
-            changed = true;
-        }
+    const int pairCount = static_cast<int>(pairs_.size());
+    // Only a pair with one or two links still open can finish two nodes each
+    // short of just that. The pairs are numbered node by node from their first
+    // end, so going by pair takes the nodes in their order.
+    for (int p = 0; p < pairCount; ++p) {
+        const int extra = hi_[p] - lo_[p];
+        if (extra == 0) continue;
+        const int u = pairs_[p].u, v = pairs_[p].v;
+        if (need_[u] - sumLo_[u] != extra || need_[v] - sumLo_[v] != extra) continue;
+        const int gu = groupOf(u), gv = groupOf(v);
+        const bool apart = gu != gv;
+        const int left = groupNeed_[gu] + (apart ? groupNeed_[gv] : 0) - 2 * extra;
+        const int size = groupSize_[gu] + (apart ? groupSize_[gv] : 0);
+        if (left != 0 || size == count) continue;
+        if (!lowerHigh(p, hi_[p] - 1)) return false;
+        changed = true;
     }
     return true;
 }

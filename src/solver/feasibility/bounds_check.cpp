@@ -35,24 +35,36 @@ void BoundsCheck::prepare(const PairGraph& graph) {
     crossing_.build(static_cast<int>(pairs_.size()), crossings, [&crossings](int k, int side) {
         return side == 0 ? crossings[k].second : crossings[k].first;
     });
-    lo_.assign(pairs_.size(), 0);
-    hi_.assign(pairs_.size(), 2);
-    sumLo_.assign(count, 0);
-    sumHi_.assign(count, 0);
+    // One pass per kind of owner: a small puzzle pays more for a call per
+    // array than for the few entries in it.
+    const int pairCount = static_cast<int>(pairs_.size());
+    lo_.resize(pairCount);
+    hi_.resize(pairCount);
+    for (int p = 0; p < pairCount; ++p) {
+        lo_[p] = 0;
+        hi_[p] = 2;
+    }
+    sumLo_.resize(count);
+    sumHi_.resize(count);
     parent_.resize(count);
-    groupSize_.assign(count, 1);
+    groupSize_.resize(count);
     groupNeed_ = need_;
     groupCount_ = count;
+    queued_.resize(count);
+    queue_.resize(count);
+    failures_.resize(count);
     for (int i = 0; i < count; ++i) {
-        parent_[i] = i;
+        sumLo_[i] = 0;
         sumHi_[i] = 2 * nodePairs_.size(i);
+        parent_[i] = i;
+        groupSize_[i] = 1;
+        // Every node waits to be narrowed, the first one last.
+        queued_[i] = 1;
+        queue_[i] = i;
+        failures_[i] = 0;
     }
     trail_.clear();
     depthMarks_.clear();
-    queue_.clear();
-    queued_.assign(count, 0);
-    for (int i = 0; i < count; ++i) enqueue(i);
-    failures_.assign(count, 0);
     positionDead_ = false;
     pairClosed_ = linkAdded_ = true;
     positions_ = 0;
@@ -110,8 +122,6 @@ int BoundsCheck::groupOf(int node) const {
 }
 
 void BoundsCheck::merge(int a, int b) {
-    a = groupOf(a);
-    b = groupOf(b);
     if (a == b) return;
     if (groupSize_[a] < groupSize_[b]) std::swap(a, b);
     parent_[b] = a;
@@ -130,13 +140,14 @@ bool BoundsCheck::raiseLow(int p, int value) {
     lo_[p] = static_cast<std::int8_t>(value);
     sumLo_[u] += added;
     sumLo_[v] += added;
-    groupNeed_[groupOf(u)] -= added;
-    groupNeed_[groupOf(v)] -= added;
+    const int gu = groupOf(u), gv = groupOf(v);
+    groupNeed_[gu] -= added;
+    groupNeed_[gv] -= added;
     linkAdded_ = true;
     enqueue(u);
     enqueue(v);
     if (old != 0) return true;
-    merge(u, v);
+    merge(gu, gv);
     for (const int* q = crossing_.begin(p); q != crossing_.end(p); ++q)
         if (!lowerHigh(*q, 0)) return false;
     return true;

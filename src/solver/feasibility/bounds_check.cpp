@@ -211,19 +211,22 @@ bool BoundsCheck::narrowNodes() {
     while (!queue_.empty()) {
         const int n = queue_.back();
         queue_.pop_back();
+        // Read before the byte store below, after which the compiler would
+        // read every array's start again.
+        const int want = need_[n], low = sumLo_[n], high = sumHi_[n];
         queued_[n] = 0;
-        if (sumLo_[n] > need_[n] || sumHi_[n] < need_[n]) {
+        if (low > want || high < want) {
             ++failures_[n];
             return false;
         }
         // Nothing to narrow where every pair is settled, nor, as a pair's
         // range spans at most two links, where two are to spare on both sides.
-        if (sumLo_[n] == sumHi_[n]) continue;
-        if (sumHi_[n] - need_[n] >= 2 && need_[n] - sumLo_[n] >= 2) continue;
+        if (low == high) continue;
+        if (high - want >= 2 && want - low >= 2) continue;
         for (int p : pairsAt(n)) {
-            const int least = need_[n] - (sumHi_[n] - hi_[p]);
+            const int least = want - (sumHi_[n] - hi_[p]);
             if (least > lo_[p] && !raiseLow(p, least)) return false;
-            const int most = need_[n] - (sumLo_[n] - lo_[p]);
+            const int most = want - (sumLo_[n] - lo_[p]);
             if (most < hi_[p] && !lowerHigh(p, most)) return false;
         }
     }

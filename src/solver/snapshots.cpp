@@ -18,9 +18,13 @@ void PushSnapshot(const PuzzleState& state, SolverState& solver) {
         std::copy_n(state.NumGrid.data() + from, cols, snap.numbers.data() + to);
         std::copy_n(state.MarkGrid.data() + from, cols, snap.marks.data() + to);
     }
-    snap.kinds.resize(state.SolLinks.size());
-    for (size_t i = 0; i < state.SolLinks.size(); ++i)
-        snap.kinds[i] = static_cast<std::uint8_t>(state.SolLinks[i].kind);
+    // Through plain pointers: a byte store may alias anything, and the
+    // compiler would read the vectors' ends back after every one.
+    const size_t entries = state.SolLinks.size();
+    snap.kinds.resize(entries);
+    const LinkEntry* links = state.SolLinks.data();
+    std::uint8_t* kinds = snap.kinds.data();
+    for (size_t i = 0; i < entries; ++i) kinds[i] = static_cast<std::uint8_t>(links[i].kind);
     const size_t count = solver.nodes.size();
     snap.linked.resize(count);
     for (size_t i = 0; i < count; ++i) snap.linked[i] = state.LinkedNbrs[solver.nodes[i].cell];
@@ -43,7 +47,9 @@ void RestoreSnapshot(PuzzleState& state, SolverState& solver, const Snapshot& sn
             std::copy_n(snapshot.marks.data() + from, cols, state.MarkGrid.data() + to);
         }
     const size_t kinds = std::min(state.SolLinks.size(), snapshot.kinds.size());
-    for (size_t i = 0; i < kinds; ++i) state.SolLinks[i].kind = snapshot.kinds[i];
+    LinkEntry* links = state.SolLinks.data();
+    const std::uint8_t* saved = snapshot.kinds.data();
+    for (size_t i = 0; i < kinds; ++i) links[i].kind = saved[i];
     // Only indexed nodes are ever linked while the position is alive; links a
     // dead position left on other cells go away.
     if (solver.strayPlacement) {

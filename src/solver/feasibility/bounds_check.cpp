@@ -35,24 +35,36 @@ void BoundsCheck::prepare(const PairGraph& graph) {
     crossing_.build(static_cast<int>(pairs_.size()), crossings, [&crossings](int k, int side) {
         return side == 0 ? crossings[k].second : crossings[k].first;
     });
-    lo_.assign(pairs_.size(), 0);
-    hi_.assign(pairs_.size(), 2);
-    sumLo_.assign(count, 0);
-    sumHi_.assign(count, 0);
+    // One pass per kind of owner: a small puzzle pays more for a call per
+    // array than for the few entries in it.
+    const int pairCount = static_cast<int>(pairs_.size());
+    lo_.resize(pairCount);
+    hi_.resize(pairCount);
+    for (int p = 0; p < pairCount; ++p) {
+        lo_[p] = 0;
+        hi_[p] = 2;
+    }
+    sumLo_.resize(count);
+    sumHi_.resize(count);
     parent_.resize(count);
-    groupSize_.assign(count, 1);
+    groupSize_.resize(count);
     groupNeed_ = need_;
     groupCount_ = count;
+    queued_.resize(count);
+    queue_.resize(count);
+    failures_.resize(count);
     for (int i = 0; i < count; ++i) {
-        parent_[i] = i;
+        sumLo_[i] = 0;
         sumHi_[i] = 2 * nodePairs_.size(i);
+        parent_[i] = i;
+        groupSize_[i] = 1;
+        // Every node waits to be narrowed, the first one last.
+        queued_[i] = 1;
+        queue_[i] = i;
+        failures_[i] = 0;
     }
     trail_.clear();
     depthMarks_.clear();
-    queue_.clear();
-    queued_.assign(count, 0);
-    for (int i = 0; i < count; ++i) enqueue(i);
-    failures_.assign(count, 0);
     positionDead_ = false;
     pairClosed_ = linkAdded_ = true;
     positions_ = 0;
@@ -110,8 +122,6 @@ int BoundsCheck::groupOf(int node) const {
 }
 
 void BoundsCheck::merge(int a, int b) {
-    a = groupOf(a);
-    b = groupOf(b);
     if (a == b) return;
     if (groupSize_[a] < groupSize_[b]) std::swap(a, b);
     parent_[b] = a;
@@ -130,13 +140,14 @@ bool BoundsCheck::raiseLow(int p, int value) {
     lo_[p] = static_cast<std::int8_t>(value);
     sumLo_[u] += added;
     sumLo_[v] += added;
-    groupNeed_[groupOf(u)] -= added;
-    groupNeed_[groupOf(v)] -= added;
+    const int gu = groupOf(u), gv = groupOf(v);
+    groupNeed_[gu] -= added;
+    groupNeed_[gv] -= added;
     linkAdded_ = true;
     enqueue(u);
     enqueue(v);
     if (old != 0) return true;
-    merge(u, v);
+    merge(gu, gv);
     for (const int* q = crossing_.begin(p); q != crossing_.end(p); ++q)
         if (!lowerHigh(*q, 0)) return false;
     return true;
@@ -200,18 +211,22 @@ bool BoundsCheck::narrowNodes() {
     while (!queue_.empty()) {
         const int n = queue_.back();
         queue_.pop_back();
+        // Read before the byte store below, after which the compiler would
+        // read every array's start again.
+        const int want = need_[n], low = sumLo_[n], high = sumHi_[n];
         queued_[n] = 0;
-        if (sumLo_[n] > need_[n] || sumHi_[n] < need_[n]) {
+        if (low > want || high < want) {
             ++failures_[n];
             return false;
         }
-        // A pair's range spans at most two links, so a node with two to spare
-        // on both sides cannot narrow any of its pairs.
-        if (sumHi_[n] - need_[n] >= 2 && need_[n] - sumLo_[n] >= 2) continue;
+        // Nothing to narrow where every pair is settled, nor, as a pair's
+        // range spans at most two links, where two are to spare on both sides.
+        if (low == high) continue;
+        if (high - want >= 2 && want - low >= 2) continue;
         for (int p : pairsAt(n)) {
-            const int least = need_[n] - (sumHi_[n] - hi_[p]);
+            const int least = want - (sumHi_[n] - hi_[p]);
             if (least > lo_[p] && !raiseLow(p, least)) return false;
-            const int most = need_[n] - (sumLo_[n] - lo_[p]);
+            const int most = want - (sumLo_[n] - lo_[p]);
             if (most < hi_[p] && !lowerHigh(p, most)) return false;
         }
     }
@@ -222,6 +237,10 @@ bool BoundsCheck::narrowNodes() {
 // them must be used. The groups joined by required links are taken as single
 // points; bridges between them are found by one depth-first walk.
 bool BoundsCheck::joinAll(bool& changed) {
+    // One group already: the walk below would reach it alone and find no
+    // bridge, and it would fail only if the group had more link ends than
+    // its numbers need.
+    if (groupCount_ == 1) return groupNeed_[groupOf(0)] >= 0;
     const int count = static_cast<int>(need_.size());
     // Open pairs between different groups, as edges of the group graph.
     edgeFrom_.clear();
@@ -252,25 +271,25 @@ bool BoundsCheck::joinAll(bool& changed) {
 // A pair must not take the links that would leave a group, joined by the
 // links required so far, with every node finished while other nodes remain.
 bool BoundsCheck::avoidClosedGroups(bool& changed) {
+    // One group already holds every node: no link can close one off.
+    if (groupCount_ == 1) return true;
     const int count = static_cast<int>(need_.size());
-    // Only a node one or two link ends short of its number can be finished by
-    // one pair. The pairs are numbered node by node from their first end, so
-    // this visits them in their order.
-    for (int u = 0; u < count; ++u) {
-        const int missing = need_[u] - sumLo_[u];
-        if (missing < 1 || missing > 2) continue;
-        for (int p : pairsAt(u)) {
-            const int extra = hi_[p] - lo_[p];
-            const int v = pairs_[p].v;
-            if (v == u || extra != missing || need_[v] - sumLo_[v] != extra) continue;
-            const int gu = groupOf(u), gv = groupOf(v);
-            const bool apart = gu != gv;
-            const int left = groupNeed_[gu] + (apart ? groupNeed_[gv] : 0) - 2 * extra;
-            const int size = groupSize_[gu] + (apart ? groupSize_[gv] : 0);
-            if (left != 0 || size == count) continue;
-            if (!lowerHigh(p, hi_[p] - 1)) return false;
-            changed = true;
-        }
+    const int pairCount = static_cast<int>(pairs_.size());
+    // Only a pair with one or two links still open can finish two nodes each
+    // short of just that. The pairs are numbered node by node from their first
+    // end, so going by pair takes the nodes in their order.
+    for (int p = 0; p < pairCount; ++p) {
+        const int extra = hi_[p] - lo_[p];
+        if (extra == 0) continue;
+        const int u = pairs_[p].u, v = pairs_[p].v;
+        if (need_[u] - sumLo_[u] != extra || need_[v] - sumLo_[v] != extra) continue;
+        const int gu = groupOf(u), gv = groupOf(v);
+        const bool apart = gu != gv;
+        const int left = groupNeed_[gu] + (apart ? groupNeed_[gv] : 0) - 2 * extra;
+        const int size = groupSize_[gu] + (apart ? groupSize_[gv] : 0);
+        if (left != 0 || size == count) continue;
+        if (!lowerHigh(p, hi_[p] - 1)) return false;
+        changed = true;
     }
     return true;
 }

@@ -81,7 +81,7 @@ class BoundsCheck {
     bool raiseLow(int p, int value);
     bool lowerHigh(int p, int value);
     int groupOf(int node) const;
-    void merge(int a, int b);
+    void merge(int a, int b);  // two group roots
     void enqueue(int node);
     void undo(size_t mark);
     bool narrowNodes();

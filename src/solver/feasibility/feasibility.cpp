@@ -57,7 +57,7 @@ void FeasibilityCheck::prepare(const PuzzleState& state, const SolverState& solv
     flowBuilt_ = false;
     quick_.prepare(graph_);
     quick_.tighten(bounds_);
-    repair_.prepare(graph_);
+    repairBuilt_ = false;
 }
 
 // Reads the placed links into the least bounds (the most bounds follow the
@@ -120,6 +120,10 @@ bool FeasibilityCheck::solvable(const PuzzleState& state) {
     // changes around that pair often gives a solution with the trial's
     // links. The quick judge goes first where it is asked: its answers
     // shape what it keeps for the next questions.
+    if (answer == JudgeAnswer::Unknown && hasWitness_ && !repairBuilt_) {
+        repair_.prepare(graph_);  // only for a search that gets this far
+        repairBuilt_ = true;
+    }
     if (answer == JudgeAnswer::Unknown && hasWitness_ && repair_.repair(bounds_, witness_)) {
         ++stats_.witnessRepairs;
         answer = JudgeAnswer::Solvable;

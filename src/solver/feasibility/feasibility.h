@@ -75,6 +75,7 @@ class FeasibilityCheck {
     PairGraph graph_;
     std::vector<int> entries_;  // per pair: its entry in SolLinks
     WitnessRepair repair_;
+    bool repairBuilt_ = false;
     const SolverState* solver_ = nullptr;
     // least: the placed links; most: what the exclusions leave.
     PairBounds bounds_;

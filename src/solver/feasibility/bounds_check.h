@@ -22,6 +22,9 @@ class BoundsCheck {
   public:
     // Takes the graph of the pairs; no bounds yet but the pairs' own.
     void prepare(const PairGraph& graph);
+    // The first bounds after prepare, as tighten takes them. Nothing ever
+    // goes back past them, so they are taken in without a trail.
+    void begin(const PairBounds& bounds);
 
     // Whether the puzzle has a valid solution within the bounds, looking at
     // no more than budget positions. The bounds must be at least as tight as
@@ -82,6 +85,7 @@ class BoundsCheck {
     bool lowerHigh(int p, int value);
     int groupOf(int node) const;
     void merge(int a, int b);  // two group roots
+    int join(int a, int b);    // merge without the trail: the root absorbed
     void enqueue(int node);
     void undo(size_t mark);
     bool narrowNodes();

@@ -56,7 +56,7 @@ void FeasibilityCheck::prepare(const PuzzleState& state, const SolverState& solv
     readPlaced(state);
     flowBuilt_ = false;
     quick_.prepare(graph_);
-    quick_.tighten(bounds_);
+    quick_.begin(bounds_);
     repairBuilt_ = false;
 }
 

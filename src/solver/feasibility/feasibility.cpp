@@ -201,9 +201,10 @@ void FeasibilityCheck::exclude(const PuzzleState& state, int a, int b, int count
     const auto most = static_cast<std::int8_t>(placedOn(state, p) + count - 1);
     exclusions_.push_back({p, most});
     bounds_.most[p] = std::min(bounds_.most[p], most);
-    if (satBuilt_) return;
-    readPlaced(state);
-    quick_.tighten(bounds_);
+    // The quick judge takes the exclusion in with the next question it is
+    // asked, together with the next option's links, at the same place on its
+    // trail: narrowing for it here would cost as much, and would be wasted
+    // whenever the witness answers that question.
 }
 
 bool FeasibilityCheck::firstSolution(std::vector<std::array<int, 3>>& links) const {

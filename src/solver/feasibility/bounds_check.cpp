@@ -98,10 +98,6 @@ void BoundsCheck::restore(int depth) {
     positionDead_ = false;
 }
 
-void BoundsCheck::tighten(const PairBounds& bounds) {
-    follow(bounds);
-}
-
 // As follow, step for step, less the trail and the queue: prepare has queued
 // every node already, and each pair's low bound is still 0 when its turn
 // comes, as only its own raise moves it.

@@ -22,24 +22,20 @@ class BoundsCheck {
   public:
     // Takes the graph of the pairs; no bounds yet but the pairs' own.
     void prepare(const PairGraph& graph);
-    // The first bounds after prepare, as tighten takes them. Nothing ever
-    // goes back past them, so they are taken in without a trail.
+    // The first bounds after prepare, narrowed as a question would narrow
+    // them. Nothing ever goes back past them, so they are taken in without a
+    // trail.
     void begin(const PairBounds& bounds);
 
     // Whether the puzzle has a valid solution within the bounds, looking at
     // no more than budget positions. The bounds must be at least as tight as
-    // those of the last call, of the last tighten or of the last restore.
+    // those of the last call, of begin or of the last restore.
     JudgeAnswer solvable(const PairBounds& bounds, long budget);
 
     // The search has taken a snapshot at this depth, and has gone back to the
     // snapshot of this depth.
     void remember(int depth);
     void restore(int depth);
-
-    // Takes these bounds in (at least as tight as the last ones) until the
-    // next restore: the search keeps what it learnt at a decision point for
-    // the decision point's other options.
-    void tighten(const PairBounds& bounds);
 
     // After Solvable: the links of the solution found, per pair of the graph.
     const std::vector<std::int8_t>& witness() const { return witness_; }

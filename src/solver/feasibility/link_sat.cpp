@@ -52,12 +52,13 @@ void LinkSat::build(const PairGraph& graph) {
         ++openAt_[pair.u];
         ++openAt_[pair.v];
     }
-    const int mostNeeded =
-        std::max(1, need_.empty() ? 1 : *std::max_element(need_.begin(), need_.end()));
     rankSpan_ =
         std::max(1, openAt_.empty() ? 1 : *std::max_element(openAt_.begin(), openAt_.end()));
-    rankSize_.assign(static_cast<size_t>(mostNeeded) * rankSpan_ + 1, 0);
-    rank_.assign(nodeCount_, noRank());
+    rankNeed_ =
+        std::min(std::max(1, need_.empty() ? 1 : *std::max_element(need_.begin(), need_.end())),
+                 254 / rankSpan_);
+    rankSize_.assign(static_cast<size_t>(rankNeed_) * rankSpan_ + 1, 0);
+    rank_.assign(nodeCount_, static_cast<std::uint8_t>(noRank()));
     rankSize_[noRank()] = nodeCount_;
     for (int n = 0; n < nodeCount_; ++n) rerank(n);
     walkTree_.assign(pairCount_, 1);

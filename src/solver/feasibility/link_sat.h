@@ -179,11 +179,18 @@ class LinkSat {
     int rankSpan_ = 1;           // the most pairs a node has
     int rankNeed_ = 1;           // ends needed beyond this share the last rank
     int noRank() const { return static_cast<int>(rankSize_.size()) - 1; }
-    void rerank(int node) {
+    int rankOf(int node) const {
         const int remaining = std::min(need_[node] - trueAt_[node], rankNeed_),
                   open = openAt_[node];
-        const int rank =
-            remaining > 0 && open > 0 ? (remaining - 1) * rankSpan_ + open - 1 : noRank();
+        return remaining > 0 && open > 0 ? (remaining - 1) * rankSpan_ + open - 1 : noRank();
+    }
+    // Ranks serve the search-like decisions only: once a call is past them,
+    // answers come and go without them, and the next call sets them anew.
+    bool ranking_ = true;
+    void rankAll();
+    void rerank(int node) {
+        if (!ranking_) return;
+        const int rank = rankOf(node);
         std::uint8_t& old = rank_[node];
         if (rank == old) return;
         --rankSize_[old];

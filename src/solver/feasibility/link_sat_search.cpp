@@ -127,6 +127,8 @@ LinkSat::Lit LinkSat::pickBranch() {
     if (stats_.conflicts - conflictsAtStart_ < searchLike) {
         const Lit l = pickLikeSearch();
         if (!l.none()) return l;
+    } else {
+        ranking_ = false;
     }
     while (!heap_.empty()) {
         const int var = heapPop();
@@ -171,6 +173,7 @@ JudgeAnswer LinkSat::solve(const PairBounds& bounds) {
         reduceLearnts();
     }
     assume(bounds);
+    if (!ranking_) rankAll();
     const int assumed = static_cast<int>(assumptions_.size());
     std::vector<Lit> learnt;
     long restart = 0, untilRestart = 100 * luby(0), sincePoll = 0;

@@ -52,14 +52,14 @@ void LinkSat::build(const PairGraph& graph) {
         ++openAt_[pair.u];
         ++openAt_[pair.v];
     }
-    const int mostNeeded =
-        std::max(1, need_.empty() ? 1 : *std::max_element(need_.begin(), need_.end()));
     rankSpan_ =
         std::max(1, openAt_.empty() ? 1 : *std::max_element(openAt_.begin(), openAt_.end()));
-    rankSize_.assign(static_cast<size_t>(mostNeeded) * rankSpan_ + 1, 0);
-    rank_.assign(nodeCount_, noRank());
-    rankSize_[noRank()] = nodeCount_;
-    for (int n = 0; n < nodeCount_; ++n) rerank(n);
+    rankNeed_ =
+        std::min(std::max(1, need_.empty() ? 1 : *std::max_element(need_.begin(), need_.end())),
+                 254 / rankSpan_);
+    rankSize_.assign(static_cast<size_t>(rankNeed_) * rankSpan_ + 1, 0);
+    rank_.assign(nodeCount_, 0);
+    rankAll();
     walkTree_.assign(pairCount_, 1);
     treeMarks_ = pairCount_;
     broken_.clear();
@@ -155,6 +155,16 @@ const LinkSat::Lit* LinkSat::reasonLits(int var, int& size) {
         }
     size = static_cast<int>(reasonBuffer_.size());
     return reasonBuffer_.data();
+}
+
+void LinkSat::rankAll() {
+    ranking_ = true;
+    std::fill(rankSize_.begin(), rankSize_.end(), 0);
+    for (int n = 0; n < nodeCount_; ++n) {
+        const int rank = rankOf(n);
+        rank_[n] = static_cast<std::uint8_t>(rank);
+        ++rankSize_[rank];
+    }
 }
 
 void LinkSat::enqueue(Lit l, int reason) {

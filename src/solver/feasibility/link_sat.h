@@ -13,6 +13,7 @@
 // of one search get cheaper as it goes.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -171,19 +172,30 @@ class LinkSat {
     // the highest for nodes that need nothing or have no open pair. With the
     // number of nodes per rank, a choice knows the rank it looks for and
     // stops at the first node that has it.
-    std::vector<int> rank_;
+    // A rank fits a byte (at most eight ends times four pairs), so that the
+    // first node of a rank is found by a byte search of the whole row.
+    std::vector<std::uint8_t> rank_;
     std::vector<int> rankSize_;  // per rank: nodes with it (the last: nodes without one)
     int rankSpan_ = 1;           // the most pairs a node has
+    int rankNeed_ = 1;           // ends needed beyond this share the last rank
     int noRank() const { return static_cast<int>(rankSize_.size()) - 1; }
+    int rankOf(int node) const {
+        const int remaining = std::min(need_[node] - trueAt_[node], rankNeed_),
+                  open = openAt_[node];
+        return remaining > 0 && open > 0 ? (remaining - 1) * rankSpan_ + open - 1 : noRank();
+    }
+    // Ranks serve the search-like decisions only: once a call is past them,
+    // answers come and go without them, and the next call sets them anew.
+    bool ranking_ = true;
+    void rankAll();
     void rerank(int node) {
-        const int remaining = need_[node] - trueAt_[node], open = openAt_[node];
-        const int rank =
-            remaining > 0 && open > 0 ? (remaining - 1) * rankSpan_ + open - 1 : noRank();
-        int& old = rank_[node];
+        if (!ranking_) return;
+        const int rank = rankOf(node);
+        std::uint8_t& old = rank_[node];
         if (rank == old) return;
         --rankSize_[old];
         ++rankSize_[rank];
-        old = rank;
+        old = static_cast<std::uint8_t>(rank);
     }
     // Whether giving the answer l closes its pair for further links (and
     // taking it back opens it again): a first link refused, or given when

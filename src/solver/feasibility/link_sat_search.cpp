@@ -1,6 +1,7 @@
 // The search half of LinkSat: learning from conflicts, choosing what to
 // try next, and answering one question under the position's assumptions.
 #include <algorithm>
+#include <cstring>
 
 #include "solver/feasibility/link_sat.h"
 
@@ -106,7 +107,9 @@ LinkSat::Lit LinkSat::pickLikeSearch() {
     while (lowest < noRank() && rankSize_[lowest] == 0) ++lowest;
     int best = -1;
     if (lowest < noRank())
-        for (best = 0; rank_[best] != lowest;) ++best;
+        best = static_cast<int>(
+            static_cast<const std::uint8_t*>(std::memchr(rank_.data(), lowest, rank_.size())) -
+            rank_.data());
     if (best < 0) return Lit();
     ++stats_.decisions;
     for (int p : nodePairs_[best]) {
@@ -124,6 +127,8 @@ LinkSat::Lit LinkSat::pickBranch() {
     if (stats_.conflicts - conflictsAtStart_ < searchLike) {
         const Lit l = pickLikeSearch();
         if (!l.none()) return l;
+    } else {
+        ranking_ = false;
     }
     while (!heap_.empty()) {
         const int var = heapPop();
@@ -168,6 +173,7 @@ JudgeAnswer LinkSat::solve(const PairBounds& bounds) {
         reduceLearnts();
     }
     assume(bounds);
+    if (!ranking_) rankAll();
     const int assumed = static_cast<int>(assumptions_.size());
     std::vector<Lit> learnt;
     long restart = 0, untilRestart = 100 * luby(0), sincePoll = 0;

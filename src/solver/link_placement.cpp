@@ -157,17 +157,7 @@ void PlaceLinks(PuzzleState& state, SolverState& solver, const std::string& labe
     markCells(state, solver, a, b);
     RefreshCandidates(state, solver);
     ++solver.SolveProgress;
-    const int entry = solver.pairs.find(state.SolLinks, a, b);
-    if (entry < 0) {
-        solver.deadPosition = true;
-        return;
-    }
-    // As UsePairCapacity does, without looking the pair up again.
-    int& kind = state.SolLinks[entry].kind;
-    if (kind < n) solver.deadPosition = true;
-    kind = std::max(0, kind - n);
-    MarkCellDirty(solver, a);
-    MarkCellDirty(solver, b);
+    if (!UsePairCapacity(state, solver, a, b, n)) solver.deadPosition = true;
 }
 
 std::vector<OpenNodeEntry> OpenNodeList(const PuzzleState& state, const SolverState& solver) {

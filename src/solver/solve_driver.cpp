@@ -101,28 +101,17 @@ bool placeKnownSolution(PuzzleState& state, SolverState& solver,
            SolutionIsValid(state, solver);
 }
 
-// Sets startNumbers to -1 everywhere the last solve may have written, and
-// from now on the puzzle's rows and columns: a small puzzle does not pay for
-// wiping the whole grid.
-void clearStartNumbers(const PuzzleState& state, SolverState& solver) {
-    const int rows = std::min(MaxRows, std::max(solver.startRows, state.PuzRows));
-    const int cols = std::min(MaxCols, std::max(solver.startCols, state.PuzCols));
-    for (int r = 1; r <= rows; ++r)
-        for (int c = 1; c <= cols; ++c) solver.startNumbers(r, c) = -1;
-    solver.startRows = state.PuzRows;
-    solver.startCols = state.PuzCols;
-}
-
-// startNumbers becomes NumGrid over the puzzle and -1 wherever else the last
-// solve wrote, row by row.
-void takeStartNumbers(const PuzzleState& state, SolverState& solver) {
+// startNumbers becomes NumGrid over the puzzle (or -1 there, when copy is
+// false) and -1 wherever else the last solve wrote, row by row: a small
+// puzzle does not pay for wiping the whole grid.
+void resetStartNumbers(const PuzzleState& state, SolverState& solver, bool copy) {
     const int puzRows = std::min(MaxRows, state.PuzRows),
               puzCols = std::min(MaxCols, state.PuzCols);
     const int rows = std::min(MaxRows, std::max(solver.startRows, puzRows));
     const int cols = std::min(MaxCols, std::max(solver.startCols, puzCols));
     for (int r = 1; r <= rows; ++r) {
         int* to = &solver.startNumbers(r, 1);
-        const int copied = r <= puzRows ? std::max(0, puzCols) : 0;
+        const int copied = copy && r <= puzRows ? std::max(0, puzCols) : 0;
         if (copied > 0) std::copy_n(&state.NumGrid(r, 1), copied, to);
         if (cols > copied) std::fill(to + copied, to + cols, -1);
     }
@@ -134,7 +123,7 @@ void takeStartNumbers(const PuzzleState& state, SolverState& solver) {
 // node still needs plus the links already placed at it. Only the first entry
 // of a pair ever carries links, so every entry can be counted.
 void recoverStartNumbers(const PuzzleState& state, SolverState& solver) {
-    clearStartNumbers(state, solver);
+    resetStartNumbers(state, solver, false);
     for (const SolverNode& node : solver.nodes)
         solver.startNumbers(node.row, node.col) = state.NumGrid(node.row, node.col);
     for (const LinkEntry& entry : state.SolLinks) {
@@ -281,7 +270,7 @@ void SolvePuzzle(PuzzleState& state, SolverState& solver, int& limit, int& faile
                  JobHooks& hooks) {
     // A solve that needs no search leaves no counts of an earlier one behind.
     solver.feasibilityStats = FeasibilityStats();
-    takeStartNumbers(state, solver);
+    resetStartNumbers(state, solver, true);
     startWorkingState(state, solver);
     if (RefuteNumbers(state, solver) != Refutation::None) {
         hooks.setBusyPointer(false);

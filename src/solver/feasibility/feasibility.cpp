@@ -31,6 +31,11 @@ bool someAbove(const std::int8_t* a, const std::int8_t* b, int n) {
     return above != 0 || tail;
 }
 
+// The links placed on a pair whose entry has this kind (its room left).
+std::int8_t linksOfKind(int kind) {
+    return static_cast<std::int8_t>(kind >= 2 ? 0 : kind <= 0 ? 2 : 2 - kind);
+}
+
 }  // namespace
 
 void FeasibilityCheck::prepare(const PuzzleState& state, const SolverState& solver,
@@ -80,11 +85,9 @@ void FeasibilityCheck::readPlaced(const PuzzleState& state) {
     const int* entries = entries_.data();
     std::int8_t* least = bounds_.least.data();
     const int count = static_cast<int>(entries_.size());
-    for (int p = 0; p < count; ++p) {
-        const int kind = links[entries[p]].kind;
-        least[p] = static_cast<std::int8_t>(kind >= 2 ? 0 : kind <= 0 ? 2 : 2 - kind);
-    }
+    for (int p = 0; p < count; ++p) least[p] = linksOfKind(links[entries[p]].kind);
 }
+
 bool FeasibilityCheck::solvable(const PuzzleState& state) {
     bool empty = false;
     const bool witnessHolds = readPosition(state, empty);
@@ -219,8 +222,7 @@ bool FeasibilityCheck::firstSolution(std::vector<std::array<int, 3>>& links) con
 }
 
 std::int8_t FeasibilityCheck::placedOn(const PuzzleState& state, int pair) const {
-    const int kind = state.SolLinks[graph_.pairs[pair].entry].kind;
-    return static_cast<std::int8_t>(std::clamp(2 - kind, 0, 2));
+    return linksOfKind(state.SolLinks[graph_.pairs[pair].entry].kind);
 }
 
 FeasibilityStats FeasibilityCheck::stats() const {

@@ -98,47 +98,8 @@ void BoundsCheck::restore(int depth) {
     positionDead_ = false;
 }
 
-// As follow, step for step, less the trail and the queue: prepare has queued
-// every node already, and each pair's low bound is still 0 when its turn
-// comes, as only its own raise moves it.
 void BoundsCheck::begin(const PairBounds& bounds) {
-    bool alive = !positionDead_;
-    const int pairCount = static_cast<int>(pairs_.size());
-    for (int p = 0; p < pairCount && alive; ++p) {
-        const int least = bounds.least[p];
-        if (least > 0) {
-            if (least > hi_[p]) {
-                alive = false;
-                break;
-            }
-            const int u = pairs_[p].u, v = pairs_[p].v;
-            lo_[p] = static_cast<std::int8_t>(least);
-            sumLo_[u] += least;
-            sumLo_[v] += least;
-            const int gu = groupOf(u), gv = groupOf(v);
-            groupNeed_[gu] -= least;
-            groupNeed_[gv] -= least;
-            if (gu != gv) join(gu, gv);
-            for (const int* q = crossing_.begin(p); q != crossing_.end(p) && alive; ++q) {
-                if (hi_[*q] == 0) continue;
-                alive = lo_[*q] == 0;
-                const int a = pairs_[*q].u, b = pairs_[*q].v, removed = hi_[*q];
-                sumHi_[a] -= removed;
-                sumHi_[b] -= removed;
-                hi_[*q] = 0;
-            }
-        }
-        const int most = bounds.most[p];
-        if (alive && most < hi_[p]) {
-            alive = most >= lo_[p];
-            const int u = pairs_[p].u, v = pairs_[p].v, removed = hi_[p] - most;
-            sumHi_[u] -= removed;
-            sumHi_[v] -= removed;
-            hi_[p] = static_cast<std::int8_t>(most);
-        }
-    }
-    alive = alive && narrow();
-    if (!alive) positionDead_ = true;
+    follow(bounds);
 }
 
 // Brings the bottom of the trail to the bounds.
@@ -162,16 +123,12 @@ int BoundsCheck::groupOf(int node) const {
 
 void BoundsCheck::merge(int a, int b) {
     if (a == b) return;
-    trail_.push_back({join(a, b), Step::Merge, 0});
-}
-
-int BoundsCheck::join(int a, int b) {
     if (groupSize_[a] < groupSize_[b]) std::swap(a, b);
     parent_[b] = a;
     --groupCount_;
     groupSize_[a] += groupSize_[b];
     groupNeed_[a] += groupNeed_[b];
-    return b;
+    trail_.push_back({b, Step::Merge, 0});
 }
 
 bool BoundsCheck::raiseLow(int p, int value) {

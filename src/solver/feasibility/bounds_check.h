@@ -23,8 +23,7 @@ class BoundsCheck {
     // Takes the graph of the pairs; no bounds yet but the pairs' own.
     void prepare(const PairGraph& graph);
     // The first bounds after prepare, narrowed as a question would narrow
-    // them. Nothing ever goes back past them, so they are taken in without a
-    // trail.
+    // them; going back never passes them.
     void begin(const PairBounds& bounds);
 
     // Whether the puzzle has a valid solution within the bounds, looking at
@@ -81,7 +80,6 @@ class BoundsCheck {
     bool lowerHigh(int p, int value);
     int groupOf(int node) const;
     void merge(int a, int b);  // two group roots
-    int join(int a, int b);    // merge without the trail: the root absorbed
     void enqueue(int node);
     void undo(size_t mark);
     bool narrowNodes();

@@ -11,7 +11,7 @@ namespace ketta {
 bool LinkSat::propagateJoining() {
     if (nodeCount_ <= 1) return true;
     ++stats_.walks;
-    const std::int8_t* values = litValue_.data();
+    const auto* values = reinterpret_cast<const std::int8_t*>(litValue_.data());
     const int reached =
         walk_.walk(graph_, 0, [values](int p) { return values[atLeastOne(p).code] != -1; });
     if (reached < nodeCount_) return blamePiece();
@@ -41,7 +41,7 @@ bool LinkSat::propagateJoining() {
 // Which pairs, once closed, call for the next walk: the open pairs of a tree
 // that takes the pairs already used first, since those cannot close.
 void LinkSat::markTriggers() {
-    std::fill(walkTree_.begin(), walkTree_.end(), 0);
+    std::fill(walkTree_.begin(), walkTree_.end(), byte(0));
     treeMarks_ = 0;
     std::vector<int>& root = root_;
     root.resize(nodeCount_);
@@ -55,21 +55,26 @@ void LinkSat::markTriggers() {
     // the other open ones, each in pair order, sorted out without a branch
     // per pair. On the dense 24 x 24 set such trees need two fifths fewer
     // looks around closed pairs than trees in plain pair order.
-    byState_.resize(2 * static_cast<size_t>(pairCount_) + 1);
+    byState_.resize(3 * static_cast<size_t>(pairCount_) + 1);
     int* used = byState_.data();
     int* open = used + pairCount_;
-    int usedCount = 0, openCount = 0;
+    int* later = open + pairCount_;
+    int usedCount = 0, openCount = 0, laterCount = 0;
+    const auto* values = reinterpret_cast<const std::int8_t*>(litValue_.data());
+    const auto* phase = reinterpret_cast<const std::int8_t*>(phase_.data());
     for (int p = 0; p < pairCount_; ++p) {
-        const std::int8_t v = value(atLeastOne(p));
+        const std::int8_t v = values[atLeastOne(p).code];
+        const bool wasUsed = phase[atLeastOne(p).var()] > 0;
         used[usedCount] = p;
         usedCount += v == 1;
         open[openCount] = p;
-        openCount += v == 0 && phase_[atLeastOne(p).var()] > 0;
+        openCount += v == 0 && wasUsed;
+        later[laterCount] = p;
+        laterCount += v == 0 && !wasUsed;
     }
-    for (int p = 0; p < pairCount_; ++p) {
-        open[openCount] = p;
-        openCount += value(atLeastOne(p)) == 0 && phase_[atLeastOne(p).var()] <= 0;
-    }
+    // The rest of the open pairs straight after the first ones.
+    std::copy(later, later + laterCount, open + openCount);
+    openCount += laterCount;
     for (int i = 0; i < usedCount; ++i) {
         const int p = used[i];
         const int a = find(pairs_[p].u), b = find(pairs_[p].v);
@@ -115,7 +120,7 @@ LinkSat::Bypass LinkSat::bypass(int closed, int limit) {
     };
     int seen = 2;
     unsigned* seenAt = seenAt_.data();
-    const std::int8_t* values = litValue_.data();
+    const auto* values = reinterpret_cast<const std::int8_t*>(litValue_.data());
     const int* slotStart = graph_.start.data();
     while (head[0] < tail[0] && head[1] < tail[1] && seen <= limit) {
         const int s = tail[0] - head[0] <= tail[1] - head[1] ? 0 : 1;
@@ -158,7 +163,7 @@ void LinkSat::closeOff(int from, int to, unsigned side) {
         for (int k = graph_.start[x]; k < graph_.start[x + 1]; ++k)
             if (seenAt_[graph_.other[k]] != side) conflict_.push_back(atLeastOne(graph_.edge[k]));
     }
-    std::fill(walkTree_.begin(), walkTree_.end(), 1);
+    std::fill(walkTree_.begin(), walkTree_.end(), byte(1));
     treeMarks_ = pairCount_;
 }
 
@@ -166,7 +171,7 @@ void LinkSat::closeOff(int from, int to, unsigned side) {
 // with the fewest closed pairs around it, one of which must be used after all.
 bool LinkSat::blamePiece() {
     const int n = nodeCount_;
-    std::fill(walkTree_.begin(), walkTree_.end(), 1);  // no tree left to keep
+    std::fill(walkTree_.begin(), walkTree_.end(), byte(1));  // no tree left to keep
     treeMarks_ = pairCount_;
     std::vector<int>& label = pieceOf_;
     label.assign(n, -1);

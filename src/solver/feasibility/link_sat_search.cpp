@@ -42,7 +42,7 @@ long luby(long i) {
 
 int LinkSat::conflictLevel() const {
     int top = 0;
-    for (Lit l : conflict_) top = std::max(top, varLevel_[l.var()]);
+    for (Lit l : conflict_) top = std::max(top, varInfo_[l.var()].level);
     return top;
 }
 
@@ -58,10 +58,11 @@ void LinkSat::analyze(std::vector<Lit>& learnt, int& backLevel) {
             const Lit q = lits[i];
             if (q == p) continue;
             const int var = q.var();
-            if (seen_[var] || varLevel_[var] == 0) continue;
+            const int at = varInfo_[var].level;
+            if (seen_[var] || at == 0) continue;
             seen_[var] = 1;
             bump(var);
-            if (varLevel_[var] >= level())
+            if (at >= level())
                 ++open;
             else
                 learnt.push_back(q);
@@ -77,7 +78,7 @@ void LinkSat::analyze(std::vector<Lit>& learnt, int& backLevel) {
     for (size_t i = 1; i < learnt.size(); ++i) seen_[learnt[i].var()] = 0;
     backLevel = 0;
     for (size_t i = 1; i < learnt.size(); ++i) {
-        const int at = varLevel_[learnt[i].var()];
+        const int at = varInfo_[learnt[i].var()].level;
         if (at > backLevel) {
             backLevel = at;
             std::swap(learnt[1], learnt[i]);
@@ -95,7 +96,12 @@ void LinkSat::bump(int var) {
 }
 
 void LinkSat::preferOrder(const std::vector<std::vector<int>>& pairsOfNode) {
-    nodePairs_ = pairsOfNode;
+    nodePairStart_.assign(1, 0);
+    nodePairList_.clear();
+    for (const std::vector<int>& list : pairsOfNode) {
+        nodePairList_.insert(nodePairList_.end(), list.begin(), list.end());
+        nodePairStart_.push_back(static_cast<int>(nodePairList_.size()));
+    }
 }
 
 // The open node with the fewest link ends still needed, then the fewest
@@ -108,11 +114,12 @@ LinkSat::Lit LinkSat::pickLikeSearch() {
     int best = -1;
     if (lowest < noRank())
         best = static_cast<int>(
-            static_cast<const std::uint8_t*>(std::memchr(rank_.data(), lowest, rank_.size())) -
+            static_cast<const Byte*>(std::memchr(rank_.data(), lowest, rank_.size())) -
             rank_.data());
     if (best < 0) return Lit();
     ++stats_.decisions;
-    for (int p : nodePairs_[best]) {
+    for (const int* at = pairsBegin(best); at != pairsEnd(best); ++at) {
+        const int p = *at;
         if (value(atLeastOne(p)) == 0) return atLeastOne(p);
         if (value(atLeastOne(p)) == 1 && value(two(p)) == 0) return two(p);
     }
@@ -135,7 +142,8 @@ LinkSat::Lit LinkSat::pickBranch() {
         if (value(Lit::of(var, false)) != 0) continue;
         ++stats_.decisions;
         // A second link is tried last; otherwise the last answer is kept.
-        const bool yes = phase_[var] != 0 ? phase_[var] > 0 : !asksTwo(var);
+        const int phase = num(phase_[var]);
+        const bool yes = phase != 0 ? phase > 0 : !asksTwo(var);
         return Lit::of(var, !yes);
     }
     return Lit();
@@ -281,8 +289,8 @@ void LinkSat::reduceLearnts() {
         addClause(lits, learnt);
     }
     arena_.shrink_to_fit();
-    for (int v = 0; v < static_cast<int>(varReason_.size()); ++v)
-        if (value(Lit::of(v, false)) != 0) varReason_[v] = NoReason;  // root answers need none
+    for (int v = 0; v < static_cast<int>(varInfo_.size()); ++v)
+        if (value(Lit::of(v, false)) != 0) varInfo_[v].reason = NoReason;  // root answers need none
     pool_.clear();
     learntLimit_ = std::min(MaxLearnts, learntLimit_ + learntLimit_ / 2);
 }

@@ -87,7 +87,7 @@ void LinkSat::build(const PairGraph& graph) {
     for (int v = 0; v < vars; ++v) heapInsert(v);
     seen_.assign(vars, 0);
     model_.assign(pairCount_, 0);
-    wanted_.assign(2 * vars, 0);
+    wanted_.assign(pairCount_, 0);
     assumptions_.clear();
     stats_ = LinkSatStats();
     learntLimit_ = 4000;

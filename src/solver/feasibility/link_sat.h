@@ -262,8 +262,8 @@ class LinkSat {
     std::vector<int> queue_;
     std::vector<Lit> scratch_, reasonBuffer_;
 
-    std::vector<Lit> assumptions_;  // the position's links, one per level
-    std::vector<std::uint8_t> wanted_;
+    std::vector<Lit> assumptions_;      // the position's links, one per level
+    std::vector<std::uint8_t> wanted_;  // per pair: the codes assumed, as bits
     std::vector<std::int8_t> model_;
     LinkSatStats stats_;
     long conflictsAtStart_ = 0;

@@ -153,23 +153,26 @@ LinkSat::Lit LinkSat::pickBranch() {
 // appeared, so that the next question, usually the same position with a few
 // links more, keeps the levels it shares with this one.
 void LinkSat::assume(const PairBounds& bounds) {
-    std::fill(wanted_.begin(), wanted_.end(), 0);
-    auto want = [this](Lit l) { wanted_[l.code] = 1; };
-    for (int p = 0; p < pairCount_; ++p) {
-        if (bounds.least[p] >= 1) want(atLeastOne(p));
-        if (bounds.least[p] >= 2) want(two(p));
-        if (bounds.most[p] <= 0) want(~atLeastOne(p));
-        if (bounds.most[p] <= 1) want(~two(p));
-    }
+    // Per pair, one bit for each of its four literal codes (4 * pair + bit).
+    const std::int8_t* least = bounds.least.data();
+    const std::int8_t* most = bounds.most.data();
+    std::uint8_t* wanted = wanted_.data();
+    for (int p = 0; p < pairCount_; ++p)
+        wanted[p] = static_cast<std::uint8_t>((least[p] >= 1) | (most[p] <= 0) << 1 |
+                                              (least[p] >= 2) << 2 | (most[p] <= 1) << 3);
+    auto isWanted = [wanted](Lit l) { return (wanted[l.code >> 2] >> (l.code & 3) & 1) != 0; };
     size_t keep = 0;
     while (keep < assumptions_.size() && static_cast<int>(keep) < level() &&
-           wanted_[assumptions_[keep].code])
+           isWanted(assumptions_[keep]))
         ++keep;
     cancelUntil(static_cast<int>(keep));
     assumptions_.resize(keep);
-    for (Lit l : assumptions_) wanted_[l.code] = 0;
-    for (int code = 0; code < static_cast<int>(wanted_.size()); ++code)
-        if (wanted_[code]) assumptions_.push_back(Lit{code});
+    for (Lit l : assumptions_)
+        wanted[l.code >> 2] &= static_cast<std::uint8_t>(~(1u << (l.code & 3)));
+    for (int p = 0; p < pairCount_; ++p)
+        if (wanted[p] != 0)
+            for (int bit = 0; bit < 4; ++bit)
+                if ((wanted[p] >> bit & 1) != 0) assumptions_.push_back(Lit{4 * p + bit});
 }
 
 JudgeAnswer LinkSat::solve(const PairBounds& bounds) {

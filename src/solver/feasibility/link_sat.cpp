@@ -91,6 +91,7 @@ void LinkSat::build(const PairGraph& graph) {
     assumptions_.clear();
     stats_ = LinkSatStats();
     learntLimit_ = 4000;
+    pairRule_ = false;
 
     // Two links need a first one; crossing pairs cannot both be used.
     for (int p = 0; p < pairCount_; ++p) addClause({~two(p), atLeastOne(p)}, false);
@@ -310,9 +311,22 @@ bool LinkSat::propagateNode(int node) {
     if (left == 0 && spare == 0) return true;
     const bool tooMany = left < 0, tooFew = spare < 0;
     const bool fillNo = left == 0, fillYes = spare == 0;
-    if (!tooMany && !tooFew && !fillNo && !fillYes) return true;
     const int* first = pairsBegin(node);
     const int* last = pairsEnd(node);
+    if (!tooMany && !tooFew && !fillNo && !fillYes) {
+        if (!pairRule_ || (left > 1 && spare > 1)) return true;
+        // One yes still needed: a second link, which needs the first, would
+        // make two. One no still allowed: refusing a first link refuses the
+        // second too.
+        for (const int* p = first; p != last; ++p) {
+            if (value(atLeastOne(*p)) != 0 || value(two(*p)) != 0) continue;
+            if (counts_[node].left == 1)
+                enqueue(~two(*p), nodeReason(node));
+            else if (counts_[node].spare == 1)
+                enqueue(atLeastOne(*p), nodeReason(node));
+        }
+        return true;
+    }
     if (tooMany || tooFew) {
         // The answers that went too far, all false in the clause.
         conflict_.clear();

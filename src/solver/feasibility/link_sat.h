@@ -39,7 +39,11 @@ class LinkSat {
     void build(const PairGraph& graph);
 
     // The pairs of each node in the order the search tries them (by default
-    // the order of the pair list).
+    // the order of the pair list). A judge given that order works for a
+    // search, which takes only its yes or no, and from then on also uses
+    // the pair rule of the node counts (nodeQuiet). Without it, as for the
+    // counter, whose solutions shape the puzzles the generator makes, the
+    // solutions found stay those of the plain counts.
     void preferOrder(const std::vector<std::vector<int>>& pairsOfNode);
 
     // Whether the puzzle has a solution within the bounds. Unknown only when
@@ -111,10 +115,16 @@ class LinkSat {
     bool propagateNode(int node);
     // Whether the node's count can neither force nor refuse anything: fewer
     // yes than its number and more than its number still possible, or every
-    // answer given and exactly its number yes.
+    // answer given and exactly its number yes. With the pair rule, a node
+    // one yes short refuses the second link of every pair still wholly open
+    // (with its first link it would be one too many), and a node that may
+    // take one more no uses the first link of every such pair (refusing it
+    // refuses the second too): on the dense 24 x 24 set a third fewer
+    // instructions.
     bool nodeQuiet(int node) const {
         const NodeCount& c = counts_[node];
-        return (c.left > 0 && c.spare > 0) || (c.left == 0 && c.spare == 0);
+        const int least = pairRule_ ? 2 : 1;
+        return (c.left >= least && c.spare >= least) || (c.left == 0 && c.spare == 0);
     }
     bool propagateJoining();
     bool blamePiece();
@@ -211,6 +221,7 @@ class LinkSat {
     // Ranks serve the search-like decisions only: once a call is past them,
     // answers come and go without them, and the next call sets them anew.
     bool ranking_ = true;
+    bool pairRule_ = false;  // see preferOrder
     void rankAll();
     int rankAt(int node) const { return static_cast<std::uint8_t>(rank_[node]); }
     void rerank(int node) {

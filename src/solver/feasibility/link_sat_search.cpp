@@ -102,6 +102,12 @@ void LinkSat::preferOrder(const std::vector<std::vector<int>>& pairsOfNode) {
         nodePairList_.insert(nodePairList_.end(), list.begin(), list.end());
         nodePairStart_.push_back(static_cast<int>(nodePairList_.size()));
     }
+    pairRule_ = true;
+    // What the rule settles from the numbers alone becomes a root answer.
+    if (level() != 0 || rootContradiction_) return;
+    for (int n = 0; n < nodeCount_ && !rootContradiction_; ++n)
+        if (!propagateNode(n)) rootContradiction_ = true;
+    if (!rootContradiction_ && !propagate()) rootContradiction_ = true;
 }
 
 // The open node with the fewest link ends still needed, then the fewest

@@ -153,16 +153,19 @@ const LinkSat::Lit* LinkSat::reasonLits(int var, int& size) {
     // A node's count forced the answer: the answers given there before it.
     const int node = code / 2;
     const Lit implied = Lit::of(var, value(Lit::of(var, false)) != 1);
-    const bool filledYes = implied.negated();  // enough yes, so this one no
-    reasonBuffer_.assign(1, implied);
+    // Enough yes, so this one no: the yes answers, else the no answers.
+    const int flip = implied.negated() ? 0 : 1;
     const int before = varInfo_[var].trailPos;
+    reasonBuffer_.resize(1 + 2 * static_cast<size_t>(pairsEnd(node) - pairsBegin(node)));
+    Lit* out = reasonBuffer_.data();
+    *out++ = implied;
     for (const int* p = pairsBegin(node); p != pairsEnd(node); ++p)
-        for (Lit l : {atLeastOne(*p), two(*p)}) {
-            if (value(l) == 0 || varInfo_[l.var()].trailPos >= before) continue;
-            if (filledYes && value(l) == 1) reasonBuffer_.push_back(~l);
-            if (!filledYes && value(l) == -1) reasonBuffer_.push_back(l);
+        for (int yes = 4 * *p; yes < 4 * *p + 4; yes += 2) {
+            // The answer at the node that is true in the sense sought: false in the reason.
+            const Lit given{yes + flip};
+            if (value(given) == 1 && varInfo_[given.var()].trailPos < before) *out++ = ~given;
         }
-    size = static_cast<int>(reasonBuffer_.size());
+    size = static_cast<int>(out - reasonBuffer_.data());
     return reasonBuffer_.data();
 }
 

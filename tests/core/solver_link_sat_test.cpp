@@ -80,7 +80,10 @@ bool solvableByEnumeration(const PuzzleState& state, const Judged& judged,
 LinkSat solverFor(const Judged& judged, bool candidateOrder) {
     LinkSat sat;
     sat.build(judged.graph);
-    if (candidateOrder) sat.preferOrder(judged.candidateOrder);
+    if (candidateOrder) {
+        sat.preferOrder(judged.candidateOrder);
+        sat.usePairRule();
+    }
     return sat;
 }
 

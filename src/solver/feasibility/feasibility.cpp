@@ -175,6 +175,7 @@ JudgeAnswer FeasibilityCheck::askThorough() {
         sat_.build(graph_);
         CandidateOrder(graph_, *solver_, order_);
         sat_.preferOrder(order_);
+        sat_.usePairRule();
         satBuilt_ = true;
     }
     return sat_.solve(bounds_);

@@ -39,12 +39,15 @@ class LinkSat {
     void build(const PairGraph& graph);
 
     // The pairs of each node in the order the search tries them (by default
-    // the order of the pair list). A judge given that order works for a
-    // search, which takes only its yes or no, and from then on also uses
-    // the pair rule of the node counts (nodeQuiet). Without it, as for the
-    // counter, whose solutions shape the puzzles the generator makes, the
-    // solutions found stay those of the plain counts.
+    // the order of the pair list).
     void preferOrder(const std::vector<std::vector<int>>& pairsOfNode);
+
+    // From now on the node counts also use the pair rule (nodeQuiet), which
+    // settles far more without a conflict. It changes which solution a call
+    // finds, not its yes or no: for a judge whose answers alone count, as the
+    // search's. The counter goes without it, since its solutions shape the
+    // puzzles the generator makes.
+    void usePairRule();
 
     // Whether the puzzle has a solution within the bounds. Unknown only when
     // `interrupted` asked to stop.
@@ -221,7 +224,7 @@ class LinkSat {
     // Ranks serve the search-like decisions only: once a call is past them,
     // answers come and go without them, and the next call sets them anew.
     bool ranking_ = true;
-    bool pairRule_ = false;  // see preferOrder
+    bool pairRule_ = false;  // see usePairRule
     void rankAll();
     int rankAt(int node) const { return static_cast<std::uint8_t>(rank_[node]); }
     void rerank(int node) {

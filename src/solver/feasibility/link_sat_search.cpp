@@ -102,6 +102,9 @@ void LinkSat::preferOrder(const std::vector<std::vector<int>>& pairsOfNode) {
         nodePairList_.insert(nodePairList_.end(), list.begin(), list.end());
         nodePairStart_.push_back(static_cast<int>(nodePairList_.size()));
     }
+}
+
+void LinkSat::usePairRule() {
     pairRule_ = true;
     // What the rule settles from the numbers alone becomes a root answer.
     if (level() != 0 || rootContradiction_) return;

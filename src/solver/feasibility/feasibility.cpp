@@ -60,8 +60,17 @@ void FeasibilityCheck::prepare(const PuzzleState& state, const SolverState& solv
     for (size_t p = 0; p < entries_.size(); ++p) entries_[p] = graph_.pairs[p].entry;
     readPlaced(state);
     flowBuilt_ = false;
-    quick_.prepare(graph_);
-    quick_.begin(bounds_);
+    smallGraph_ = SmallJudge::fits(graph_);
+    depth_ = 0;
+    quickPositions_ = 0;
+    quickDepth_ = -1;
+    quickStarted_ = !smallGraph_;
+    if (smallGraph_) {
+        small_.prepare(graph_);
+    } else {
+        quick_.prepare(graph_);
+        quick_.begin(bounds_);
+    }
     repairBuilt_ = false;
 }
 
@@ -113,12 +122,10 @@ bool FeasibilityCheck::solvable(const PuzzleState& state) {
     // thorough judge's setup: a third of those from 200 to 259.
     // Searches of the 16 x 16 set and of ordinary puzzles up to 25 x 25
     // start with fewer than 180.
-    if (first && quick_.undecidedPairs() >= kDenseUndecidedPairs) quickBudget_ = 0;
+    if (first && !smallGraph_ && quick_.undecidedPairs() >= kDenseUndecidedPairs) quickBudget_ = 0;
     // Once a question has needed the thorough judge, the puzzle is a hard one
     // and what that judge has learnt makes it the better one for the rest.
-    JudgeAnswer answer = quickBudget_ > 0 && !satBuilt_ ? quick_.solvable(bounds_, quickBudget_)
-                                                        : JudgeAnswer::Unknown;
-    if (answer == JudgeAnswer::Solvable) witness_ = quick_.witness();
+    JudgeAnswer answer = quickBudget_ > 0 && !satBuilt_ ? askQuick() : JudgeAnswer::Unknown;
     // Most trials leave the witness on one pair only, and a short ring of
     // changes around that pair often gives a solution with the trial's
     // links. The quick judge goes first where it is asked: its answers
@@ -169,6 +176,24 @@ bool FeasibilityCheck::solvable(const PuzzleState& state) {
     return true;
 }
 
+// Leaves the witness of a yes in witness_.
+JudgeAnswer FeasibilityCheck::askQuick() {
+    if (smallGraph_) {
+        const JudgeAnswer answer = small_.solvable(bounds_, quickBudget_);
+        if (answer == JudgeAnswer::Solvable) witness_ = small_.witness();
+        if (answer != JudgeAnswer::Unknown) return answer;
+        if (!quickStarted_) {
+            quick_.prepare(graph_);
+            quick_.begin(bounds_);
+            quickStarted_ = true;
+            quickDepth_ = depth_;
+        }
+    }
+    const JudgeAnswer answer = quick_.solvable(bounds_, quickBudget_);
+    if (answer == JudgeAnswer::Solvable) witness_ = quick_.witness();
+    return answer;
+}
+
 JudgeAnswer FeasibilityCheck::askThorough() {
     if (!satBuilt_) {
         // Set up only for a search that needs it.
@@ -182,14 +207,20 @@ JudgeAnswer FeasibilityCheck::askThorough() {
 }
 
 void FeasibilityCheck::remember(int depth) {
-    if (!satBuilt_) quick_.remember(depth);
+    if (depth >= 0) depth_ = depth;
+    if (!satBuilt_ && quickStarted_) quick_.remember(depth);
     if (depth < 0) return;
     if (static_cast<int>(depthMarks_.size()) <= depth) depthMarks_.resize(depth + 1);
     depthMarks_[depth] = exclusions_.size();
 }
 
 void FeasibilityCheck::restore(int depth) {
-    if (!satBuilt_) quick_.restore(depth);
+    if (depth >= 0) depth_ = depth;
+    if (smallGraph_ && quickStarted_ && depth <= quickDepth_) {
+        quickPositions_ += quick_.positionsSearched();
+        quickStarted_ = false;
+    }
+    if (!satBuilt_ && quickStarted_) quick_.restore(depth);
     if (depth < 0 || depth >= static_cast<int>(depthMarks_.size())) return;
     const size_t keep = std::min(exclusions_.size(), depthMarks_[depth]);
     if (keep == exclusions_.size()) return;
@@ -235,7 +266,8 @@ FeasibilityStats FeasibilityCheck::stats() const {
         out.decisions = sat_.stats().decisions;
         out.walks = sat_.stats().walks;
     }
-    out.quickPositions = quick_.positionsSearched();
+    out.quickPositions = quickPositions_ + (quickStarted_ ? quick_.positionsSearched() : 0) +
+                         (smallGraph_ ? small_.positionsSearched() : 0);
     return out;
 }
 

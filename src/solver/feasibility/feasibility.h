@@ -29,6 +29,7 @@
 #include "solver/feasibility/judge.h"
 #include "solver/feasibility/link_sat.h"
 #include "solver/feasibility/pair_graph.h"
+#include "solver/feasibility/small_judge.h"
 #include "solver/feasibility/witness_repair.h"
 #include "solver/solver_state.h"
 
@@ -66,9 +67,19 @@ class FeasibilityCheck {
     void readPlaced(const PuzzleState& state);
     std::int8_t placedOn(const PuzzleState& state, int pair) const;  // links on it, 0..2
     JudgeAnswer askThorough();
+    JudgeAnswer askQuick();
 
     DegreeFlow flow_;
     BoundsCheck quick_;
+    // On a small graph the small judge goes first, and the quick judge is
+    // started only when it gives up, from that question's position: going
+    // back to or above the depth it started at leaves it to be started again.
+    SmallJudge small_;
+    bool smallGraph_ = false;
+    bool quickStarted_ = false;
+    int quickDepth_ = -1;      // the depth the quick judge's bottom lies below
+    int depth_ = 0;            // of the last snapshot remembered or restored
+    long quickPositions_ = 0;  // of the quick judges dropped in this search
     LinkSat sat_;
     bool satBuilt_ = false;
     long quickBudget_ = 0;

@@ -1,6 +1,7 @@
 #include "solver/link_placement.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "solver/pair_list.h"
 
@@ -23,43 +24,82 @@ bool crossed(const char* marks, int from, int to, int d) {
     return false;
 }
 
-// Rebuilds the candidate lists of the nodes nodeAt(0) .. nodeAt(count - 1);
-// one loop for all of them keeps its working values at hand.
-template <class NodeAt>
-void refreshNodes(PuzzleState& state, SolverState& solver, int count, NodeAt nodeAt) {
-    CandList* lists = state.CandGrid.data();
-    const int* numbers = state.NumGrid.data();
-    const char* marks = state.MarkGrid.data();
-    const LinkEntry* links = state.SolLinks.data();
-    const SolverNode* nodes = solver.nodes.data();
-    const int* cells = solver.nodeCells.data();
-    std::uint8_t* twoOptions = solver.twoOptions.data();
-    for (int i = 0; i < count; ++i) {
-        const int index = nodeAt(i);
-        const SolverNode& node = nodes[index];
-        CandList& list = lists[node.flat];
+// Rebuilds candidate lists one node at a time, with the working values at hand.
+class ListBuilder {
+  public:
+    ListBuilder(PuzzleState& state, SolverState& solver)
+        : lists_(state.CandGrid.data()),
+          numbers_(state.NumGrid.data()),
+          marks_(state.MarkGrid.data()),
+          links_(state.SolLinks.data()),
+          nodes_(solver.nodes.data()),
+          cells_(solver.nodeCells.data()),
+          twoOptions_(solver.twoOptions.data()) {}
+
+    void build(int index) const {
+        const SolverNode& node = nodes_[index];
+        CandList& list = lists_[node.flat];
         list.clear();
         std::uint8_t twos = 0;
-        const int remaining = numbers[node.flat];
+        const int remaining = numbers_[node.flat];
         if (remaining < 1) {
-            twoOptions[index] = 0;
-            continue;
+            twoOptions_[index] = 0;
+            return;
         }
         // The cheap tests first: the walk over the cells between comes last.
         // A direction without a stopper has no pair entry either.
         for (int d = 0; d < 4; ++d) {
             const int entry = node.pairEntry[d];
             if (entry < 0) continue;
-            const int capacity = links[entry].kind;
+            const int capacity = links_[entry].kind;
             if (capacity == 0) continue;
             const int far = node.nbrFlat[d];
-            if (numbers[far] <= 0) continue;
-            if (crossed(marks, node.flat, far, d)) continue;
+            if (numbers_[far] <= 0) continue;
+            if (crossed(marks_, node.flat, far, d)) continue;
             if (remaining >= 2 && capacity == 2) twos |= static_cast<std::uint8_t>(1 << list.count);
-            list.push(cells[node.nbr[d]]);
+            list.push(cells_[node.nbr[d]]);
         }
-        twoOptions[index] = twos;
+        twoOptions_[index] = twos;
     }
+
+  private:
+    CandList* const lists_;
+    const int* const numbers_;
+    const char* const marks_;
+    const LinkEntry* const links_;
+    const SolverNode* const nodes_;
+    const int* const cells_;
+    std::uint8_t* const twoOptions_;
+};
+
+// Rebuilds the waiting lists of the nodes from firstRead on; the others keep
+// waiting. Every change to what a list is built from marks its node, so a
+// list built later from a later position is the one it would have been.
+void refreshFrom(PuzzleState& state, SolverState& solver, int firstRead) {
+    const ListBuilder builder(state, solver);
+    if (solver.allDirty) {
+        UnsettleAll(solver);
+        const int count = static_cast<int>(solver.nodes.size());
+        for (int i = 0; i < count; ++i) builder.build(i);
+        solver.allDirty = false;
+        for (int node : solver.dirtyNodes) solver.dirtyFlag[node] = 0;
+        solver.dirtyNodes.clear();
+        return;
+    }
+    int* const dirty = solver.dirtyNodes.data();
+    std::uint8_t* const flags = solver.dirtyFlag.data();
+    const int count = static_cast<int>(solver.dirtyNodes.size());
+    int kept = 0;
+    for (int i = 0; i < count; ++i) {
+        const int node = dirty[i];
+        if (node < firstRead) {
+            dirty[kept++] = node;
+            continue;
+        }
+        builder.build(node);
+        flags[node] = 0;
+    }
+    solver.dirtyNodes.resize(static_cast<size_t>(kept));
 }
 
 void markCells(PuzzleState& state, SolverState& solver, int a, int b) {
@@ -136,28 +176,32 @@ void RecomputeCandidates(PuzzleState& state, SolverState& solver) {
 }
 
 void RefreshCandidates(PuzzleState& state, SolverState& solver) {
-    if (solver.allDirty) {
-        UnsettleAll(solver);
-        refreshNodes(state, solver, static_cast<int>(solver.nodes.size()), [](int i) { return i; });
-        solver.allDirty = false;
-    } else {
-        const int* dirty = solver.dirtyNodes.data();
-        refreshNodes(state, solver, static_cast<int>(solver.dirtyNodes.size()),
-                     [dirty](int i) { return dirty[i]; });
-    }
-    for (int node : solver.dirtyNodes) solver.dirtyFlag[node] = 0;
-    solver.dirtyNodes.clear();
+    refreshFrom(state, solver, 0);
 }
 
-void PlaceLinks(PuzzleState& state, SolverState& solver, const std::string& label, int a, int b,
-                int n) {
+namespace {
+
+void place(PuzzleState& state, SolverState& solver, const std::string& label, int a, int b, int n,
+           int firstRead) {
     if (solver.trace) solver.trace(label, a, b, n);
     linkEnd(state, solver, a, b, n);
     linkEnd(state, solver, b, a, n);
     markCells(state, solver, a, b);
-    RefreshCandidates(state, solver);
+    refreshFrom(state, solver, firstRead);
     ++solver.SolveProgress;
     if (!UsePairCapacity(state, solver, a, b, n)) solver.deadPosition = true;
+}
+
+}  // namespace
+
+void PlaceLinks(PuzzleState& state, SolverState& solver, const std::string& label, int a, int b,
+                int n) {
+    place(state, solver, label, a, b, n, 0);
+}
+
+void PlaceLinksInPass(PuzzleState& state, SolverState& solver, const std::string& label, int a,
+                      int b, int n, int turn) {
+    place(state, solver, label, a, b, n, turn + 1);
 }
 
 std::vector<OpenNodeEntry> OpenNodeList(const PuzzleState& state, const SolverState& solver) {

@@ -38,6 +38,13 @@ void RefreshCandidates(PuzzleState& state, SolverState& solver);
 void PlaceLinks(PuzzleState& state, SolverState& solver, const std::string& label, int a, int b,
                 int n);
 
+// PlaceLinks for a rule at the turn of node `turn` (its index) in a deduction
+// pass. The pass reads no list of that node or of an earlier one before the
+// recomputation that closes it, so those lists wait for it; every list it
+// does read is the one PlaceLinks would have left.
+void PlaceLinksInPass(PuzzleState& state, SolverState& solver, const std::string& label, int a,
+                      int b, int n, int turn);
+
 // The open-node list as of the last recomputation, in ascending order.
 std::vector<OpenNodeEntry> OpenNodeList(const PuzzleState& state, const SolverState& solver);
 

@@ -144,6 +144,7 @@ int cmdCreate(const Args& args) {
         return made;
     };
     long long created = 0;
+    LineAppender appender(out);  // opened at the first line
     auto take = [&](long long i, Made& made) {
         if (made.failed != 0 && unique) {
             // Another run of trees would most likely fail the same way.
@@ -158,7 +159,7 @@ int cmdCreate(const Args& args) {
         }
         if (out.empty()) {
             std::cout << made.line << "\r\n";
-        } else if (!AppendLine(out, made.line)) {
+        } else if (!appender.append(made.line)) {
             std::cerr << "cannot write " << out << "\n";
             return false;
         }

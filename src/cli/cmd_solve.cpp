@@ -111,6 +111,7 @@ int cmdSolve(const Args& args) {
     long long solved = 0, gaveUp = 0;
     bool writeFailed = false;
     std::chrono::steady_clock::duration spent{};
+    LineAppender appender(outPath);  // opened at the first line
     auto take = [&](long long i, Solved& out) {
         const long long n = from + i - 1;
         spent += out.spent;
@@ -132,7 +133,7 @@ int cmdSolve(const Args& args) {
                          "cannot show\n";
         if (outPath.empty()) {
             std::cout << out.line << "\r\n";
-        } else if (!AppendLine(outPath, out.line)) {
+        } else if (!appender.append(out.line)) {
             std::cerr << "kettavolo-cli: cannot write " << outPath << "\n";
             writeFailed = true;
             return false;

@@ -63,41 +63,64 @@ bool WriteLinesAtomic(const std::string& path, const std::vector<std::string>& l
 }
 
 bool AppendLine(const std::string& path, const std::string& line) {
+    return LineAppender(path).append(line);
+}
+
+LineAppender::LineAppender(std::string path) : path_(std::move(path)) {}
+
+LineAppender::~LineAppender() = default;
+
+bool LineAppender::open() {
     std::error_code error;
-    const bool existed = std::filesystem::exists(path, error);
+    existed_ = std::filesystem::exists(path_, error);
     if (error) return false;
-    const std::uintmax_t oldSize = existed ? std::filesystem::file_size(path, error) : 0;
+    size_ = existed_ ? std::filesystem::file_size(path_, error) : 0;
     if (error) return false;
-    std::string whole;
-    if (oldSize > 0) {
+    if (size_ > 0) {
         // A last line without its line end is ended first, or the new line
         // would be glued onto it.
-        std::ifstream in(path, std::ios::binary);
-        in.seekg(static_cast<std::streamoff>(oldSize - 1));
+        std::ifstream in(path_, std::ios::binary);
+        in.seekg(static_cast<std::streamoff>(size_ - 1));
         const int last = in.get();
         if (!in) return false;
-        if (last != '\n' && last != '\r') whole = "\r\n";
+        if (last != '\n' && last != '\r') pending_ = "\r\n";
     }
-    whole += line + "\r\n";
-    bool written = false;
-    {
-        std::ofstream out(path, std::ios::binary | std::ios::app);
-        if (!out) return false;
-        // One write call for the whole line, so a reader never sees half of it.
-        out.write(whole.data(), static_cast<std::streamsize>(whole.size()));
-        out.flush();
-        written = static_cast<bool>(out);
-        out.close();
-        written = written && !out.fail();
+    out_.open(path_, std::ios::binary | std::ios::app);
+    if (!out_) return false;
+    opened_ = true;
+    return true;
+}
+
+bool LineAppender::append(const std::string& line) {
+    if (failed_) return false;
+    if (!opened_ && !open()) {
+        failed_ = true;
+        return false;
     }
-    if (written) return true;
+    pending_ += line;
+    pending_ += "\r\n";
+    // One write call for the whole line, so a reader never sees half of it.
+    out_.write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
+    out_.flush();
+    if (!out_) {
+        cutBack();
+        return false;
+    }
+    size_ += pending_.size();
+    pending_.clear();
+    return true;
+}
+
+void LineAppender::cutBack() {
     // A write that failed part way (a full disk) would leave a torn line that
-    // the next append glues onto: the file goes back to what it was.
-    if (existed)
-        std::filesystem::resize_file(path, oldSize, error);
+    // the next append glues onto: the file goes back to its last whole line.
+    failed_ = true;
+    out_.close();
+    std::error_code error;
+    if (size_ > 0 || existed_)
+        std::filesystem::resize_file(path_, size_, error);
     else
-        std::filesystem::remove(path, error);
-    return false;
+        std::filesystem::remove(path_, error);
 }
 
 std::string LinkTarget(const std::string& path) {

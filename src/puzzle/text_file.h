@@ -4,6 +4,8 @@
 // place, so an interrupted write never leaves a half file behind.
 #pragma once
 
+#include <cstdint>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,32 @@ bool WriteLinesAtomic(const std::string& path, const std::vector<std::string>& l
 // or, on failure, the file is left exactly as it was (cut back to its old
 // length, or removed when the append created it).
 bool AppendLine(const std::string& path, const std::string& line);
+
+// AppendLine for many lines in a row: the file is looked at and opened once,
+// not once a line, so that writing thousands of lines costs no more than
+// writing them to a stream. Each line is still added whole or not at all: a
+// failed one is cut off again, and the lines before it stay.
+class LineAppender {
+  public:
+    explicit LineAppender(std::string path);
+    ~LineAppender();
+    LineAppender(const LineAppender&) = delete;
+    LineAppender& operator=(const LineAppender&) = delete;
+
+    bool append(const std::string& line);
+
+  private:
+    bool open();
+    void cutBack();
+
+    std::string path_;
+    std::ofstream out_;
+    bool opened_ = false;
+    bool existed_ = false;     // before the first line
+    bool failed_ = false;      // nothing more is written after a failure
+    std::uintmax_t size_ = 0;  // the file's length after the last whole line
+    std::string pending_;      // what the next write adds
+};
 
 // The file a path names once symbolic links are followed; the path itself
 // when it is no link.

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "common/temp_dir.h"
@@ -45,19 +46,23 @@ INSTANTIATE_TEST_SUITE_P(
                       AppendCase{"Unterminated", " 3, 1;D;2,I,2,", " 3, 1;D;2,I,2,\r\nnew\r\n"}),
     [](const auto& row) { return std::string(row.param.name); });
 
-// Runs an append in a child process whose files may not grow past limit
-// bytes, as on a full disk; returns what AppendLine returned.
-bool appendWithSizeLimit(const std::string& path, const std::string& line, rlim_t limit) {
+// Runs work in a child process whose files may not grow past limit bytes,
+// as on a full disk; returns what work returned.
+bool withSizeLimit(rlim_t limit, const std::function<bool()>& work) {
     const pid_t child = fork();
     if (child == 0) {
         signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of ending us
         const rlimit cap{limit, limit};
         setrlimit(RLIMIT_FSIZE, &cap);
-        _exit(AppendLine(path, line) ? 0 : 1);
+        _exit(work() ? 0 : 1);
     }
     int status = 0;
     waitpid(child, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+bool appendWithSizeLimit(const std::string& path, const std::string& line, rlim_t limit) {
+    return withSizeLimit(limit, [&] { return AppendLine(path, line); });
 }
 
 TEST(AppendFailureTest, FullDiskLeavesTheFileAsItWas) {
@@ -83,6 +88,39 @@ TEST(AppendFailureTest, FolderIsRefused) {
     TempDir dir;
     EXPECT_FALSE(AppendLine(dir.path().string(), "x"));
     EXPECT_TRUE(std::filesystem::is_directory(dir.path()));
+}
+
+TEST(LineAppenderTest, EndsTheLastLineOnceAndAddsEveryLine) {
+    TempDir dir;
+    const std::string path = dir.file("f.txt");
+    writeFile(path, "unterminated");
+    LineAppender appender(path);
+    for (const char* line : {"a", "b", "c"}) ASSERT_TRUE(appender.append(line));
+    EXPECT_EQ(readFile(path), "unterminated\r\na\r\nb\r\nc\r\n");
+}
+
+TEST(LineAppenderTest, FullDiskKeepsTheWholeLinesBeforeIt) {
+    TempDir dir;
+    const std::string path = dir.file("f.txt");
+    const bool last = withSizeLimit(40, [&] {
+        LineAppender appender(path);
+        if (!appender.append("one") || !appender.append("two")) return true;
+        const bool torn = appender.append(std::string(100, 'x'));
+        // Nothing is written after a failure, not even a line that would fit.
+        return torn || appender.append("z");
+    });
+    EXPECT_FALSE(last);
+    EXPECT_EQ(readFile(path), "one\r\ntwo\r\n");
+}
+
+TEST(LineAppenderTest, NothingWrittenCreatesNoFile) {
+    TempDir dir;
+    const std::string path = dir.file("new.txt");
+    EXPECT_FALSE(
+        withSizeLimit(10, [&] { return LineAppender(path).append(std::string(50, 'x')); }));
+    EXPECT_FALSE(std::filesystem::exists(path));
+    { LineAppender unused(path); }
+    EXPECT_FALSE(std::filesystem::exists(path)) << "an appender opens the file at its first line";
 }
 
 TEST(ReplaceTest, KeepsTheLinkAndReplacesItsTarget) {

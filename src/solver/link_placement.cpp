@@ -34,7 +34,8 @@ class ListBuilder {
           links_(state.SolLinks.data()),
           nodes_(solver.nodes.data()),
           cells_(solver.nodeCells.data()),
-          twoOptions_(solver.twoOptions.data()) {}
+          twoOptions_(solver.twoOptions.data()),
+          flags_(solver.dirtyFlag.data()) {}
 
     void build(int index) const {
         const SolverNode& node = nodes_[index];
@@ -44,8 +45,10 @@ class ListBuilder {
         const int remaining = numbers_[node.flat];
         if (remaining < 1) {
             twoOptions_[index] = 0;
+            flags_[index] = 2;
             return;
         }
+        flags_[index] = 0;
         // The cheap tests first: the walk over the cells between comes last.
         // A direction without a stopper has no pair entry either.
         for (int d = 0; d < 4; ++d) {
@@ -70,6 +73,7 @@ class ListBuilder {
     const SolverNode* const nodes_;
     const int* const cells_;
     std::uint8_t* const twoOptions_;
+    std::uint8_t* const flags_;
 };
 
 // Rebuilds the waiting lists of the nodes from firstRead on; the others keep
@@ -79,15 +83,13 @@ void refreshFrom(PuzzleState& state, SolverState& solver, int firstRead) {
     const ListBuilder builder(state, solver);
     if (solver.allDirty) {
         UnsettleAll(solver);
+        solver.dirtyNodes.clear();
         const int count = static_cast<int>(solver.nodes.size());
         for (int i = 0; i < count; ++i) builder.build(i);
         solver.allDirty = false;
-        for (int node : solver.dirtyNodes) solver.dirtyFlag[node] = 0;
-        solver.dirtyNodes.clear();
         return;
     }
     int* const dirty = solver.dirtyNodes.data();
-    std::uint8_t* const flags = solver.dirtyFlag.data();
     const int count = static_cast<int>(solver.dirtyNodes.size());
     int kept = 0;
     for (int i = 0; i < count; ++i) {
@@ -97,7 +99,6 @@ void refreshFrom(PuzzleState& state, SolverState& solver, int firstRead) {
             continue;
         }
         builder.build(node);
-        flags[node] = 0;
     }
     solver.dirtyNodes.resize(static_cast<size_t>(kept));
 }
@@ -127,6 +128,9 @@ void linkEnd(PuzzleState& state, SolverState& solver, int cell, int other, int n
         int& count = state.NumGrid.data()[node.flat];
         count -= n;
         if (count < 0) solver.deadPosition = true;
+        // Only a placement of fewer than no links could give a finished node
+        // link ends to find again.
+        if (n < 0 && count > 0 && solver.dirtyFlag[index] == 2) solver.dirtyFlag[index] = 0;
         state.LinkedNbrs[cell].add(other);
         MarkNodeDirty(solver, index);
         // Its neighbours list it for as long as it needs link ends, and their

@@ -62,7 +62,8 @@ void RestoreSnapshot(PuzzleState& state, SolverState& solver, const Snapshot& sn
         state.LinkedNbrs[solver.nodes[i].cell] = snapshot.linked[i];
     solver.deadPosition = false;
     UnsettleAll(solver);
-    for (int node : solver.dirtyNodes) solver.dirtyFlag[node] = 0;
+    // Nodes finished below the snapshot may need links again.
+    std::fill(solver.dirtyFlag.begin(), solver.dirtyFlag.end(), 0);
     solver.dirtyNodes.clear();
     if (snapshot.candidatesKept && sameNodes) {
         for (size_t i = 0; i < count; ++i)

@@ -200,7 +200,9 @@ struct SolverState {
     int startRows = MaxRows;
     int startCols = MaxCols;
 
-    // Candidate lists to rebuild at the next recomputation.
+    // Candidate lists to rebuild at the next recomputation. Per node, 1: in
+    // dirtyNodes; 2: its list was built when it needed no more link ends, so
+    // it stays empty (counts only fall) until a restore or a new pair list.
     std::vector<int> dirtyNodes;
     std::vector<std::uint8_t> dirtyFlag;
     bool allDirty = true;

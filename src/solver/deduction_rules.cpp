@@ -24,10 +24,9 @@ const std::string kFourThreeOne = "4-3-O1 connect";
 
 class Turn {
   public:
-    Turn(PuzzleState& state, SolverState& solver, int index, int row, int col)
+    Turn(PuzzleState& state, SolverState& solver, int row, int col)
         : state_(state),
           solver_(solver),
-          index_(index),
           me_(state.CellNum(row, col)),
           list_(state.CandGrid(row, col)) {}
 
@@ -78,7 +77,7 @@ class Turn {
     int rem(int cell) const { return state_.NumGrid(state_.rowOf(cell), state_.colOf(cell)); }
     int cap(int cell) const { return PairCapacity(state_, solver_, me_, cell); }
     void place(const std::string& label, int cell, int n) {
-        PlaceLinksInPass(state_, solver_, label, me_, cell, n, index_);
+        PlaceLinksInPass(state_, solver_, label, me_, cell, n);
     }
 
     // Two links to each candidate in order, stopping at the first whose pair
@@ -121,7 +120,6 @@ class Turn {
 
     PuzzleState& state_;
     SolverState& solver_;
-    const int index_;
     const int me_;
     const CandList list_;  // as it stood when the turn began
 };
@@ -140,7 +138,8 @@ void DeductionPass(PuzzleState& state, SolverState& solver) {
         // over before would be passed over again.
         if (solver.settled[i]) continue;
         solver.settled[i] = 1;
-        Turn(state, solver, i, node.row, node.col).run(R);
+        ListForTurn(state, solver, i);
+        Turn(state, solver, node.row, node.col).run(R);
     }
     RefreshCandidates(state, solver);
 }

@@ -37,7 +37,8 @@ class ListBuilder {
           twoOptions_(solver.twoOptions.data()),
           flags_(solver.dirtyFlag.data()) {}
 
-    void build(int index) const {
+    // Builds the list as if the pair entry `entry` had `capacity`.
+    void build(int index, int entry = -1, int capacity = 0) const {
         const SolverNode& node = nodes_[index];
         CandList& list = lists_[node.flat];
         list.clear();
@@ -52,14 +53,14 @@ class ListBuilder {
         // The cheap tests first: the walk over the cells between comes last.
         // A direction without a stopper has no pair entry either.
         for (int d = 0; d < 4; ++d) {
-            const int entry = node.pairEntry[d];
-            if (entry < 0) continue;
-            const int capacity = links_[entry].kind;
-            if (capacity == 0) continue;
+            const int at = node.pairEntry[d];
+            if (at < 0) continue;
+            const int room = at == entry ? capacity : links_[at].kind;
+            if (room == 0) continue;
             const int far = node.nbrFlat[d];
             if (numbers_[far] <= 0) continue;
             if (crossed(marks_, node.flat, far, d)) continue;
-            if (remaining >= 2 && capacity == 2) twos |= static_cast<std::uint8_t>(1 << list.count);
+            if (remaining >= 2 && room == 2) twos |= static_cast<std::uint8_t>(1 << list.count);
             list.push(cells_[node.nbr[d]]);
         }
         twoOptions_[index] = twos;
@@ -76,11 +77,11 @@ class ListBuilder {
     std::uint8_t* const flags_;
 };
 
-// Rebuilds the waiting lists of the nodes from firstRead on; the others keep
-// waiting. Every change to what a list is built from marks its node, so a
-// list built later from a later position is the one it would have been.
-void refreshFrom(PuzzleState& state, SolverState& solver, int firstRead) {
+// Rebuilds the waiting lists. Entries of nodes a turn has rebuilt since
+// they were listed, or that finished, wait no more.
+void refreshWaiting(PuzzleState& state, SolverState& solver) {
     const ListBuilder builder(state, solver);
+    solver.turnBuilds = false;
     if (solver.allDirty) {
         UnsettleAll(solver);
         solver.dirtyNodes.clear();
@@ -89,18 +90,10 @@ void refreshFrom(PuzzleState& state, SolverState& solver, int firstRead) {
         solver.allDirty = false;
         return;
     }
-    int* const dirty = solver.dirtyNodes.data();
-    const int count = static_cast<int>(solver.dirtyNodes.size());
-    int kept = 0;
-    for (int i = 0; i < count; ++i) {
-        const int node = dirty[i];
-        if (node < firstRead) {
-            dirty[kept++] = node;
-            continue;
-        }
-        builder.build(node);
-    }
-    solver.dirtyNodes.resize(static_cast<size_t>(kept));
+    const std::uint8_t* const flags = solver.dirtyFlag.data();
+    for (const int node : solver.dirtyNodes)
+        if (flags[node] == 1) builder.build(node);
+    solver.dirtyNodes.clear();
 }
 
 void markCells(PuzzleState& state, SolverState& solver, int a, int b) {
@@ -180,32 +173,65 @@ void RecomputeCandidates(PuzzleState& state, SolverState& solver) {
 }
 
 void RefreshCandidates(PuzzleState& state, SolverState& solver) {
-    refreshFrom(state, solver, 0);
+    refreshWaiting(state, solver);
 }
 
 namespace {
 
+// recompute false: the lists wait (see PlaceLinksInPass). The capacity is
+// lowered after the lists are taken, so the placement's own pair still shows
+// its old capacity in them until the next recomputation; turn builds before
+// that see it too.
 void place(PuzzleState& state, SolverState& solver, const std::string& label, int a, int b, int n,
-           int firstRead) {
+           bool recompute) {
     if (solver.trace) solver.trace(label, a, b, n);
     linkEnd(state, solver, a, b, n);
     linkEnd(state, solver, b, a, n);
     markCells(state, solver, a, b);
-    refreshFrom(state, solver, firstRead);
+    if (recompute || solver.allDirty) refreshWaiting(state, solver);
     ++solver.SolveProgress;
-    if (!UsePairCapacity(state, solver, a, b, n)) solver.deadPosition = true;
+    const int entry = solver.pairs.find(state.SolLinks, a, b);
+    solver.lastEntry = entry;
+    solver.lastEnds = {a >= 0 && a <= MaxCells ? solver.nodeOfCell[a] : -1,
+                       b >= 0 && b <= MaxCells ? solver.nodeOfCell[b] : -1};
+    solver.turnBuilds = true;
+    if (entry < 0) {
+        solver.deadPosition = true;
+        return;
+    }
+    int& kind = state.SolLinks[entry].kind;
+    const int old = kind;
+    solver.lastCapacity = old;
+    kind = std::max(0, old - n);
+    MarkCellDirty(solver, a);
+    MarkCellDirty(solver, b);
+    if (old < n) solver.deadPosition = true;
 }
 
 }  // namespace
 
 void PlaceLinks(PuzzleState& state, SolverState& solver, const std::string& label, int a, int b,
                 int n) {
-    place(state, solver, label, a, b, n, 0);
+    place(state, solver, label, a, b, n, true);
 }
 
 void PlaceLinksInPass(PuzzleState& state, SolverState& solver, const std::string& label, int a,
-                      int b, int n, int turn) {
-    place(state, solver, label, a, b, n, turn + 1);
+                      int b, int n) {
+    place(state, solver, label, a, b, n, false);
+}
+
+void ListForTurn(PuzzleState& state, SolverState& solver, int node) {
+    if (!solver.turnBuilds || solver.allDirty || solver.dirtyFlag[node] != 1) return;
+    const ListBuilder builder(state, solver);
+    const bool end = node == solver.lastEnds[0] || node == solver.lastEnds[1];
+    if (!end) {
+        builder.build(node);
+        return;
+    }
+    // An end of the last placement: the list its recomputation would have
+    // made, and the node still waits for the capacity it lowered.
+    builder.build(node, solver.lastEntry, solver.lastCapacity);
+    solver.dirtyFlag[node] = 1;
 }
 
 std::vector<OpenNodeEntry> OpenNodeList(const PuzzleState& state, const SolverState& solver) {

@@ -38,12 +38,17 @@ void RefreshCandidates(PuzzleState& state, SolverState& solver);
 void PlaceLinks(PuzzleState& state, SolverState& solver, const std::string& label, int a, int b,
                 int n);
 
-// PlaceLinks for a rule at the turn of node `turn` (its index) in a deduction
-// pass. The pass reads no list of that node or of an earlier one before the
-// recomputation that closes it, so those lists wait for it; every list it
-// does read is the one PlaceLinks would have left.
+// PlaceLinks for a rule's turn in a deduction pass, with no recomputation:
+// the lists wait until a turn reads one (ListForTurn) or the pass ends
+// (RefreshCandidates). Every change to what a list is built from marks its
+// node, so a list built later from a later position is the one the
+// recomputation would have made.
 void PlaceLinksInPass(PuzzleState& state, SolverState& solver, const std::string& label, int a,
-                      int b, int n, int turn);
+                      int b, int n);
+
+// Before a turn of the deduction pass reads the list of this node (its
+// index): builds it when it waits for a placement's recomputation.
+void ListForTurn(PuzzleState& state, SolverState& solver, int node);
 
 // The open-node list as of the last recomputation, in ascending order.
 std::vector<OpenNodeEntry> OpenNodeList(const PuzzleState& state, const SolverState& solver);

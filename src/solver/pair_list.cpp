@@ -122,6 +122,7 @@ void BuildPairList(PuzzleState& state, SolverState& solver, int draw,
     UnsettleAll(solver);
     solver.dirtyNodes.clear();
     solver.allDirty = true;
+    solver.turnBuilds = false;
     solver.strayPlacement = false;
 }
 
@@ -137,6 +138,9 @@ int PairCapacity(const PuzzleState& state, const SolverState& solver, int a, int
 
 bool UsePairCapacity(PuzzleState& state, SolverState& solver, int a, int b, int n) {
     const int entry = solver.pairs.find(state.SolLinks, a, b);
+    // Not a placement: lists read before the next recomputation are the
+    // ones stored.
+    solver.turnBuilds = false;
     if (entry < 0) return false;
     const int old = state.SolLinks[entry].kind;
     state.SolLinks[entry].kind = std::max(0, old - n);

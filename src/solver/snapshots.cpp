@@ -64,6 +64,7 @@ void RestoreSnapshot(PuzzleState& state, SolverState& solver, const Snapshot& sn
     UnsettleAll(solver);
     // Nodes finished below the snapshot may need links again.
     std::fill(solver.dirtyFlag.begin(), solver.dirtyFlag.end(), 0);
+    solver.turnBuilds = false;
     solver.dirtyNodes.clear();
     if (snapshot.candidatesKept && sameNodes) {
         for (size_t i = 0; i < count; ++i)

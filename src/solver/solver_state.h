@@ -206,6 +206,14 @@ struct SolverState {
     std::vector<int> dirtyNodes;
     std::vector<std::uint8_t> dirtyFlag;
     bool allDirty = true;
+    // The last placement, for a list a turn builds before the next
+    // recomputation (turnBuilds: no other change since): its pair entry
+    // (-1: none), the capacity that pair had before, and its ends (node
+    // indices, -1 for other cells).
+    bool turnBuilds = false;
+    int lastEntry = -1;
+    int lastCapacity = 0;
+    std::array<int, 2> lastEnds{{-1, -1}};
     // Per node: 1 when the deduction rules last looked at it and placed
     // nothing, and none of what they read there (its count, its candidates,
     // their counts, the pairs' capacities) has changed since.

@@ -20,6 +20,12 @@ bool QuickSolutionCheck::take(const PuzzleState& state, const IntGrid& numbers,
                               const std::vector<LinkEntry>& entries) {
     cells_.resize(state.CellCount + 1);
     std::memset(cells_.data(), 0, cells_.size() * sizeof(Cell));
+    // Cells numbered row by row over the puzzle: a walk steps through the
+    // grid and the numbering alike, without looking up each cell's place.
+    const bool numbered = state.NumberedRows == state.PuzRows &&
+                          state.NumberedCols == state.PuzCols && state.PuzRows <= MaxRows &&
+                          state.PuzCols <= MaxCols &&
+                          state.CellCount == state.PuzRows * state.PuzCols;
     for (const LinkEntry& entry : entries) {
         const int count = entry.kind == KindSingle ? 1 : entry.kind == KindDouble ? 2 : 0;
         if (count == 0) continue;
@@ -28,27 +34,42 @@ bool QuickSolutionCheck::take(const PuzzleState& state, const IntGrid& numbers,
         const int a = std::min(entry.a, entry.b), b = std::max(entry.a, entry.b);
         const bool sameRow = state.RowOf[a] == state.RowOf[b];
         if (a == b || (!sameRow && state.ColOf[a] != state.ColOf[b])) return false;
-        const bool overNode = !ForCellsBetween(
-            state, a, b, [&](int cell) { return !IsNodeCell(state, numbers, cell); });
-        if (overNode) return false;
         // With no node between them, b is the nearest node to the right of a
         // or below it, so that side of a names the pair.
         int& total = sameRow ? cells_[a].right : cells_[a].down;
         const bool firstLinks = total == 0;
+        // One walk between the ends: no node there, and on the pair's first
+        // links no other pair passing a cell of it (that would cross it).
+        const bool clear = numbered ? walkBetween(numbers, a, b, sameRow, firstLinks, state)
+                                    : ForCellsBetween(state, a, b, [&](int cell) {
+                                          if (IsNodeCell(state, numbers, cell)) return false;
+                                          if (!firstLinks) return true;
+                                          if (cells_[cell].through != 0) return false;
+                                          cells_[cell].through = a + 1;
+                                          return true;
+                                      });
+        if (!clear) return false;
         total += count;
         if (total > 2) return false;
         cells_[a].ends += count;
         cells_[b].ends += count;
         if (!firstLinks) continue;
-        // Another pair passing a cell of this one crosses it.
-        const bool crossed = !ForCellsBetween(state, a, b, [&](int cell) {
-            if (cells_[cell].through != 0) return false;
-            cells_[cell].through = a + 1;
-            return true;
-        });
-        if (crossed) return false;
         const int ra = root(a), rb = root(b);
         if (ra != rb) cells_[ra].up = rb + 1;
+    }
+    return true;
+}
+
+bool QuickSolutionCheck::walkBetween(const IntGrid& numbers, int a, int b, bool sameRow, bool mark,
+                                     const PuzzleState& state) {
+    const int cellStep = sameRow ? 1 : state.PuzCols;
+    const int gridStep = sameRow ? 1 : IntGrid::RowStride;
+    const int* at = &numbers(state.RowOf[a], state.ColOf[a]) + gridStep;
+    for (int cell = a + cellStep; cell < b; cell += cellStep, at += gridStep) {
+        if (*at > 0) return false;
+        if (!mark) continue;
+        if (cells_[cell].through != 0) return false;
+        cells_[cell].through = a + 1;
     }
     return true;
 }

@@ -26,14 +26,19 @@ bool QuickSolutionCheck::take(const PuzzleState& state, const IntGrid& numbers,
                           state.NumberedCols == state.PuzCols && state.PuzRows <= MaxRows &&
                           state.PuzCols <= MaxCols &&
                           state.CellCount == state.PuzRows * state.PuzCols;
+    const int* const rowOf = state.RowOf.data();
+    const int* const colOf = state.ColOf.data();
+    const int cellCount = state.CellCount;
+    auto isNode = [&](int cell) {
+        return cell >= 1 && cell <= cellCount && numbers(rowOf[cell], colOf[cell]) > 0;
+    };
     for (const LinkEntry& entry : entries) {
         const int count = entry.kind == KindSingle ? 1 : entry.kind == KindDouble ? 2 : 0;
         if (count == 0) continue;
-        if (!IsNodeCell(state, numbers, entry.a) || !IsNodeCell(state, numbers, entry.b))
-            return false;
+        if (!isNode(entry.a) || !isNode(entry.b)) return false;
         const int a = std::min(entry.a, entry.b), b = std::max(entry.a, entry.b);
-        const bool sameRow = state.RowOf[a] == state.RowOf[b];
-        if (a == b || (!sameRow && state.ColOf[a] != state.ColOf[b])) return false;
+        const bool sameRow = rowOf[a] == rowOf[b];
+        if (a == b || (!sameRow && colOf[a] != colOf[b])) return false;
         // With no node between them, b is the nearest node to the right of a
         // or below it, so that side of a names the pair.
         int& total = sameRow ? cells_[a].right : cells_[a].down;
@@ -76,9 +81,13 @@ bool QuickSolutionCheck::walkBetween(const IntGrid& numbers, int a, int b, bool 
 
 bool QuickSolutionCheck::nodeHolds(const PuzzleState& state, const IntGrid& numbers, int k,
                                    int& first) {
-    if (cells_[k].ends != numbers(state.RowOf[k], state.ColOf[k])) return false;
-    if (first == 0) first = root(k);
-    return root(k) == first;
+    if (!state.validCell(k)) return true;
+    const int number = numbers(state.RowOf[k], state.ColOf[k]);
+    if (number <= 0) return true;
+    if (cells_[k].ends != number) return false;
+    const int group = root(k);
+    if (first == 0) first = group;
+    return group == first;
 }
 
 bool QuickSolutionCheck::solves(const PuzzleState& state, const IntGrid& numbers,
@@ -86,7 +95,7 @@ bool QuickSolutionCheck::solves(const PuzzleState& state, const IntGrid& numbers
     if (!take(state, numbers, entries)) return false;
     int first = 0;
     for (int k = 1; k <= state.CellCount; ++k)
-        if (IsNodeCell(state, numbers, k) && !nodeHolds(state, numbers, k, first)) return false;
+        if (!nodeHolds(state, numbers, k, first)) return false;
     return true;
 }
 
@@ -96,7 +105,7 @@ bool QuickSolutionCheck::solves(const PuzzleState& state, const IntGrid& numbers
     if (!take(state, numbers, entries)) return false;
     int first = 0;
     for (const int k : nodeCells)
-        if (IsNodeCell(state, numbers, k) && !nodeHolds(state, numbers, k, first)) return false;
+        if (!nodeHolds(state, numbers, k, first)) return false;
     return true;
 }
 

@@ -41,7 +41,8 @@ class QuickSolutionCheck {
     // none passed by another pair yet, each then marked as passed by a's.
     bool walkBetween(const IntGrid& numbers, int a, int b, bool sameRow, bool mark,
                      const PuzzleState& state);
-    // Whether the node at cell k has its number and the group of first (0: none yet).
+    // Whether cell k is no node, or a node with its number in the group of
+    // first (0: none yet).
     bool nodeHolds(const PuzzleState& state, const IntGrid& numbers, int k, int& first);
 
     std::vector<Cell> cells_;

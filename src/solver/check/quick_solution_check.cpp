@@ -45,14 +45,25 @@ bool QuickSolutionCheck::take(const PuzzleState& state, const IntGrid& numbers,
         const bool firstLinks = total == 0;
         // One walk between the ends: no node there, and on the pair's first
         // links no other pair passing a cell of it (that would cross it).
-        const bool clear = numbered ? walkBetween(numbers, a, b, sameRow, firstLinks, state)
-                                    : ForCellsBetween(state, a, b, [&](int cell) {
-                                          if (IsNodeCell(state, numbers, cell)) return false;
-                                          if (!firstLinks) return true;
-                                          if (cells_[cell].through != 0) return false;
-                                          cells_[cell].through = a + 1;
-                                          return true;
-                                      });
+        bool clear = true;
+        if (numbered) {
+            const int cellStep = sameRow ? 1 : state.PuzCols;
+            const int gridStep = sameRow ? 1 : IntGrid::RowStride;
+            const int* at = &numbers(rowOf[a], colOf[a]) + gridStep;
+            for (int cell = a + cellStep; cell < b && clear; cell += cellStep, at += gridStep) {
+                Cell& passed = cells_[cell];
+                clear = *at <= 0 && (!firstLinks || passed.through == 0);
+                if (firstLinks) passed.through = a + 1;
+            }
+        } else {
+            clear = ForCellsBetween(state, a, b, [&](int cell) {
+                if (IsNodeCell(state, numbers, cell)) return false;
+                if (!firstLinks) return true;
+                if (cells_[cell].through != 0) return false;
+                cells_[cell].through = a + 1;
+                return true;
+            });
+        }
         if (!clear) return false;
         total += count;
         if (total > 2) return false;
@@ -61,20 +72,6 @@ bool QuickSolutionCheck::take(const PuzzleState& state, const IntGrid& numbers,
         if (!firstLinks) continue;
         const int ra = root(a), rb = root(b);
         if (ra != rb) cells_[ra].up = rb + 1;
-    }
-    return true;
-}
-
-bool QuickSolutionCheck::walkBetween(const IntGrid& numbers, int a, int b, bool sameRow, bool mark,
-                                     const PuzzleState& state) {
-    const int cellStep = sameRow ? 1 : state.PuzCols;
-    const int gridStep = sameRow ? 1 : IntGrid::RowStride;
-    const int* at = &numbers(state.RowOf[a], state.ColOf[a]) + gridStep;
-    for (int cell = a + cellStep; cell < b; cell += cellStep, at += gridStep) {
-        if (*at > 0) return false;
-        if (!mark) continue;
-        if (cells_[cell].through != 0) return false;
-        cells_[cell].through = a + 1;
     }
     return true;
 }

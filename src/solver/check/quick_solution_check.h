@@ -36,11 +36,6 @@ class QuickSolutionCheck {
     // The links of the entries into the table; false on a fault they show alone.
     bool take(const PuzzleState& state, const IntGrid& numbers,
               const std::vector<LinkEntry>& entries);
-    // The cells strictly between a and b (a before b, in one row or one
-    // column, cells numbered row by row): no node among them, and with mark
-    // none passed by another pair yet, each then marked as passed by a's.
-    bool walkBetween(const IntGrid& numbers, int a, int b, bool sameRow, bool mark,
-                     const PuzzleState& state);
     // Whether cell k is no node, or a node with its number in the group of
     // first (0: none yet).
     bool nodeHolds(const PuzzleState& state, const IntGrid& numbers, int k, int& first);

@@ -234,6 +234,13 @@ void ListForTurn(PuzzleState& state, SolverState& solver, int node) {
     solver.dirtyFlag[node] = 1;
 }
 
+void CatchUpLists(PuzzleState& state, SolverState& solver) {
+    if (!solver.turnBuilds || solver.allDirty) return;
+    // The ends keep waiting, so no entry leaves the list.
+    for (size_t i = 0; i < solver.dirtyNodes.size(); ++i)
+        ListForTurn(state, solver, solver.dirtyNodes[i]);
+}
+
 std::vector<OpenNodeEntry> OpenNodeList(const PuzzleState& state, const SolverState& solver) {
     std::vector<OpenNodeEntry> list;
     for (int i = 0; i < static_cast<int>(solver.nodes.size()); ++i) {

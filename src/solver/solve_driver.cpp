@@ -216,8 +216,9 @@ void search(PuzzleState& state, SolverState& solver, int& failed, JobHooks& hook
                 solver.decisions.push_back(std::move(decision));
             }
             const int me = entry.cell;
-            PlaceLinks(state, solver, searchLabel(solver, me, first.cell), me, first.cell,
-                       first.count);
+            // The next lists read are those of the rules' turns.
+            PlaceLinksInPass(state, solver, searchLabel(solver, me, first.cell), me, first.cell,
+                             first.count);
             // A trial that cannot be completed is given up before the rules
             // spend any work on it.
             if (solver.deadPosition || !feasibility.solvable(state))
@@ -226,6 +227,7 @@ void search(PuzzleState& state, SolverState& solver, int& failed, JobHooks& hook
                 outcome = propagate(state, solver, failed, entry, hooks);
         }
         if (outcome == Outcome::Cancelled) {
+            CatchUpLists(state, solver);
             failed = 1;
             return;
         }
@@ -245,7 +247,10 @@ void search(PuzzleState& state, SolverState& solver, int& failed, JobHooks& hook
         assert(outcome != Outcome::Dead);
         if (outcome == Outcome::Dead) ++solver.propagationDeaths;
         // Back up to the newest decision point.
-        if (solver.decisions.empty()) return;
+        if (solver.decisions.empty()) {
+            CatchUpLists(state, solver);
+            return;
+        }
         DecisionEntry decision = std::move(solver.decisions.back());
         solver.decisions.pop_back();
         solver.SnapDepth = decision.depth;

@@ -37,8 +37,11 @@ class ListBuilder {
           twoOptions_(solver.twoOptions.data()),
           flags_(solver.dirtyFlag.data()) {}
 
-    // Builds the list as if the pair entry `entry` had `capacity`.
-    void build(int index, int entry = -1, int capacity = 0) const {
+    // Builds the list; with kAdjusted, as if the pair entry `entry` had
+    // `capacity`. In line at each caller: a call per list cost a tenth of
+    // the building.
+    template <bool kAdjusted = false>
+    [[gnu::always_inline]] void build(int index, int entry = -1, int capacity = 0) const {
         const SolverNode& node = nodes_[index];
         CandList& list = lists_[node.flat];
         list.clear();
@@ -55,7 +58,7 @@ class ListBuilder {
         for (int d = 0; d < 4; ++d) {
             const int at = node.pairEntry[d];
             if (at < 0) continue;
-            const int room = at == entry ? capacity : links_[at].kind;
+            const int room = kAdjusted && at == entry ? capacity : links_[at].kind;
             if (room == 0) continue;
             const int far = node.nbrFlat[d];
             if (numbers_[far] <= 0) continue;
@@ -230,7 +233,7 @@ void ListForTurn(PuzzleState& state, SolverState& solver, int node) {
     }
     // An end of the last placement: the list its recomputation would have
     // made, and the node still waits for the capacity it lowered.
-    builder.build(node, solver.lastEntry, solver.lastCapacity);
+    builder.build<true>(node, solver.lastEntry, solver.lastCapacity);
     solver.dirtyFlag[node] = 1;
 }
 

@@ -116,29 +116,8 @@ void markCells(PuzzleState& state, SolverState& solver, int a, int b) {
         for (int r = std::min(ra, rb) + 1; r < std::max(ra, rb); ++r) mark(r, ca, 'v');
 }
 
-// One end of a placement: its count drops, its linked neighbours grow.
-void linkEnd(PuzzleState& state, SolverState& solver, int cell, int other, int n) {
-    const int index = cell >= 0 && cell <= MaxCells ? solver.nodeOfCell[cell] : -1;
-    if (index >= 0) {
-        const SolverNode& node = solver.nodes[index];
-        int& count = state.NumGrid.data()[node.flat];
-        count -= n;
-        if (count < 0) solver.deadPosition = true;
-        // Only a placement of fewer than no links could give a finished node
-        // link ends to find again.
-        if (n < 0 && count > 0 && solver.dirtyFlag[index] == 2) solver.dirtyFlag[index] = 0;
-        state.LinkedNbrs[cell].add(other);
-        MarkNodeDirty(solver, index);
-        // Its neighbours list it for as long as it needs link ends, and their
-        // rules read its count.
-        if (count <= 0) {
-            for (const int stopper : node.nbr) MarkNodeDirty(solver, stopper);
-        } else {
-            for (const int stopper : node.nbr)
-                if (stopper >= 0) solver.settled[stopper] = 0;
-        }
-        return;
-    }
+// One end of a placement at a cell that is no indexed node.
+void strayEnd(PuzzleState& state, SolverState& solver, int cell, int other, int n) {
     const int r = state.rowOf(cell), c = state.colOf(cell);
     if (r == 0) {
         solver.deadPosition = true;
@@ -149,6 +128,34 @@ void linkEnd(PuzzleState& state, SolverState& solver, int cell, int other, int n
     state.LinkedNbrs[cell].add(other);
     solver.strayPlacement = true;
     if (state.NumGrid(r, c) <= 0) MarkAroundDirty(solver, cell);
+}
+
+// One end of a placement: its count drops, its linked neighbours grow. In
+// line in the placement, which has two.
+[[gnu::always_inline]] inline void linkEnd(PuzzleState& state, SolverState& solver, int cell,
+                                           int other, int n) {
+    const int index = cell >= 0 && cell <= MaxCells ? solver.nodeOfCell[cell] : -1;
+    if (index < 0) {
+        strayEnd(state, solver, cell, other, n);
+        return;
+    }
+    const SolverNode& node = solver.nodes[index];
+    int& count = state.NumGrid.data()[node.flat];
+    count -= n;
+    if (count < 0) solver.deadPosition = true;
+    // Only a placement of fewer than no links could give a finished node
+    // link ends to find again.
+    if (n < 0 && count > 0 && solver.dirtyFlag[index] == 2) solver.dirtyFlag[index] = 0;
+    state.LinkedNbrs[cell].add(other);
+    MarkNodeDirty(solver, index);
+    // Its neighbours list it for as long as it needs link ends, and their
+    // rules read its count.
+    if (count <= 0) {
+        for (const int stopper : node.nbr) MarkNodeDirty(solver, stopper);
+    } else {
+        for (const int stopper : node.nbr)
+            if (stopper >= 0) solver.settled[stopper] = 0;
+    }
 }
 
 // Fills entry in place, so its options keep the room of earlier entries.

@@ -131,11 +131,6 @@ void BuildPairList(PuzzleState& state, int draw, const GuideLineFn& drawGuideLin
     BuildPairList(state, solver, draw, drawGuideLine);
 }
 
-int PairCapacity(const PuzzleState& state, const SolverState& solver, int a, int b) {
-    const int entry = solver.pairs.find(state.SolLinks, a, b);
-    return entry < 0 ? 0 : state.SolLinks[entry].kind;
-}
-
 bool UsePairCapacity(PuzzleState& state, SolverState& solver, int a, int b, int n) {
     const int entry = solver.pairs.find(state.SolLinks, a, b);
     // Not a placement: lists read before the next recomputation are the

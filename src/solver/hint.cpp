@@ -33,6 +33,7 @@ class HintWork {
         graph_ = BuildPairGraph(s, solver_);
         sat_.build(graph_);
         sat_.preferOrder(CandidateOrder(graph_, solver_));
+        sat_.usePairRule();
         bounds_.open(graph_.pairs.size());
     }
 

@@ -80,7 +80,10 @@ bool solvableByEnumeration(const PuzzleState& state, const Judged& judged,
 LinkSat solverFor(const Judged& judged, bool candidateOrder) {
     LinkSat sat;
     sat.build(judged.graph);
-    if (candidateOrder) sat.preferOrder(judged.candidateOrder);
+    if (candidateOrder) {
+        sat.preferOrder(judged.candidateOrder);
+        sat.usePairRule();
+    }
     return sat;
 }
 
@@ -269,6 +272,56 @@ INSTANTIATE_TEST_SUITE_P(
                     JudgeAnswer::Solvable},
         ClosingCase{"OnesAlone", " 1, 3, 0;D;1.1,", 0, 1, 1, JudgeAnswer::Solvable},
         ClosingCase{"TwosAlone", " 1, 3, 0;D;2.2,", 0, 1, 2, JudgeAnswer::Solvable}),
+    testing::RowName());
+
+// A judge in the search's order also sees a pair whole: a node that may
+// refuse only one more answer must use the first link of each pair it has,
+// since refusing that refuses the second as well. Known from the numbers,
+// such a question needs no conflict at all (the plain counts find it by one).
+struct PairRuleCase {
+    const char* name;
+    int u, v;  // the pair's nodes, numbered row by row
+    std::int8_t least, most;
+    JudgeAnswer expected;
+};
+
+void PrintTo(const PairRuleCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class LinkSatPairRuleTest : public ::testing::TestWithParam<PairRuleCase> {};
+
+TEST_P(LinkSatPairRuleTest, NodeCountsSeeAPairWhole) {
+    const PairRuleCase& c = GetParam();
+    // 3 . 2
+    // . . .
+    // 2 . 1    (two solutions: the 1 takes either of its pairs)
+    PuzzleState state = testing::puzzleFromLine(" 3, 3, 0;D;3.2,...,2.1,");
+    const Judged judged = graphOf(state);
+    const std::vector<PairGraph::Pair>& pairs = judged.graph.pairs;
+    int asked = -1;
+    for (size_t p = 0; p < pairs.size(); ++p)
+        if ((pairs[p].u == c.u && pairs[p].v == c.v) || (pairs[p].u == c.v && pairs[p].v == c.u))
+            asked = static_cast<int>(p);
+    ASSERT_GE(asked, 0);
+    LinkSat sat = solverFor(judged, true);
+    std::vector<std::int8_t> least(pairs.size(), 0), most(pairs.size(), 2);
+    least[asked] = c.least;
+    most[asked] = c.most;
+    EXPECT_EQ(sat.solve({least, most}), c.expected);
+    if (c.expected == JudgeAnswer::Unsolvable) {
+        EXPECT_EQ(sat.stats().conflicts, 0);
+    } else {
+        EXPECT_GE(sat.model()[asked], c.least);
+        EXPECT_LE(sat.model()[asked], c.most);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, LinkSatPairRuleTest,
+    ::testing::Values(PairRuleCase{"OneTakesOneLink", 1, 3, 1, 1, JudgeAnswer::Solvable},
+                      PairRuleCase{"ThreeUsesBothPairs", 0, 2, 0, 0, JudgeAnswer::Unsolvable},
+                      PairRuleCase{"ThreeTakesOneOnAPair", 0, 2, 1, 1, JudgeAnswer::Solvable}),
     testing::RowName());
 
 INSTANTIATE_TEST_SUITE_P(Sizes, LinkSatTest,

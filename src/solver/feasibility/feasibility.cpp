@@ -173,7 +173,9 @@ JudgeAnswer FeasibilityCheck::askThorough() {
     if (!satBuilt_) {
         // Set up only for a search that needs it.
         sat_.build(graph_);
-        sat_.preferOrder(CandidateOrder(graph_, *solver_));
+        CandidateOrder(graph_, *solver_, order_);
+        sat_.preferOrder(order_);
+        sat_.usePairRule();
         satBuilt_ = true;
     }
     return sat_.solve(bounds_);

@@ -73,7 +73,8 @@ class FeasibilityCheck {
     bool satBuilt_ = false;
     long quickBudget_ = 0;
     PairGraph graph_;
-    std::vector<int> entries_;  // per pair: its entry in SolLinks
+    std::vector<std::vector<int>> order_;  // CandidateOrder, kept for its storage
+    std::vector<int> entries_;             // per pair: its entry in SolLinks
     WitnessRepair repair_;
     bool repairBuilt_ = false;
     const SolverState* solver_ = nullptr;

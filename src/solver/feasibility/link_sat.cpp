@@ -15,14 +15,28 @@ void LinkSat::build(const PairGraph& graph) {
     need_ = graph.need;
     pairs_ = pairs;
     // A judge kept from one puzzle to the next keeps its storage, and nothing else.
-    nodePairs_.resize(nodeCount_);
-    for (auto& list : nodePairs_) list.clear();
-    answersAt_.assign(nodeCount_, 0);
-    for (int p = 0; p < pairCount_; ++p) {
-        nodePairs_[pairs[p].u].push_back(p);
-        nodePairs_[pairs[p].v].push_back(p);
-        answersAt_[pairs[p].u] += 2;
-        answersAt_[pairs[p].v] += 2;
+    counts_.resize(nodeCount_);
+    for (int n = 0; n < nodeCount_; ++n) counts_[n] = {need_[n], -need_[n], 0};
+    for (const Pair& pair : pairs_) {
+        for (int end : {pair.u, pair.v}) {
+            counts_[end].spare += 2;  // both questions of the pair
+            ++counts_[end].open;
+        }
+    }
+    nodePairStart_.assign(nodeCount_ + 1, 0);
+    for (const Pair& pair : pairs_) {
+        ++nodePairStart_[pair.u + 1];
+        ++nodePairStart_[pair.v + 1];
+    }
+    for (int n = 0; n < nodeCount_; ++n) nodePairStart_[n + 1] += nodePairStart_[n];
+    nodePairList_.resize(2 * static_cast<size_t>(pairCount_));
+    {
+        std::vector<int>& fill = edgeFrom_;  // free until the adjacency below
+        fill.assign(nodePairStart_.begin(), nodePairStart_.end() - 1);
+        for (int p = 0; p < pairCount_; ++p) {
+            nodePairList_[fill[pairs_[p].u]++] = p;
+            nodePairList_[fill[pairs_[p].v]++] = p;
+        }
     }
     edgeFrom_.clear();
     edgeTo_.clear();
@@ -40,27 +54,18 @@ void LinkSat::build(const PairGraph& graph) {
     watches_.resize(2 * vars);
     for (auto& list : watches_) list.clear();
     pool_.clear();
-    litValue_.assign(2 * vars, 0);
-    varLevel_.assign(vars, 0);
-    varReason_.assign(vars, NoReason);
-    varTrailPos_.assign(vars, 0);
-    phase_.assign(vars, 0);
-    trueAt_.assign(nodeCount_, 0);
-    falseAt_.assign(nodeCount_, 0);
-    openAt_.assign(nodeCount_, 0);
-    for (const Pair& pair : pairs_) {
-        ++openAt_[pair.u];
-        ++openAt_[pair.v];
-    }
-    rankSpan_ =
-        std::max(1, openAt_.empty() ? 1 : *std::max_element(openAt_.begin(), openAt_.end()));
+    litValue_.assign(2 * vars, byte(0));
+    varInfo_.assign(vars, {0, NoReason, 0});
+    phase_.assign(vars, byte(0));
+    rankSpan_ = 1;
+    for (const NodeCount& c : counts_) rankSpan_ = std::max(rankSpan_, c.open);
     rankNeed_ =
         std::min(std::max(1, need_.empty() ? 1 : *std::max_element(need_.begin(), need_.end())),
                  254 / rankSpan_);
     rankSize_.assign(static_cast<size_t>(rankNeed_) * rankSpan_ + 1, 0);
-    rank_.assign(nodeCount_, 0);
+    rank_.assign(nodeCount_, byte(0));
     rankAll();
-    walkTree_.assign(pairCount_, 1);
+    walkTree_.assign(pairCount_, byte(1));
     treeMarks_ = pairCount_;
     broken_.clear();
     seenAt_.assign(nodeCount_, 0);
@@ -68,6 +73,7 @@ void LinkSat::build(const PairGraph& graph) {
     conflict_.clear();
     conflictsAtStart_ = 0;
     trail_.clear();
+    trail_.reserve(vars);
     levelStart_.clear();
     poolStart_.clear();
     head_ = 0;
@@ -81,10 +87,11 @@ void LinkSat::build(const PairGraph& graph) {
     for (int v = 0; v < vars; ++v) heapInsert(v);
     seen_.assign(vars, 0);
     model_.assign(pairCount_, 0);
-    wanted_.assign(2 * vars, 0);
+    wanted_.assign(pairCount_, 0);
     assumptions_.clear();
     stats_ = LinkSatStats();
     learntLimit_ = 4000;
+    pairRule_ = false;
 
     // Two links need a first one; crossing pairs cannot both be used.
     for (int p = 0; p < pairCount_; ++p) addClause({~two(p), atLeastOne(p)}, false);
@@ -120,8 +127,9 @@ int LinkSat::addClause(const std::vector<Lit>& lits, bool learnt) {
 
 void LinkSat::watch(int ref) {
     const Lit first = arena_[ref + 2], second = arena_[ref + 3];
-    watches_[first.code].push_back({ref, second});
-    watches_[second.code].push_back({ref, first});
+    const int key = arena_[ref].code == 2 ? ~ref : ref;
+    watches_[first.code].push_back({key, second});
+    watches_[second.code].push_back({key, first});
 }
 
 int LinkSat::poolClause(const std::vector<Lit>& lits) {
@@ -132,7 +140,7 @@ int LinkSat::poolClause(const std::vector<Lit>& lits) {
 }
 
 const LinkSat::Lit* LinkSat::reasonLits(int var, int& size) {
-    const int reason = varReason_[var];
+    const int reason = varInfo_[var].reason;
     if (reason >= 0) {
         size = arena_[reason].code;
         return &arena_[reason + 2];
@@ -145,15 +153,19 @@ const LinkSat::Lit* LinkSat::reasonLits(int var, int& size) {
     // A node's count forced the answer: the answers given there before it.
     const int node = code / 2;
     const Lit implied = Lit::of(var, value(Lit::of(var, false)) != 1);
-    const bool filledYes = implied.negated();  // enough yes, so this one no
-    reasonBuffer_.assign(1, implied);
-    for (int p : nodePairs_[node])
-        for (Lit l : {atLeastOne(p), two(p)}) {
-            if (value(l) == 0 || varTrailPos_[l.var()] >= varTrailPos_[var]) continue;
-            if (filledYes && value(l) == 1) reasonBuffer_.push_back(~l);
-            if (!filledYes && value(l) == -1) reasonBuffer_.push_back(l);
+    // Enough yes, so this one no: the yes answers, else the no answers.
+    const int flip = implied.negated() ? 0 : 1;
+    const int before = varInfo_[var].trailPos;
+    reasonBuffer_.resize(1 + 2 * static_cast<size_t>(pairsEnd(node) - pairsBegin(node)));
+    Lit* out = reasonBuffer_.data();
+    *out++ = implied;
+    for (const int* p = pairsBegin(node); p != pairsEnd(node); ++p)
+        for (int yes = 4 * *p; yes < 4 * *p + 4; yes += 2) {
+            // The answer at the node that is true in the sense sought: false in the reason.
+            const Lit given{yes + flip};
+            if (value(given) == 1 && varInfo_[given.var()].trailPos < before) *out++ = ~given;
         }
-    size = static_cast<int>(reasonBuffer_.size());
+    size = static_cast<int>(out - reasonBuffer_.data());
     return reasonBuffer_.data();
 }
 
@@ -162,38 +174,8 @@ void LinkSat::rankAll() {
     std::fill(rankSize_.begin(), rankSize_.end(), 0);
     for (int n = 0; n < nodeCount_; ++n) {
         const int rank = rankOf(n);
-        rank_[n] = static_cast<std::uint8_t>(rank);
+        rank_[n] = byte(rank);
         ++rankSize_[rank];
-    }
-}
-
-void LinkSat::enqueue(Lit l, int reason) {
-    const int var = l.var();
-    const int p = pairOf(var);
-    const bool closes = closesPair(l);
-    litValue_[l.code] = 1;
-    litValue_[(~l).code] = -1;
-    varLevel_[var] = level();
-    varReason_[var] = reason;
-    varTrailPos_[var] = static_cast<int>(trail_.size());
-    trail_.push_back(l);
-    const Pair& pair = pairs_[p];
-    int* count = l.negated() ? falseAt_.data() : trueAt_.data();
-    ++count[pair.u];
-    ++count[pair.v];
-    if (closes) {
-        --openAt_[pair.u];
-        --openAt_[pair.v];
-    }
-    if (closes || !l.negated()) {
-        rerank(pair.u);
-        rerank(pair.v);
-    }
-    // Closing a pair can only split the nodes when it is one of the pairs
-    // known to hold them together; closing any other leaves those whole.
-    if (l.negated() && !asksTwo(var) && walkTree_[p]) {
-        joiningDirty_ = true;
-        broken_.push_back(p);
     }
 }
 
@@ -210,19 +192,25 @@ void LinkSat::cancelUntil(int target) {
         const int var = l.var();
         const int p = pairOf(var);
         const bool opens = closesPair(l);
-        litValue_[l.code] = litValue_[(~l).code] = 0;
-        phase_[var] = l.negated() ? -1 : 1;
+        litValue_[l.code] = litValue_[(~l).code] = byte(0);
+        phase_[var] = byte(l.negated() ? -1 : 1);
         // A used pair is open again, and may close: it joins the holding set.
         if (!l.negated() && !asksTwo(var)) markTree(p);
         const Pair& pair = pairs_[p];
-        int* count = l.negated() ? falseAt_.data() : trueAt_.data();
-        --count[pair.u];
-        --count[pair.v];
-        if (opens) {
-            ++openAt_[pair.u];
-            ++openAt_[pair.v];
+        NodeCount& u = counts_[pair.u];
+        NodeCount& v = counts_[pair.v];
+        if (l.negated()) {
+            ++u.spare;
+            ++v.spare;
+        } else {
+            ++u.left;
+            ++v.left;
         }
-        if (opens || !l.negated()) {
+        if (opens) {
+            ++u.open;
+            ++v.open;
+        }
+        if (ranking_ && (opens || !l.negated())) {
             rerank(pair.u);
             rerank(pair.v);
         }
@@ -280,19 +268,20 @@ bool LinkSat::propagateClauses(Lit falseLit) {
             list[keep++] = w;
             continue;
         }
-        Lit* lits = &arena_[w.ref + 2];
-        const int size = arena_[w.ref].code;
-        if (size == 2) {
+        if (w.ref < 0) {
             list[keep++] = w;
             if (value(w.other) == -1) {
+                const Lit* lits = &arena_[~w.ref + 2];
                 conflict_.assign(lits, lits + 2);
                 for (++i; i < list.size(); ++i) list[keep++] = list[i];
                 list.resize(keep);
                 return false;
             }
-            enqueue(w.other, w.ref);
+            enqueue(w.other, ~w.ref);
             continue;
         }
+        Lit* lits = &arena_[w.ref + 2];
+        const int size = arena_[w.ref].code;
         if (lits[0] == falseLit) std::swap(lits[0], lits[1]);
         if (value(lits[0]) == 1) {
             list[keep++] = {w.ref, lits[0]};
@@ -321,24 +310,38 @@ bool LinkSat::propagateClauses(Lit falseLit) {
 // A node's answers must add up to its number: once enough are yes the rest
 // are no, once enough are no the rest are yes.
 bool LinkSat::propagateNode(int node) {
-    const int size = answersAt_[node];
-    const int yes = trueAt_[node], no = falseAt_[node], k = need_[node];
-    if (yes + no == size && yes == k) return true;
-    const bool tooMany = yes > k, tooFew = size - no < k;
-    const bool fillNo = yes == k, fillYes = size - no == k;
-    if (!tooMany && !tooFew && !fillNo && !fillYes) return true;
+    const int left = counts_[node].left, spare = counts_[node].spare;
+    if (left == 0 && spare == 0) return true;
+    const bool tooMany = left < 0, tooFew = spare < 0;
+    const bool fillNo = left == 0, fillYes = spare == 0;
+    const int* first = pairsBegin(node);
+    const int* last = pairsEnd(node);
+    if (!tooMany && !tooFew && !fillNo && !fillYes) {
+        if (!pairRule_ || (left > 1 && spare > 1)) return true;
+        // One yes still needed: a second link, which needs the first, would
+        // make two. One no still allowed: refusing a first link refuses the
+        // second too.
+        for (const int* p = first; p != last; ++p) {
+            if (value(atLeastOne(*p)) != 0 || value(two(*p)) != 0) continue;
+            if (counts_[node].left == 1)
+                enqueue(~two(*p), nodeReason(node));
+            else if (counts_[node].spare == 1)
+                enqueue(atLeastOne(*p), nodeReason(node));
+        }
+        return true;
+    }
     if (tooMany || tooFew) {
         // The answers that went too far, all false in the clause.
         conflict_.clear();
-        for (int p : nodePairs_[node])
-            for (Lit l : {atLeastOne(p), two(p)}) {
+        for (const int* p = first; p != last; ++p)
+            for (Lit l : {atLeastOne(*p), two(*p)}) {
                 if (tooMany && value(l) == 1) conflict_.push_back(~l);
                 if (!tooMany && value(l) == -1) conflict_.push_back(l);
             }
         return false;
     }
-    for (int p : nodePairs_[node])
-        for (Lit l : {atLeastOne(p), two(p)}) {
+    for (const int* p = first; p != last; ++p)
+        for (Lit l : {atLeastOne(*p), two(*p)}) {
             if (value(l) != 0) continue;
             enqueue(fillNo ? ~l : l, nodeReason(node));
         }

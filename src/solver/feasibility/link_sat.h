@@ -42,6 +42,13 @@ class LinkSat {
     // the order of the pair list).
     void preferOrder(const std::vector<std::vector<int>>& pairsOfNode);
 
+    // From now on the node counts also use the pair rule (nodeQuiet), which
+    // settles far more without a conflict. It changes which solution a call
+    // finds, not its yes or no: for a judge whose answers alone count, as the
+    // search's. The counter goes without it, since its solutions shape the
+    // puzzles the generator makes.
+    void usePairRule();
+
     // Whether the puzzle has a solution within the bounds. Unknown only when
     // `interrupted` asked to stop.
     JudgeAnswer solve(const PairBounds& bounds);
@@ -83,7 +90,17 @@ class LinkSat {
     // a node's count, worked out again when needed.
     static constexpr int NoReason = -1;
 
-    std::int8_t value(Lit l) const { return litValue_[l.code]; }  // 1 true, -1 false, 0 open
+    // The small numbers written on every answer given or taken back are
+    // kept as this byte rather than a character type: a store through a
+    // character type may change anything, so that the compiler would fetch
+    // every table's place and size again after each such store.
+    enum class Byte : std::int8_t {};
+    static Byte byte(int x) { return static_cast<Byte>(x); }
+    static int num(Byte b) { return static_cast<int>(b); }
+
+    std::int8_t value(Lit l) const {
+        return static_cast<std::int8_t>(litValue_[l.code]);
+    }  // 1 true, -1 false, 0 open
     int level() const { return static_cast<int>(levelStart_.size()); }
     void enqueue(Lit l, int reason);
     void newLevel();
@@ -101,11 +118,16 @@ class LinkSat {
     bool propagateNode(int node);
     // Whether the node's count can neither force nor refuse anything: fewer
     // yes than its number and more than its number still possible, or every
-    // answer given and exactly its number yes.
+    // answer given and exactly its number yes. With the pair rule, a node
+    // one yes short refuses the second link of every pair still wholly open
+    // (with its first link it would be one too many), and a node that may
+    // take one more no uses the first link of every such pair (refusing it
+    // refuses the second too): on the dense 24 x 24 set a third fewer
+    // instructions.
     bool nodeQuiet(int node) const {
-        const int k = need_[node], yes = trueAt_[node],
-                  possible = answersAt_[node] - falseAt_[node];
-        return (yes < k && possible > k) || (yes == k && possible == k);
+        const NodeCount& c = counts_[node];
+        const int least = pairRule_ ? 2 : 1;
+        return (c.left >= least && c.spare >= least) || (c.left == 0 && c.spare == 0);
     }
     bool propagateJoining();
     bool blamePiece();
@@ -134,7 +156,10 @@ class LinkSat {
     int pairCount_ = 0;
     std::vector<Pair> pairs_;
     std::vector<int> need_;
-    std::vector<std::vector<int>> nodePairs_;
+    // Per node, its pairs in the order decisions try them, back to back.
+    std::vector<int> nodePairStart_, nodePairList_;
+    const int* pairsBegin(int node) const { return nodePairList_.data() + nodePairStart_[node]; }
+    const int* pairsEnd(int node) const { return nodePairList_.data() + nodePairStart_[node + 1]; }
     Adjacency graph_;                     // the pairs, as edges between their nodes
     std::vector<int> edgeFrom_, edgeTo_;  // scratch space of build
     // The same slots side by side, for the short looks around a closed pair.
@@ -151,6 +176,8 @@ class LinkSat {
     // A clause watching a literal, with another of its literals: while that
     // one holds, the clause needs no look. For two literals it is the other
     // one, so that such clauses never need a look at all.
+    // A clause of two literals is watched under its reference inverted
+    // (~ref), so that such a watch is settled without a look at the arena.
     struct Watch {
         int ref;
         Lit other;
@@ -158,15 +185,26 @@ class LinkSat {
     std::vector<std::vector<Watch>> watches_;  // per literal code
     std::vector<Lit> pool_;                    // reasons written on the way: [size, literals...]
 
-    std::vector<std::int8_t> litValue_;
-    std::vector<int> varLevel_, varReason_, varTrailPos_;
-    std::vector<std::int8_t> phase_;
-    std::vector<int> trueAt_, falseAt_;  // per node: answers given on its pairs
-    std::vector<int> answersAt_;         // per node: questions on its pairs
-    // Per node: pairs that can still take a link (the first one open, or the
-    // first one used and the second open), kept up to date as answers come
-    // and go, so that a decision need not look at every pair.
-    std::vector<int> openAt_;
+    std::vector<Byte> litValue_;
+    // Per variable, what giving its answer recorded: read together.
+    struct VarInfo {
+        int level;
+        int reason;
+        int trailPos;
+    };
+    std::vector<VarInfo> varInfo_;
+    std::vector<Byte> phase_;
+    // Per node, its count as the answers stand: yes answers still needed
+    // (below 0: too many), no answers still allowed (below 0: too many), and
+    // pairs that can still take a link (the first one open, or the first one
+    // used and the second open), so that a decision need not look at every
+    // pair. Kept side by side: an answer changes all three of both ends.
+    struct NodeCount {
+        int left;
+        int spare;
+        int open;
+    };
+    std::vector<NodeCount> counts_;
     // Per node: fewest link ends still needed, then fewest open pairs, as one
     // number (the search-like decision takes the first node of the lowest);
     // the highest for nodes that need nothing or have no open pair. With the
@@ -174,28 +212,29 @@ class LinkSat {
     // stops at the first node that has it.
     // A rank fits a byte (at most eight ends times four pairs), so that the
     // first node of a rank is found by a byte search of the whole row.
-    std::vector<std::uint8_t> rank_;
+    std::vector<Byte> rank_;
     std::vector<int> rankSize_;  // per rank: nodes with it (the last: nodes without one)
     int rankSpan_ = 1;           // the most pairs a node has
     int rankNeed_ = 1;           // ends needed beyond this share the last rank
     int noRank() const { return static_cast<int>(rankSize_.size()) - 1; }
     int rankOf(int node) const {
-        const int remaining = std::min(need_[node] - trueAt_[node], rankNeed_),
-                  open = openAt_[node];
+        const int remaining = std::min(counts_[node].left, rankNeed_), open = counts_[node].open;
         return remaining > 0 && open > 0 ? (remaining - 1) * rankSpan_ + open - 1 : noRank();
     }
     // Ranks serve the search-like decisions only: once a call is past them,
     // answers come and go without them, and the next call sets them anew.
     bool ranking_ = true;
+    bool pairRule_ = false;  // see usePairRule
     void rankAll();
+    int rankAt(int node) const { return static_cast<std::uint8_t>(rank_[node]); }
     void rerank(int node) {
         if (!ranking_) return;
         const int rank = rankOf(node);
-        std::uint8_t& old = rank_[node];
-        if (rank == old) return;
-        --rankSize_[old];
+        Byte& old = rank_[node];
+        if (rank == rankAt(node)) return;
+        --rankSize_[rankAt(node)];
         ++rankSize_[rank];
-        old = static_cast<std::uint8_t>(rank);
+        old = byte(rank);
     }
     // Whether giving the answer l closes its pair for further links (and
     // taking it back opens it again): a first link refused, or given when
@@ -225,11 +264,11 @@ class LinkSat {
     std::vector<int> pieceOf_, stack_, around_, root_, bypassVia_, byState_;
     // Per pair: one of the open pairs that, with the used ones, are known to
     // hold all nodes together (from the last walk, and bypasses since).
-    std::vector<std::uint8_t> walkTree_;
+    std::vector<Byte> walkTree_;
     int treeMarks_ = 0;  // pairs in that set
     void markTree(int pair) {
-        treeMarks_ += walkTree_[pair] ^ 1;
-        walkTree_[pair] = 1;
+        treeMarks_ += num(walkTree_[pair]) ^ 1;
+        walkTree_[pair] = byte(1);
     }
     std::vector<int> broken_;  // pairs of that set closed since the last check
     std::vector<unsigned> seenAt_;
@@ -237,8 +276,8 @@ class LinkSat {
     std::vector<int> queue_;
     std::vector<Lit> scratch_, reasonBuffer_;
 
-    std::vector<Lit> assumptions_;  // the position's links, one per level
-    std::vector<std::uint8_t> wanted_;
+    std::vector<Lit> assumptions_;      // the position's links, one per level
+    std::vector<std::uint8_t> wanted_;  // per pair: the codes assumed, as bits
     std::vector<std::int8_t> model_;
     LinkSatStats stats_;
     long conflictsAtStart_ = 0;
@@ -254,5 +293,40 @@ class LinkSat {
         return learnts_.size() > learntLimit_ || learntWords_ > MaxLearntWords;
     }
 };
+
+// Inline: the propagation loops give a few million answers a second.
+inline void LinkSat::enqueue(Lit l, int reason) {
+    const int var = l.var();
+    const int p = pairOf(var);
+    const bool closes = closesPair(l);
+    litValue_[l.code] = byte(1);
+    litValue_[(~l).code] = byte(-1);
+    varInfo_[var] = {level(), reason, static_cast<int>(trail_.size())};
+    trail_.push_back(l);
+    const Pair& pair = pairs_[p];
+    NodeCount& u = counts_[pair.u];
+    NodeCount& v = counts_[pair.v];
+    if (l.negated()) {
+        --u.spare;
+        --v.spare;
+    } else {
+        --u.left;
+        --v.left;
+    }
+    if (closes) {
+        --u.open;
+        --v.open;
+    }
+    if (ranking_ && (closes || !l.negated())) {
+        rerank(pair.u);
+        rerank(pair.v);
+    }
+    // Closing a pair can only split the nodes when it is one of the pairs
+    // known to hold them together; closing any other leaves those whole.
+    if (l.negated() && !asksTwo(var) && num(walkTree_[p]) != 0) {
+        joiningDirty_ = true;
+        broken_.push_back(p);
+    }
+}
 
 }  // namespace ketta

@@ -1,6 +1,8 @@
 // The joining part of LinkSat: all nodes must end up in one group, so the
 // pairs still possible must hold every node together.
 #include <algorithm>
+#include <numeric>
+#include <type_traits>
 
 #include "solver/feasibility/link_sat.h"
 
@@ -11,7 +13,7 @@ namespace ketta {
 bool LinkSat::propagateJoining() {
     if (nodeCount_ <= 1) return true;
     ++stats_.walks;
-    const std::int8_t* values = litValue_.data();
+    const auto* values = reinterpret_cast<const std::int8_t*>(litValue_.data());
     const int reached =
         walk_.walk(graph_, 0, [values](int p) { return values[atLeastOne(p).code] != -1; });
     if (reached < nodeCount_) return blamePiece();
@@ -41,35 +43,38 @@ bool LinkSat::propagateJoining() {
 // Which pairs, once closed, call for the next walk: the open pairs of a tree
 // that takes the pairs already used first, since those cannot close.
 void LinkSat::markTriggers() {
-    std::fill(walkTree_.begin(), walkTree_.end(), 0);
+    std::fill(walkTree_.begin(), walkTree_.end(), byte(0));
     treeMarks_ = 0;
     std::vector<int>& root = root_;
     root.resize(nodeCount_);
-    for (int i = 0; i < nodeCount_; ++i) root[i] = i;
+    std::iota(root.begin(), root.end(), 0);
     auto find = [&root](int x) {
         while (root[x] != x) x = root[x] = root[root[x]];
         return x;
     };
     // The used pairs, then the open ones that were used when last answered
     // (the descent tends to use them again, so they close least often), then
-    // the other open ones, each in pair order, sorted out without a branch
-    // per pair. On the dense 24 x 24 set such trees need two fifths fewer
+    // the other open ones, each in pair order, sorted out in one pass over
+    // the pairs. On the dense 24 x 24 set such trees need two fifths fewer
     // looks around closed pairs than trees in plain pair order.
-    byState_.resize(2 * static_cast<size_t>(pairCount_) + 1);
+    byState_.resize(3 * static_cast<size_t>(pairCount_));
     int* used = byState_.data();
     int* open = used + pairCount_;
-    int usedCount = 0, openCount = 0;
+    int* later = open + pairCount_;
+    int* lists[3] = {used, open, later};
+    int counts[3] = {0, 0, 0};
+    const auto* values = reinterpret_cast<const std::int8_t*>(litValue_.data());
+    const auto* phase = reinterpret_cast<const std::int8_t*>(phase_.data());
     for (int p = 0; p < pairCount_; ++p) {
-        const std::int8_t v = value(atLeastOne(p));
-        used[usedCount] = p;
-        usedCount += v == 1;
-        open[openCount] = p;
-        openCount += v == 0 && phase_[atLeastOne(p).var()] > 0;
+        const std::int8_t v = values[atLeastOne(p).code];
+        if (v < 0) continue;
+        const int list = v > 0 ? 0 : phase[atLeastOne(p).var()] > 0 ? 1 : 2;
+        lists[list][counts[list]++] = p;
     }
-    for (int p = 0; p < pairCount_; ++p) {
-        open[openCount] = p;
-        openCount += value(atLeastOne(p)) == 0 && phase_[atLeastOne(p).var()] <= 0;
-    }
+    const int usedCount = counts[0];
+    // The rest of the open pairs straight after the first ones.
+    std::copy(later, later + counts[2], open + counts[1]);
+    const int openCount = counts[1] + counts[2];
     for (int i = 0; i < usedCount; ++i) {
         const int p = used[i];
         const int a = find(pairs_[p].u), b = find(pairs_[p].v);
@@ -113,17 +118,20 @@ LinkSat::Bypass LinkSat::bypass(int closed, int limit) {
             x = pairs_[p].u == x ? pairs_[p].v : pairs_[p].u;
         }
     };
-    int seen = 2;
     unsigned* seenAt = seenAt_.data();
-    const std::int8_t* values = litValue_.data();
+    const auto* values = reinterpret_cast<const std::int8_t*>(litValue_.data());
     const int* slotStart = graph_.start.data();
-    while (head[0] < tail[0] && head[1] < tail[1] && seen <= limit) {
-        const int s = tail[0] - head[0] <= tail[1] - head[1] ? 0 : 1;
+    const Slot* slots = slots_.data();
+    int* queue = queue_.data();
+    int* via = bypassVia_.data();
+    // One node of one side looks around; true once the sides meet. The side
+    // is known when compiled, so that its queue ends stay in registers.
+    auto step = [&](auto sideIndex) {
+        constexpr int s = decltype(sideIndex)::value;
         const unsigned mine = side[s], theirs = side[1 - s];
-        const int g = queue_[head[s]++];
-        const Slot* slot = slots_.data() + slotStart[g];
-        const Slot* end = slots_.data() + slotStart[g + 1];
-        for (; slot != end; ++slot) {
+        const int g = queue[head[s]++];
+        const Slot* end = slots + slotStart[g + 1];
+        for (const Slot* slot = slots + slotStart[g]; slot != end; ++slot) {
             const int h = slot->other;
             const unsigned at = seenAt[h];
             if (at == mine || values[atLeastOne(slot->pair).code] == -1) continue;
@@ -131,13 +139,20 @@ LinkSat::Bypass LinkSat::bypass(int closed, int limit) {
                 markTree(slot->pair);
                 markBack(g, start[s]);
                 markBack(h, start[1 - s]);
-                return Bypass::Bypassed;
+                return true;
             }
             seenAt[h] = mine;
-            bypassVia_[h] = slot->pair;
-            queue_[tail[s]++] = h;
-            ++seen;
+            via[h] = slot->pair;
+            queue[tail[s]++] = h;
         }
+        return false;
+    };
+    // Nodes seen: the two queues' lengths.
+    while (head[0] < tail[0] && head[1] < tail[1] && tail[0] + tail[1] - nodeCount_ <= limit) {
+        const bool met = tail[0] - head[0] <= tail[1] - head[1]
+                             ? step(std::integral_constant<int, 0>())
+                             : step(std::integral_constant<int, 1>());
+        if (met) return Bypass::Bypassed;
     }
     for (int s = 0; s < 2; ++s) {
         const int from = s == 0 ? 0 : nodeCount_;
@@ -158,7 +173,7 @@ void LinkSat::closeOff(int from, int to, unsigned side) {
         for (int k = graph_.start[x]; k < graph_.start[x + 1]; ++k)
             if (seenAt_[graph_.other[k]] != side) conflict_.push_back(atLeastOne(graph_.edge[k]));
     }
-    std::fill(walkTree_.begin(), walkTree_.end(), 1);
+    std::fill(walkTree_.begin(), walkTree_.end(), byte(1));
     treeMarks_ = pairCount_;
 }
 
@@ -166,7 +181,7 @@ void LinkSat::closeOff(int from, int to, unsigned side) {
 // with the fewest closed pairs around it, one of which must be used after all.
 bool LinkSat::blamePiece() {
     const int n = nodeCount_;
-    std::fill(walkTree_.begin(), walkTree_.end(), 1);  // no tree left to keep
+    std::fill(walkTree_.begin(), walkTree_.end(), byte(1));  // no tree left to keep
     treeMarks_ = pairCount_;
     std::vector<int>& label = pieceOf_;
     label.assign(n, -1);

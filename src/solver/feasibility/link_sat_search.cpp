@@ -42,7 +42,7 @@ long luby(long i) {
 
 int LinkSat::conflictLevel() const {
     int top = 0;
-    for (Lit l : conflict_) top = std::max(top, varLevel_[l.var()]);
+    for (Lit l : conflict_) top = std::max(top, varInfo_[l.var()].level);
     return top;
 }
 
@@ -58,10 +58,11 @@ void LinkSat::analyze(std::vector<Lit>& learnt, int& backLevel) {
             const Lit q = lits[i];
             if (q == p) continue;
             const int var = q.var();
-            if (seen_[var] || varLevel_[var] == 0) continue;
+            const int at = varInfo_[var].level;
+            if (seen_[var] || at == 0) continue;
             seen_[var] = 1;
             bump(var);
-            if (varLevel_[var] >= level())
+            if (at >= level())
                 ++open;
             else
                 learnt.push_back(q);
@@ -77,7 +78,7 @@ void LinkSat::analyze(std::vector<Lit>& learnt, int& backLevel) {
     for (size_t i = 1; i < learnt.size(); ++i) seen_[learnt[i].var()] = 0;
     backLevel = 0;
     for (size_t i = 1; i < learnt.size(); ++i) {
-        const int at = varLevel_[learnt[i].var()];
+        const int at = varInfo_[learnt[i].var()].level;
         if (at > backLevel) {
             backLevel = at;
             std::swap(learnt[1], learnt[i]);
@@ -95,7 +96,21 @@ void LinkSat::bump(int var) {
 }
 
 void LinkSat::preferOrder(const std::vector<std::vector<int>>& pairsOfNode) {
-    nodePairs_ = pairsOfNode;
+    nodePairStart_.assign(1, 0);
+    nodePairList_.clear();
+    for (const std::vector<int>& list : pairsOfNode) {
+        nodePairList_.insert(nodePairList_.end(), list.begin(), list.end());
+        nodePairStart_.push_back(static_cast<int>(nodePairList_.size()));
+    }
+}
+
+void LinkSat::usePairRule() {
+    pairRule_ = true;
+    // What the rule settles from the numbers alone becomes a root answer.
+    if (level() != 0 || rootContradiction_) return;
+    for (int n = 0; n < nodeCount_ && !rootContradiction_; ++n)
+        if (!propagateNode(n)) rootContradiction_ = true;
+    if (!rootContradiction_ && !propagate()) rootContradiction_ = true;
 }
 
 // The open node with the fewest link ends still needed, then the fewest
@@ -108,11 +123,12 @@ LinkSat::Lit LinkSat::pickLikeSearch() {
     int best = -1;
     if (lowest < noRank())
         best = static_cast<int>(
-            static_cast<const std::uint8_t*>(std::memchr(rank_.data(), lowest, rank_.size())) -
+            static_cast<const Byte*>(std::memchr(rank_.data(), lowest, rank_.size())) -
             rank_.data());
     if (best < 0) return Lit();
     ++stats_.decisions;
-    for (int p : nodePairs_[best]) {
+    for (const int* at = pairsBegin(best); at != pairsEnd(best); ++at) {
+        const int p = *at;
         if (value(atLeastOne(p)) == 0) return atLeastOne(p);
         if (value(atLeastOne(p)) == 1 && value(two(p)) == 0) return two(p);
     }
@@ -135,7 +151,8 @@ LinkSat::Lit LinkSat::pickBranch() {
         if (value(Lit::of(var, false)) != 0) continue;
         ++stats_.decisions;
         // A second link is tried last; otherwise the last answer is kept.
-        const bool yes = phase_[var] != 0 ? phase_[var] > 0 : !asksTwo(var);
+        const int phase = num(phase_[var]);
+        const bool yes = phase != 0 ? phase > 0 : !asksTwo(var);
         return Lit::of(var, !yes);
     }
     return Lit();
@@ -145,23 +162,26 @@ LinkSat::Lit LinkSat::pickBranch() {
 // appeared, so that the next question, usually the same position with a few
 // links more, keeps the levels it shares with this one.
 void LinkSat::assume(const PairBounds& bounds) {
-    std::fill(wanted_.begin(), wanted_.end(), 0);
-    auto want = [this](Lit l) { wanted_[l.code] = 1; };
-    for (int p = 0; p < pairCount_; ++p) {
-        if (bounds.least[p] >= 1) want(atLeastOne(p));
-        if (bounds.least[p] >= 2) want(two(p));
-        if (bounds.most[p] <= 0) want(~atLeastOne(p));
-        if (bounds.most[p] <= 1) want(~two(p));
-    }
+    // Per pair, one bit for each of its four literal codes (4 * pair + bit).
+    const std::int8_t* least = bounds.least.data();
+    const std::int8_t* most = bounds.most.data();
+    std::uint8_t* wanted = wanted_.data();
+    for (int p = 0; p < pairCount_; ++p)
+        wanted[p] = static_cast<std::uint8_t>((least[p] >= 1) | (most[p] <= 0) << 1 |
+                                              (least[p] >= 2) << 2 | (most[p] <= 1) << 3);
+    auto isWanted = [wanted](Lit l) { return (wanted[l.code >> 2] >> (l.code & 3) & 1) != 0; };
     size_t keep = 0;
     while (keep < assumptions_.size() && static_cast<int>(keep) < level() &&
-           wanted_[assumptions_[keep].code])
+           isWanted(assumptions_[keep]))
         ++keep;
     cancelUntil(static_cast<int>(keep));
     assumptions_.resize(keep);
-    for (Lit l : assumptions_) wanted_[l.code] = 0;
-    for (int code = 0; code < static_cast<int>(wanted_.size()); ++code)
-        if (wanted_[code]) assumptions_.push_back(Lit{code});
+    for (Lit l : assumptions_)
+        wanted[l.code >> 2] &= static_cast<std::uint8_t>(~(1u << (l.code & 3)));
+    for (int p = 0; p < pairCount_; ++p)
+        if (wanted[p] != 0)
+            for (int bit = 0; bit < 4; ++bit)
+                if ((wanted[p] >> bit & 1) != 0) assumptions_.push_back(Lit{4 * p + bit});
 }
 
 JudgeAnswer LinkSat::solve(const PairBounds& bounds) {
@@ -192,7 +212,10 @@ JudgeAnswer LinkSat::solve(const PairBounds& bounds) {
             cancelUntil(back);
             enqueue(learnt[0], learnt.size() == 1 ? NoReason : addClause(learnt, true));
             bumpBy_ /= Decay;
-            --untilRestart;
+            // Decisions in the search's order come back the same after a
+            // restart, so only conflicts past that order count towards one:
+            // the dense 24 x 24 set needs a twentieth fewer instructions.
+            if (!ranking_) --untilRestart;
             // Long clauses fill the arena faster than restarts come late in a
             // long search: restart now, where the next reduction can run.
             if (learntWords_ > MaxLearntWords) untilRestart = 0;
@@ -281,8 +304,8 @@ void LinkSat::reduceLearnts() {
         addClause(lits, learnt);
     }
     arena_.shrink_to_fit();
-    for (int v = 0; v < static_cast<int>(varReason_.size()); ++v)
-        if (value(Lit::of(v, false)) != 0) varReason_[v] = NoReason;  // root answers need none
+    for (int v = 0; v < static_cast<int>(varInfo_.size()); ++v)
+        if (value(Lit::of(v, false)) != 0) varInfo_[v].reason = NoReason;  // root answers need none
     pool_.clear();
     learntLimit_ = std::min(MaxLearnts, learntLimit_ + learntLimit_ / 2);
 }

@@ -48,9 +48,17 @@ void BuildPairGraph(const PuzzleState& state, const SolverState& solver, PairGra
 }
 
 std::vector<std::vector<int>> CandidateOrder(const PairGraph& graph, const SolverState& solver) {
+    std::vector<std::vector<int>> order;
+    CandidateOrder(graph, solver, order);
+    return order;
+}
+
+void CandidateOrder(const PairGraph& graph, const SolverState& solver,
+                    std::vector<std::vector<int>>& order) {
     // The pairs to the left and above are listed with the neighbour there.
-    std::vector<std::vector<int>> order(graph.need.size());
-    for (size_t i = 0; i < order.size(); ++i)
+    order.resize(graph.need.size());
+    for (size_t i = 0; i < order.size(); ++i) {
+        order[i].clear();
         for (int d : {DirLeft, DirRight, DirUp, DirDown}) {
             const int other = solver.nodes[i].nbr[d];
             if (other < 0) continue;
@@ -60,7 +68,7 @@ std::vector<std::vector<int>> CandidateOrder(const PairGraph& graph, const Solve
             if (entry >= 0 && graph.pairOfEntry[entry] >= 0)
                 order[i].push_back(graph.pairOfEntry[entry]);
         }
-    return order;
+    }
 }
 
 }  // namespace ketta

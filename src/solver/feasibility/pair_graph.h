@@ -30,5 +30,8 @@ void BuildPairGraph(const PuzzleState& state, const SolverState& solver, PairGra
 
 // Per node, its pairs in the order of its candidate list: left, right, up, down.
 std::vector<std::vector<int>> CandidateOrder(const PairGraph& graph, const SolverState& solver);
+// The same into existing lists, whose storage is reused.
+void CandidateOrder(const PairGraph& graph, const SolverState& solver,
+                    std::vector<std::vector<int>>& order);
 
 }  // namespace ketta

@@ -1,6 +1,7 @@
 #include "solver/feasibility/witness_repair.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace ketta {
 
@@ -10,6 +11,27 @@ namespace {
 // is off on one pair, and past a few rings the judges are the better bet.
 constexpr int kMostOff = 4;
 constexpr int kMostRings = 8;
+
+// The first pair from `from` on whose links are outside the bounds, or
+// `count`. Eight at a time while they keep to them: with the top bit of each
+// byte of y set, y - x takes no borrow from the next byte, and the top bit
+// stays set where x <= y (link counts are 0 to 2).
+int NextOff(const std::int8_t* links, const PairBounds& bounds, int from, int count) {
+    constexpr std::uint64_t tops = 0x8080808080808080ull;
+    const std::int8_t* least = bounds.least.data();
+    const std::int8_t* most = bounds.most.data();
+    int p = from;
+    for (; p + 8 <= count; p += 8) {
+        std::uint64_t l, lo, hi;
+        std::memcpy(&l, links + p, 8);
+        std::memcpy(&lo, least + p, 8);
+        std::memcpy(&hi, most + p, 8);
+        if ((~((l | tops) - lo) & tops) != 0 || (~((hi | tops) - l) & tops) != 0) break;
+    }
+    for (; p < count; ++p)
+        if (links[p] < least[p] || links[p] > most[p]) return p;
+    return count;
+}
 
 }  // namespace
 
@@ -44,6 +66,9 @@ void WitnessRepair::prepare(const PairGraph& graph) {
     changed_.clear();
     excess_.assign(nodes, 0);
     seenAt_.assign(2 * static_cast<size_t>(nodes), 0);
+    reachedAt_.assign(nodes, 0);
+    side_.assign(nodes, 0);
+    nodeStamp_ = 0;
     stamp_ = 0;
     fromState_.resize(2 * static_cast<size_t>(nodes));
     viaPair_.resize(2 * static_cast<size_t>(nodes));
@@ -55,9 +80,10 @@ bool WitnessRepair::repair(const PairBounds& bounds, std::vector<std::int8_t>& s
     std::copy(solution.begin(), solution.end(), links_.begin());
     bool ok = true;
     int off = 0;
-    for (size_t p = 0; p < links_.size() && ok; ++p) {
+    const int pairs = static_cast<int>(links_.size());
+    for (int p = NextOff(links_.data(), bounds, 0, pairs); p < pairs && ok;
+         p = NextOff(links_.data(), bounds, p + 1, pairs)) {
         const std::int8_t links = links_[p];
-        if (links >= bounds.least[p] && links <= bounds.most[p]) continue;
         ok = bounds.least[p] <= bounds.most[p] && ++off <= kMostOff &&
              set(static_cast<int>(p), std::clamp(links, bounds.least[p], bounds.most[p]), bounds);
     }
@@ -154,39 +180,58 @@ bool WitnessRepair::balance(int start, const PairBounds& bounds) {
 }
 
 // The changed pairs cross no used pair, and the used pairs still join all
-// nodes when some pair lost its last link.
+// nodes: as the solution joined them, that holds when the two ends of every
+// pair that lost its last link are still joined.
 bool WitnessRepair::valid() {
-    bool closed = false;
     for (int p : changed_) {
         if (excess_[graph_->pairs[p].u] != 0 || excess_[graph_->pairs[p].v] != 0) return false;
-        if (links_[p] == 0) {
-            closed = closed || (*original_)[p] > 0;
-            continue;
-        }
+        if (links_[p] == 0) continue;
         for (int k = crossStart_[p]; k < crossStart_[p + 1]; ++k)
             if (links_[crossing_[k]] > 0) return false;
     }
-    return !closed || joined();
+    for (int p : changed_)
+        if (links_[p] == 0 && (*original_)[p] > 0 &&
+            !joined(graph_->pairs[p].u, graph_->pairs[p].v))
+            return false;
+    return true;
 }
 
-bool WitnessRepair::joined() {
-    const int nodes = adjacency_.nodes();
-    reach_.assign(nodes, 0);
-    stack_.assign(1, 0);
-    reach_[0] = 1;
-    int reached = 1;
-    while (!stack_.empty()) {
-        const int node = stack_.back();
-        stack_.pop_back();
-        for (int k = adjacency_.start[node]; k < adjacency_.start[node + 1]; ++k) {
-            const int far = adjacency_.other[k];
-            if (reach_[far] || links_[adjacency_.edge[k]] == 0) continue;
-            reach_[far] = 1;
-            ++reached;
-            stack_.push_back(far);
+// Whether used pairs lead from a to b. It walks from both ends in turn, so
+// that a piece cut off is known as soon as its own side runs out of nodes,
+// and a way around is found within the nodes near the two ends.
+bool WitnessRepair::joined(int a, int b) {
+    if (++nodeStamp_ == 0) {
+        std::fill(reachedAt_.begin(), reachedAt_.end(), 0);
+        nodeStamp_ = 1;
+    }
+    // A node reached from a has the stamp's side 0, from b side 1.
+    reachedAt_[a] = nodeStamp_;
+    side_[a] = 0;
+    reachedAt_[b] = nodeStamp_;
+    side_[b] = 1;
+    fromA_.assign(1, a);
+    fromB_.assign(1, b);
+    size_t headA = 0, headB = 0;
+    while (headA < fromA_.size() && headB < fromB_.size()) {
+        for (int side = 0; side < 2; ++side) {
+            std::vector<int>& queue = side == 0 ? fromA_ : fromB_;
+            size_t& head = side == 0 ? headA : headB;
+            const int node = queue[head++];
+            for (int k = adjacency_.start[node]; k < adjacency_.start[node + 1]; ++k) {
+                if (links_[adjacency_.edge[k]] == 0) continue;
+                const int far = adjacency_.other[k];
+                if (reachedAt_[far] == nodeStamp_) {
+                    if (side_[far] != side) return true;
+                    continue;
+                }
+                reachedAt_[far] = nodeStamp_;
+                side_[far] = static_cast<std::uint8_t>(side);
+                queue.push_back(far);
+            }
+            if (head == queue.size()) return false;
         }
     }
-    return reached == nodes;
+    return false;
 }
 
 }  // namespace ketta

@@ -31,7 +31,7 @@ class WitnessRepair {
     bool balance(int start, const PairBounds& bounds);
     bool openable(int pair) const;
     bool valid();
-    bool joined();
+    bool joined(int a, int b);
 
     const PairGraph* graph_ = nullptr;
     bool usable_ = false;  // every node has a number above 0
@@ -51,7 +51,12 @@ class WitnessRepair {
     std::vector<unsigned> seenAt_;
     unsigned stamp_ = 0;
     std::vector<int> queue_, fromState_, viaPair_;
-    std::vector<int> reach_, stack_;  // scratch space of joined()
+    // Scratch space of joined(): per node, the stamp of the walk that reached
+    // it and from which end.
+    std::vector<unsigned> reachedAt_;
+    std::vector<std::uint8_t> side_;
+    unsigned nodeStamp_ = 0;
+    std::vector<int> fromA_, fromB_;
 };
 
 }  // namespace ketta

@@ -230,8 +230,7 @@ void PlaceLinksInPass(PuzzleState& state, SolverState& solver, const std::string
     place(state, solver, label, a, b, n, false);
 }
 
-void ListForTurn(PuzzleState& state, SolverState& solver, int node) {
-    if (!solver.turnBuilds || solver.allDirty || solver.dirtyFlag[node] != 1) return;
+void BuildListForTurn(PuzzleState& state, SolverState& solver, int node) {
     const ListBuilder builder(state, solver);
     const bool end = node == solver.lastEnds[0] || node == solver.lastEnds[1];
     if (!end) {

@@ -47,8 +47,13 @@ void PlaceLinksInPass(PuzzleState& state, SolverState& solver, const std::string
                       int b, int n);
 
 // Before a turn of the deduction pass reads the list of this node (its
-// index): builds it when it waits for a placement's recomputation.
-void ListForTurn(PuzzleState& state, SolverState& solver, int node);
+// index): builds it when it waits for a placement's recomputation. The test
+// is in line: most turns find their list up to date.
+void BuildListForTurn(PuzzleState& state, SolverState& solver, int node);
+inline void ListForTurn(PuzzleState& state, SolverState& solver, int node) {
+    if (solver.turnBuilds && !solver.allDirty && solver.dirtyFlag[node] == 1)
+        BuildListForTurn(state, solver, node);
+}
 
 // Every waiting list as PlaceLinks would have left it, for a caller that
 // stops after PlaceLinksInPass before a pass has read them.

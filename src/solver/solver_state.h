@@ -176,6 +176,11 @@ struct SolverState {
     FeasibilityStats feasibilityStats;
     // Judges the ends the search reaches (see SolutionIsValid).
     QuickSolutionCheck solutionCheck;
+    // SolvePuzzle built the pair list from the numbers in startNumbers, so its
+    // ends are judged from the pairs (see SolvePuzzle); with their storage.
+    bool startFromBuild = false;
+    std::vector<int> checkEnds;
+    std::vector<int> checkGroups;
     // Of the last search: trials the feasibility check called completable
     // that the rules then led to a dead end. Never more than 0 (see
     // SearchSolution); counted so that tests can hold the search to it.

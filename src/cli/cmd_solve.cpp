@@ -33,11 +33,10 @@ enum class Result { Solved, Unsolvable, GaveUp };
 Result solveLine(const std::string& line, PuzzleState& state, SolverState& solver,
                  ParsedPuzzle& parsed, std::chrono::steady_clock::time_point start, long long maxMs,
                  std::string& reason) {
-    if (!ParsePuzzleLine(line, parsed, reason)) return Result::Unsolvable;
     // Only the numbers count: whatever solution the line carries is ignored.
     // The reader gives every cell a node's number or -1, so the OrigGrid the
     // state gets from it already holds the numbers alone.
-    parsed.links.clear();
+    if (!ParsePuzzleNumbers(line, parsed, reason)) return Result::Unsolvable;
     ApplyParsedPuzzle(state, parsed);
     BudgetHooks hooks(state, start, maxMs);
     int limit = 0, failed = 1, bad = 1;

@@ -106,7 +106,11 @@ void addRuns(std::uint32_t nodes, std::uint32_t marks, int length, int kind, Cel
 
 }  // namespace
 
-bool ParsePuzzleLine(const std::string& line, ParsedPuzzle& out, std::string& reason) {
+namespace {
+
+// withLinks false: the numbers alone; the cells' link signs are not read.
+template <bool withLinks>
+bool parseLine(const std::string& line, ParsedPuzzle& out, std::string& reason) {
     const char* const begin = line.data();
     const char* const end = begin + line.size();
     const char* const firstSemicolon = findChar(begin, end, ';');
@@ -157,6 +161,15 @@ bool ParsePuzzleLine(const std::string& line, ParsedPuzzle& out, std::string& re
         std::fill_n(&out.numbers(r, 1), MaxCols, -1);
     out.filledRows = rows;
     out.links.clear();
+    if (!withLinks) {
+        for (int i = 0; i < rows; ++i) {
+            const Span& piece = pieces[i];
+            int* const numbers = &out.numbers(i + 1, 1);
+            for (size_t j = 0; j < piece.size(); ++j)
+                numbers[j] = kCells.bits[static_cast<unsigned char>(piece.begin[j])].number;
+        }
+        return true;
+    }
     std::array<LineMasks, MaxRows> rowMasks;
     std::array<LineMasks, MaxCols> colMasks;
     int nodes = 0;
@@ -197,6 +210,16 @@ bool ParsePuzzleLine(const std::string& line, ParsedPuzzle& out, std::string& re
             colMasks[c].nodes(), colMasks[c].doubles, rows, KindDouble,
             [c, cols](int r) { return r * cols + c + 1; }, out.links);
     return true;
+}
+
+}  // namespace
+
+bool ParsePuzzleLine(const std::string& line, ParsedPuzzle& out, std::string& reason) {
+    return parseLine<true>(line, out, reason);
+}
+
+bool ParsePuzzleNumbers(const std::string& line, ParsedPuzzle& out, std::string& reason) {
+    return parseLine<false>(line, out, reason);
 }
 
 void ApplyParsedPuzzle(PuzzleState& state, const ParsedPuzzle& puzzle) {

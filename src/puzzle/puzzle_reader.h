@@ -26,6 +26,9 @@ struct ParsedPuzzle {
 
 // Parses one line. On failure returns false and says why in reason.
 bool ParsePuzzleLine(const std::string& line, ParsedPuzzle& out, std::string& reason);
+// The same for the numbers alone, as a solve from the numbers wants them:
+// links stays empty, and the cells' link signs are not read.
+bool ParsePuzzleNumbers(const std::string& line, ParsedPuzzle& out, std::string& reason);
 
 // Puts a parsed puzzle into the state: size, numbering, numbers, solution; it
 // clears the player's links and the solver's working data and the job flags.

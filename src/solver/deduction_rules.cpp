@@ -77,7 +77,7 @@ class Turn {
     int rem(int cell) const { return state_.NumGrid(state_.rowOf(cell), state_.colOf(cell)); }
     int cap(int cell) const { return PairCapacity(state_, solver_, me_, cell); }
     void place(const std::string& label, int cell, int n) {
-        PlaceLinks(state_, solver_, label, me_, cell, n);
+        PlaceLinksInPass(state_, solver_, label, me_, cell, n);
     }
 
     // Two links to each candidate in order, stopping at the first whose pair
@@ -138,6 +138,7 @@ void DeductionPass(PuzzleState& state, SolverState& solver) {
         // over before would be passed over again.
         if (solver.settled[i]) continue;
         solver.settled[i] = 1;
+        ListForTurn(state, solver, i);
         Turn(state, solver, node.row, node.col).run(R);
     }
     RefreshCandidates(state, solver);

@@ -1,6 +1,7 @@
 #include "solver/link_placement.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "solver/pair_list.h"
 
@@ -23,43 +24,79 @@ bool crossed(const char* marks, int from, int to, int d) {
     return false;
 }
 
-// Rebuilds the candidate lists of the nodes nodeAt(0) .. nodeAt(count - 1);
-// one loop for all of them keeps its working values at hand.
-template <class NodeAt>
-void refreshNodes(PuzzleState& state, SolverState& solver, int count, NodeAt nodeAt) {
-    CandList* lists = state.CandGrid.data();
-    const int* numbers = state.NumGrid.data();
-    const char* marks = state.MarkGrid.data();
-    const LinkEntry* links = state.SolLinks.data();
-    const SolverNode* nodes = solver.nodes.data();
-    const int* cells = solver.nodeCells.data();
-    std::uint8_t* twoOptions = solver.twoOptions.data();
-    for (int i = 0; i < count; ++i) {
-        const int index = nodeAt(i);
-        const SolverNode& node = nodes[index];
-        CandList& list = lists[node.flat];
+// Rebuilds candidate lists one node at a time, with the working values at hand.
+class ListBuilder {
+  public:
+    ListBuilder(PuzzleState& state, SolverState& solver)
+        : lists_(state.CandGrid.data()),
+          numbers_(state.NumGrid.data()),
+          marks_(state.MarkGrid.data()),
+          links_(state.SolLinks.data()),
+          nodes_(solver.nodes.data()),
+          cells_(solver.nodeCells.data()),
+          twoOptions_(solver.twoOptions.data()),
+          flags_(solver.dirtyFlag.data()) {}
+
+    // Builds the list; with kAdjusted, as if the pair entry `entry` had
+    // `capacity`. In line at each caller: a call per list cost a tenth of
+    // the building.
+    template <bool kAdjusted = false>
+    [[gnu::always_inline]] void build(int index, int entry = -1, int capacity = 0) const {
+        const SolverNode& node = nodes_[index];
+        CandList& list = lists_[node.flat];
         list.clear();
         std::uint8_t twos = 0;
-        const int remaining = numbers[node.flat];
+        const int remaining = numbers_[node.flat];
         if (remaining < 1) {
-            twoOptions[index] = 0;
-            continue;
+            twoOptions_[index] = 0;
+            flags_[index] = 2;
+            return;
         }
+        flags_[index] = 0;
         // The cheap tests first: the walk over the cells between comes last.
         // A direction without a stopper has no pair entry either.
         for (int d = 0; d < 4; ++d) {
-            const int entry = node.pairEntry[d];
-            if (entry < 0) continue;
-            const int capacity = links[entry].kind;
-            if (capacity == 0) continue;
+            const int at = node.pairEntry[d];
+            if (at < 0) continue;
+            const int room = kAdjusted && at == entry ? capacity : links_[at].kind;
+            if (room == 0) continue;
             const int far = node.nbrFlat[d];
-            if (numbers[far] <= 0) continue;
-            if (crossed(marks, node.flat, far, d)) continue;
-            if (remaining >= 2 && capacity == 2) twos |= static_cast<std::uint8_t>(1 << list.count);
-            list.push(cells[node.nbr[d]]);
+            if (numbers_[far] <= 0) continue;
+            if (crossed(marks_, node.flat, far, d)) continue;
+            if (remaining >= 2 && room == 2) twos |= static_cast<std::uint8_t>(1 << list.count);
+            list.push(cells_[node.nbr[d]]);
         }
-        twoOptions[index] = twos;
+        twoOptions_[index] = twos;
     }
+
+  private:
+    CandList* const lists_;
+    const int* const numbers_;
+    const char* const marks_;
+    const LinkEntry* const links_;
+    const SolverNode* const nodes_;
+    const int* const cells_;
+    std::uint8_t* const twoOptions_;
+    std::uint8_t* const flags_;
+};
+
+// Rebuilds the waiting lists. Entries of nodes a turn has rebuilt since
+// they were listed, or that finished, wait no more.
+void refreshWaiting(PuzzleState& state, SolverState& solver) {
+    const ListBuilder builder(state, solver);
+    solver.turnBuilds = false;
+    if (solver.allDirty) {
+        UnsettleAll(solver);
+        solver.dirtyNodes.clear();
+        const int count = static_cast<int>(solver.nodes.size());
+        for (int i = 0; i < count; ++i) builder.build(i);
+        solver.allDirty = false;
+        return;
+    }
+    const std::uint8_t* const flags = solver.dirtyFlag.data();
+    for (const int node : solver.dirtyNodes)
+        if (flags[node] == 1) builder.build(node);
+    solver.dirtyNodes.clear();
 }
 
 void markCells(PuzzleState& state, SolverState& solver, int a, int b) {
@@ -79,26 +116,8 @@ void markCells(PuzzleState& state, SolverState& solver, int a, int b) {
         for (int r = std::min(ra, rb) + 1; r < std::max(ra, rb); ++r) mark(r, ca, 'v');
 }
 
-// One end of a placement: its count drops, its linked neighbours grow.
-void linkEnd(PuzzleState& state, SolverState& solver, int cell, int other, int n) {
-    const int index = cell >= 0 && cell <= MaxCells ? solver.nodeOfCell[cell] : -1;
-    if (index >= 0) {
-        const SolverNode& node = solver.nodes[index];
-        int& count = state.NumGrid.data()[node.flat];
-        count -= n;
-        if (count < 0) solver.deadPosition = true;
-        state.LinkedNbrs[cell].add(other);
-        MarkNodeDirty(solver, index);
-        // Its neighbours list it for as long as it needs link ends, and their
-        // rules read its count.
-        if (count <= 0) {
-            for (const int stopper : node.nbr) MarkNodeDirty(solver, stopper);
-        } else {
-            for (const int stopper : node.nbr)
-                if (stopper >= 0) solver.settled[stopper] = 0;
-        }
-        return;
-    }
+// One end of a placement at a cell that is no indexed node.
+void strayEnd(PuzzleState& state, SolverState& solver, int cell, int other, int n) {
     const int r = state.rowOf(cell), c = state.colOf(cell);
     if (r == 0) {
         solver.deadPosition = true;
@@ -109,6 +128,34 @@ void linkEnd(PuzzleState& state, SolverState& solver, int cell, int other, int n
     state.LinkedNbrs[cell].add(other);
     solver.strayPlacement = true;
     if (state.NumGrid(r, c) <= 0) MarkAroundDirty(solver, cell);
+}
+
+// One end of a placement: its count drops, its linked neighbours grow. In
+// line in the placement, which has two.
+[[gnu::always_inline]] inline void linkEnd(PuzzleState& state, SolverState& solver, int cell,
+                                           int other, int n) {
+    const int index = cell >= 0 && cell <= MaxCells ? solver.nodeOfCell[cell] : -1;
+    if (index < 0) {
+        strayEnd(state, solver, cell, other, n);
+        return;
+    }
+    const SolverNode& node = solver.nodes[index];
+    int& count = state.NumGrid.data()[node.flat];
+    count -= n;
+    if (count < 0) solver.deadPosition = true;
+    // Only a placement of fewer than no links could give a finished node
+    // link ends to find again.
+    if (n < 0 && count > 0 && solver.dirtyFlag[index] == 2) solver.dirtyFlag[index] = 0;
+    state.LinkedNbrs[cell].add(other);
+    MarkNodeDirty(solver, index);
+    // Its neighbours list it for as long as it needs link ends, and their
+    // rules read its count.
+    if (count <= 0) {
+        for (const int stopper : node.nbr) MarkNodeDirty(solver, stopper);
+    } else {
+        for (const int stopper : node.nbr)
+            if (stopper >= 0) solver.settled[stopper] = 0;
+    }
 }
 
 // Fills entry in place, so its options keep the room of earlier entries.
@@ -136,28 +183,71 @@ void RecomputeCandidates(PuzzleState& state, SolverState& solver) {
 }
 
 void RefreshCandidates(PuzzleState& state, SolverState& solver) {
-    if (solver.allDirty) {
-        UnsettleAll(solver);
-        refreshNodes(state, solver, static_cast<int>(solver.nodes.size()), [](int i) { return i; });
-        solver.allDirty = false;
-    } else {
-        const int* dirty = solver.dirtyNodes.data();
-        refreshNodes(state, solver, static_cast<int>(solver.dirtyNodes.size()),
-                     [dirty](int i) { return dirty[i]; });
-    }
-    for (int node : solver.dirtyNodes) solver.dirtyFlag[node] = 0;
-    solver.dirtyNodes.clear();
+    refreshWaiting(state, solver);
 }
 
-void PlaceLinks(PuzzleState& state, SolverState& solver, const std::string& label, int a, int b,
-                int n) {
+namespace {
+
+// recompute false: the lists wait (see PlaceLinksInPass). The capacity is
+// lowered after the lists are taken, so the placement's own pair still shows
+// its old capacity in them until the next recomputation; turn builds before
+// that see it too.
+void place(PuzzleState& state, SolverState& solver, const std::string& label, int a, int b, int n,
+           bool recompute) {
     if (solver.trace) solver.trace(label, a, b, n);
     linkEnd(state, solver, a, b, n);
     linkEnd(state, solver, b, a, n);
     markCells(state, solver, a, b);
-    RefreshCandidates(state, solver);
+    if (recompute || solver.allDirty) refreshWaiting(state, solver);
     ++solver.SolveProgress;
-    if (!UsePairCapacity(state, solver, a, b, n)) solver.deadPosition = true;
+    const int entry = solver.pairs.find(state.SolLinks, a, b);
+    solver.lastEntry = entry;
+    solver.lastEnds = {a >= 0 && a <= MaxCells ? solver.nodeOfCell[a] : -1,
+                       b >= 0 && b <= MaxCells ? solver.nodeOfCell[b] : -1};
+    solver.turnBuilds = true;
+    if (entry < 0) {
+        solver.deadPosition = true;
+        return;
+    }
+    int& kind = state.SolLinks[entry].kind;
+    const int old = kind;
+    solver.lastCapacity = old;
+    kind = std::max(0, old - n);
+    MarkCellDirty(solver, a);
+    MarkCellDirty(solver, b);
+    if (old < n) solver.deadPosition = true;
+}
+
+}  // namespace
+
+void PlaceLinks(PuzzleState& state, SolverState& solver, const std::string& label, int a, int b,
+                int n) {
+    place(state, solver, label, a, b, n, true);
+}
+
+void PlaceLinksInPass(PuzzleState& state, SolverState& solver, const std::string& label, int a,
+                      int b, int n) {
+    place(state, solver, label, a, b, n, false);
+}
+
+void BuildListForTurn(PuzzleState& state, SolverState& solver, int node) {
+    const ListBuilder builder(state, solver);
+    const bool end = node == solver.lastEnds[0] || node == solver.lastEnds[1];
+    if (!end) {
+        builder.build(node);
+        return;
+    }
+    // An end of the last placement: the list its recomputation would have
+    // made, and the node still waits for the capacity it lowered.
+    builder.build<true>(node, solver.lastEntry, solver.lastCapacity);
+    solver.dirtyFlag[node] = 1;
+}
+
+void CatchUpLists(PuzzleState& state, SolverState& solver) {
+    if (!solver.turnBuilds || solver.allDirty) return;
+    // The ends keep waiting, so no entry leaves the list.
+    for (size_t i = 0; i < solver.dirtyNodes.size(); ++i)
+        ListForTurn(state, solver, solver.dirtyNodes[i]);
 }
 
 std::vector<OpenNodeEntry> OpenNodeList(const PuzzleState& state, const SolverState& solver) {

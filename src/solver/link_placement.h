@@ -38,6 +38,27 @@ void RefreshCandidates(PuzzleState& state, SolverState& solver);
 void PlaceLinks(PuzzleState& state, SolverState& solver, const std::string& label, int a, int b,
                 int n);
 
+// PlaceLinks with no recomputation, where the lists are next read by the
+// turns of a deduction pass (a rule's turn, or a search's trial): they wait
+// until a turn reads one (ListForTurn) or the pass ends (RefreshCandidates).
+// Every change to what a list is built from marks its node, so a list built
+// later from a later position is the one the recomputation would have made.
+void PlaceLinksInPass(PuzzleState& state, SolverState& solver, const std::string& label, int a,
+                      int b, int n);
+
+// Before a turn of the deduction pass reads the list of this node (its
+// index): builds it when it waits for a placement's recomputation. The test
+// is in line: most turns find their list up to date.
+void BuildListForTurn(PuzzleState& state, SolverState& solver, int node);
+inline void ListForTurn(PuzzleState& state, SolverState& solver, int node) {
+    if (solver.turnBuilds && !solver.allDirty && solver.dirtyFlag[node] == 1)
+        BuildListForTurn(state, solver, node);
+}
+
+// Every waiting list as PlaceLinks would have left it, for a caller that
+// stops after PlaceLinksInPass before a pass has read them.
+void CatchUpLists(PuzzleState& state, SolverState& solver);
+
 // The open-node list as of the last recomputation, in ascending order.
 std::vector<OpenNodeEntry> OpenNodeList(const PuzzleState& state, const SolverState& solver);
 

@@ -11,71 +11,72 @@ namespace {
 constexpr int kOpposite[4] = {DirRight, DirLeft, DirDown, DirUp};
 
 // Every cell that stops a scan (value 0 or more) becomes an indexed node; each
-// cell learns its nearest stopper in every direction. One sweep per row finds
-// the nodes and the stoppers left and right, one per column those above and
-// below; the candidate lists of the puzzle's cells are emptied on the way.
+// cell learns its nearest stopper in every direction. One sweep forward finds
+// the nodes, their neighbours and every cell's stoppers to the left and above
+// (keeping the last stopper of each column), one sweep backward the stoppers
+// to the right and below; the candidate lists of the puzzle's cells are
+// emptied on the way.
 void buildIndex(PuzzleState& state, SolverState& solver) {
     // Only the cells of the last index hold a node index.
     for (const SolverNode& node : solver.nodes) solver.nodeOfCell[node.cell] = -1;
     solver.nodes.clear();
     solver.nodeCells.clear();
     solver.cellStopper.resize(state.CellCount + 1);
-    solver.cellStopper[0] = {{-1, -1, -1, -1}};
-    std::vector<std::array<int, 4>>& around = solver.cellStopper;
+    std::array<int, 4>* const around = solver.cellStopper.data();
+    around[0] = {{-1, -1, -1, -1}};
     const int* numbers = state.NumGrid.data();
     CandList* lists = state.CandGrid.data();
-    for (int r = 1; r <= state.PuzRows; ++r) {
-        const int rowStart = state.CellNum(r, 1), rowFlat = IntGrid::flatIndex(r, 1);
-        int last = -1, lastCell = -1, runStart = rowStart;
-        for (int c = 1; c <= state.PuzCols; ++c) {
-            const int cell = rowStart + c - 1, flat = rowFlat + c - 1;
+    const int rows = state.PuzRows, cols = state.PuzCols;
+    std::array<int, MaxCols + 1> columnLast;
+    std::fill_n(columnLast.begin(), std::max(0, std::min(cols, MaxCols)) + 1, -1);
+    int* const nodeOfCell = solver.nodeOfCell.data();
+    for (int r = 1, cell = 1; r <= rows; ++r) {
+        const int rowFlat = IntGrid::flatIndex(r, 1);
+        int last = -1;
+        for (int c = 1; c <= cols; ++c, ++cell) {
+            const int flat = rowFlat + c - 1;
             lists[flat].clear();
+            std::array<int, 4>& stoppers = around[cell];
+            int& above = columnLast[c];
+            stoppers[DirLeft] = last;
+            stoppers[DirUp] = above;
             if (numbers[flat] < 0) continue;
-            const int stopper = static_cast<int>(solver.nodes.size());
+            const int index = static_cast<int>(solver.nodes.size());
             SolverNode& node = solver.nodes.emplace_back();
             node.cell = cell;
             node.row = r;
             node.col = c;
             node.flat = flat;
-            solver.nodeOfCell[cell] = stopper;
+            node.nbr[DirLeft] = last;
+            node.nbr[DirUp] = above;
+            if (last >= 0) {
+                SolverNode& left = solver.nodes[last];
+                left.nbr[DirRight] = index;
+                left.nbrFlat[DirRight] = flat;
+                node.nbrFlat[DirLeft] = left.flat;
+            }
+            if (above >= 0) {
+                SolverNode& up = solver.nodes[above];
+                up.nbr[DirDown] = index;
+                up.nbrFlat[DirDown] = flat;
+                node.nbrFlat[DirUp] = up.flat;
+            }
+            nodeOfCell[cell] = index;
             solver.nodeCells.push_back(cell);
-            for (int k = runStart; k != cell; ++k) {
-                around[k][DirLeft] = last;
-                around[k][DirRight] = stopper;
-            }
-            around[cell][DirLeft] = last;
-            if (lastCell >= 0) around[lastCell][DirRight] = stopper;
-            last = stopper;
-            lastCell = cell;
-            runStart = cell + 1;
+            last = above = index;
         }
-        for (int k = runStart, end = rowStart + state.PuzCols; k != end; ++k) {
-            around[k][DirLeft] = last;
-            around[k][DirRight] = -1;
-        }
-        if (lastCell >= 0) around[lastCell][DirRight] = -1;
     }
-    const int step = state.PuzCols, end = state.CellCount + 1;
-    for (int c = 1; c <= state.PuzCols; ++c) {
-        int last = -1, lastCell = -1, runStart = c;
-        for (int cell = c; cell < end; cell += step) {
-            const int stopper = solver.nodeOfCell[cell];
-            if (stopper < 0) continue;
-            for (int k = runStart; k != cell; k += step) {
-                around[k][DirUp] = last;
-                around[k][DirDown] = stopper;
-            }
-            around[cell][DirUp] = last;
-            if (lastCell >= 0) around[lastCell][DirDown] = stopper;
-            last = stopper;
-            lastCell = cell;
-            runStart = cell + step;
+    std::fill_n(columnLast.begin(), std::max(0, std::min(cols, MaxCols)) + 1, -1);
+    for (int r = rows, cell = state.CellCount; r >= 1; --r) {
+        int next = -1;
+        for (int c = cols; c >= 1; --c, --cell) {
+            std::array<int, 4>& stoppers = around[cell];
+            int& below = columnLast[c];
+            stoppers[DirRight] = next;
+            stoppers[DirDown] = below;
+            const int index = nodeOfCell[cell];
+            if (index >= 0) next = below = index;
         }
-        for (int k = runStart; k < end; k += step) {
-            around[k][DirUp] = last;
-            around[k][DirDown] = -1;
-        }
-        if (lastCell >= 0) around[lastCell][DirDown] = -1;
     }
 }
 
@@ -96,24 +97,20 @@ void BuildPairList(PuzzleState& state, SolverState& solver, int draw,
     for (int i = 0; i < static_cast<int>(count); ++i) {
         SolverNode& node = solver.nodes[i];
         const int value = numbers[node.flat];
+        if (value < 1) continue;
         CandList& list = lists[node.flat];
-        const std::array<int, 4>& stoppers = solver.cellStopper[node.cell];
         for (int d = 0; d < 4; ++d) {
-            const int other = stoppers[d];
-            node.nbr[d] = other;
-            node.pairEntry[d] = -1;
-            node.nbrFlat[d] = other < 0 ? 0 : solver.nodes[other].flat;
-            if (other < 0 || value < 1) continue;
-            const SolverNode& far = solver.nodes[other];
-            if (numbers[far.flat] < 1) continue;
-            list.push(far.cell);
+            const int other = node.nbr[d];
+            if (other < 0 || numbers[node.nbrFlat[d]] < 1) continue;
+            const int farCell = solver.nodes[other].cell;
+            list.push(farCell);
             const int entry = static_cast<int>(state.SolLinks.size());
-            state.SolLinks.push_back({node.cell, far.cell, KindNone});
+            state.SolLinks.push_back({node.cell, farCell, KindNone});
             if (other < i) {
-                node.pairEntry[d] = far.pairEntry[kOpposite[d]];
+                node.pairEntry[d] = solver.nodes[other].pairEntry[kOpposite[d]];
             } else {
                 node.pairEntry[d] = entry;
-                solver.pairs.add(node.cell, far.cell, entry);
+                solver.pairs.add(node.cell, farCell, entry);
             }
         }
         // As RecomputeCandidates gives them while every pair can take two.
@@ -125,6 +122,7 @@ void BuildPairList(PuzzleState& state, SolverState& solver, int draw,
     UnsettleAll(solver);
     solver.dirtyNodes.clear();
     solver.allDirty = true;
+    solver.turnBuilds = false;
     solver.strayPlacement = false;
 }
 
@@ -133,13 +131,11 @@ void BuildPairList(PuzzleState& state, int draw, const GuideLineFn& drawGuideLin
     BuildPairList(state, solver, draw, drawGuideLine);
 }
 
-int PairCapacity(const PuzzleState& state, const SolverState& solver, int a, int b) {
-    const int entry = solver.pairs.find(state.SolLinks, a, b);
-    return entry < 0 ? 0 : state.SolLinks[entry].kind;
-}
-
 bool UsePairCapacity(PuzzleState& state, SolverState& solver, int a, int b, int n) {
     const int entry = solver.pairs.find(state.SolLinks, a, b);
+    // Not a placement: lists read before the next recomputation are the
+    // ones stored.
+    solver.turnBuilds = false;
     if (entry < 0) return false;
     const int old = state.SolLinks[entry].kind;
     state.SolLinks[entry].kind = std::max(0, old - n);

@@ -27,7 +27,10 @@ void BuildPairList(PuzzleState& state, int draw, const GuideLineFn& drawGuideLin
 
 // Capacity 0..2 of the first entry naming a and b in either order; 0 when no
 // entry does.
-int PairCapacity(const PuzzleState& state, const SolverState& solver, int a, int b);
+inline int PairCapacity(const PuzzleState& state, const SolverState& solver, int a, int b) {
+    const int entry = solver.pairs.find(state.SolLinks, a, b);
+    return entry < 0 ? 0 : state.SolLinks[entry].kind;
+}
 
 // Lowers that entry's capacity by n, to no less than 0; nothing when no entry
 // names the pair. Returns false when the placement did not fit: no entry, or

@@ -26,14 +26,17 @@ void PushSnapshot(const PuzzleState& state, SolverState& solver) {
     std::uint8_t* kinds = snap.kinds.data();
     for (size_t i = 0; i < entries; ++i) kinds[i] = static_cast<std::uint8_t>(links[i].kind);
     const size_t count = solver.nodes.size();
+    const SolverNode* nodes = solver.nodes.data();
     snap.linked.resize(count);
-    for (size_t i = 0; i < count; ++i) snap.linked[i] = state.LinkedNbrs[solver.nodes[i].cell];
+    NeighbourList* linked = snap.linked.data();
+    for (size_t i = 0; i < count; ++i) linked[i] = state.LinkedNbrs[nodes[i].cell];
     // Lists still waiting for a recomputation would come back out of date.
     snap.candidatesKept = !solver.allDirty && solver.dirtyNodes.empty();
     if (snap.candidatesKept) {
         snap.candidates.resize(count);
-        for (size_t i = 0; i < count; ++i)
-            snap.candidates[i] = state.CandGrid(solver.nodes[i].row, solver.nodes[i].col);
+        CandList* candidates = snap.candidates.data();
+        const CandList* lists = state.CandGrid.data();
+        for (size_t i = 0; i < count; ++i) candidates[i] = lists[nodes[i].flat];
         snap.twoOptions = solver.twoOptions;
     }
 }
@@ -58,15 +61,18 @@ void RestoreSnapshot(PuzzleState& state, SolverState& solver, const Snapshot& sn
     }
     const size_t count = solver.nodes.size();
     const bool sameNodes = snapshot.linked.size() == count;
+    const SolverNode* nodes = solver.nodes.data();
     for (size_t i = 0; i < count && sameNodes; ++i)
-        state.LinkedNbrs[solver.nodes[i].cell] = snapshot.linked[i];
+        state.LinkedNbrs[nodes[i].cell] = snapshot.linked[i];
     solver.deadPosition = false;
     UnsettleAll(solver);
-    for (int node : solver.dirtyNodes) solver.dirtyFlag[node] = 0;
+    // Nodes finished below the snapshot may need links again.
+    std::fill(solver.dirtyFlag.begin(), solver.dirtyFlag.end(), 0);
+    solver.turnBuilds = false;
     solver.dirtyNodes.clear();
     if (snapshot.candidatesKept && sameNodes) {
-        for (size_t i = 0; i < count; ++i)
-            state.CandGrid(solver.nodes[i].row, solver.nodes[i].col) = snapshot.candidates[i];
+        CandList* lists = state.CandGrid.data();
+        for (size_t i = 0; i < count; ++i) lists[nodes[i].flat] = snapshot.candidates[i];
         solver.twoOptions = snapshot.twoOptions;
         solver.allDirty = false;
     } else {

@@ -36,6 +36,71 @@ std::string searchLabel(const SolverState& solver, int me, int neighbour) {
     return "connected" + PaddedNumText(me) + " with" + PaddedNumText(neighbour);
 }
 
+int linksOfKind(int kind) {
+    return kind == KindSingle ? 1 : kind == KindDouble ? 2 : 0;
+}
+
+int groupOf(std::vector<int>& up, int node) {
+    while (up[node] != node) node = up[node] = up[up[node]];
+    return node;
+}
+
+// SolutionIsValid for a solve that built the pair list from the start
+// numbers (startFromBuild): the same verdict, read pair by pair from the
+// nodes' neighbours and first entries. Every pair then joins two nodes above
+// 0 with no node between, and only its first entry carries links, unless
+// something other than a placement wrote a later one: then the full check.
+bool endIsValid(const PuzzleState& state, SolverState& solver) {
+    if (!solver.startFromBuild) return SolutionIsValid(state, solver);
+    const LinkEntry* links = state.SolLinks.data();
+    int all = 0;
+    for (const LinkEntry& entry : state.SolLinks) all += linksOfKind(entry.kind);
+    const int count = static_cast<int>(solver.nodes.size());
+    std::vector<int>& ends = solver.checkEnds;
+    std::vector<int>& up = solver.checkGroups;
+    ends.assign(static_cast<size_t>(count), 0);
+    up.resize(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) up[i] = i;
+    const SolverNode* nodes = solver.nodes.data();
+    const std::array<int, 4>* around = solver.cellStopper.data();
+    int first = 0;
+    for (int i = 0; i < count; ++i) {
+        const SolverNode& node = nodes[i];
+        for (const int d : {DirRight, DirDown}) {
+            const int entry = node.pairEntry[d];
+            if (entry < 0) continue;
+            const int n = linksOfKind(links[entry].kind);
+            if (n == 0) continue;
+            first += n;
+            const int j = node.nbr[d];
+            ends[i] += n;
+            ends[j] += n;
+            // A row pair crosses the column pair through a cell it passes
+            // when that one has links too.
+            if (d == DirRight)
+                for (int cell = node.cell + 1; cell < nodes[j].cell; ++cell) {
+                    const int above = around[cell][DirUp];
+                    const int across = above < 0 ? -1 : nodes[above].pairEntry[DirDown];
+                    if (across >= 0 && linksOfKind(links[across].kind) > 0) return false;
+                }
+            const int gi = groupOf(up, i), gj = groupOf(up, j);
+            if (gi != gj) up[gi] = gj;
+        }
+    }
+    if (first != all) return SolutionIsValid(state, solver);
+    const int* numbers = solver.startNumbers.data();
+    int group = -1;
+    for (int i = 0; i < count; ++i) {
+        const int number = numbers[nodes[i].flat];
+        if (number <= 0) continue;
+        if (ends[i] != number) return false;
+        const int g = groupOf(up, i);
+        if (group < 0) group = g;
+        if (g != group) return false;
+    }
+    return true;
+}
+
 // What a trial left behind. Refuted: the trial itself could not be completed;
 // Dead: the rules after it met a position that cannot be.
 enum class Outcome { Alive, Refuted, Dead, Solved, Cancelled };
@@ -59,7 +124,7 @@ Outcome propagate(PuzzleState& state, SolverState& solver, int& failed, OpenNode
         failed = 0;
         hooks.letEventsRun();
         if (!OpenNodeHead(state, solver, head)) {
-            if (SolutionIsValid(state, solver)) {
+            if (endIsValid(state, solver)) {
                 failed = 0;
                 return Outcome::Solved;
             }
@@ -216,8 +281,9 @@ void search(PuzzleState& state, SolverState& solver, int& failed, JobHooks& hook
                 solver.decisions.push_back(std::move(decision));
             }
             const int me = entry.cell;
-            PlaceLinks(state, solver, searchLabel(solver, me, first.cell), me, first.cell,
-                       first.count);
+            // The next lists read are those of the rules' turns.
+            PlaceLinksInPass(state, solver, searchLabel(solver, me, first.cell), me, first.cell,
+                             first.count);
             // A trial that cannot be completed is given up before the rules
             // spend any work on it.
             if (solver.deadPosition || !feasibility.solvable(state))
@@ -226,6 +292,7 @@ void search(PuzzleState& state, SolverState& solver, int& failed, JobHooks& hook
                 outcome = propagate(state, solver, failed, entry, hooks);
         }
         if (outcome == Outcome::Cancelled) {
+            CatchUpLists(state, solver);
             failed = 1;
             return;
         }
@@ -245,7 +312,10 @@ void search(PuzzleState& state, SolverState& solver, int& failed, JobHooks& hook
         assert(outcome != Outcome::Dead);
         if (outcome == Outcome::Dead) ++solver.propagationDeaths;
         // Back up to the newest decision point.
-        if (solver.decisions.empty()) return;
+        if (solver.decisions.empty()) {
+            CatchUpLists(state, solver);
+            return;
+        }
         DecisionEntry decision = std::move(solver.decisions.back());
         solver.decisions.pop_back();
         solver.SnapDepth = decision.depth;
@@ -263,6 +333,7 @@ void search(PuzzleState& state, SolverState& solver, int& failed, JobHooks& hook
 }  // namespace
 
 void SearchSolution(PuzzleState& state, SolverState& solver, int& failed, JobHooks& hooks) {
+    solver.startFromBuild = false;
     search(state, solver, failed, hooks, false);
 }
 
@@ -272,6 +343,7 @@ void SolvePuzzle(PuzzleState& state, SolverState& solver, int& limit, int& faile
     solver.feasibilityStats = FeasibilityStats();
     resetStartNumbers(state, solver, true);
     startWorkingState(state, solver);
+    solver.startFromBuild = true;
     if (RefuteNumbers(state, solver) != Refutation::None) {
         hooks.setBusyPointer(false);
         failed = 1;
@@ -292,7 +364,7 @@ void SolvePuzzle(PuzzleState& state, SolverState& solver, int& limit, int& faile
     const int open = solver.deadPosition ? 0 : openNodeCount(state, solver);
     // The rules are forced deductions, so a dead or invalid end of theirs
     // means the puzzle has no solution; the search checks its own end.
-    if (open == 0 && (solver.deadPosition || !SolutionIsValid(state, solver))) {
+    if (open == 0 && (solver.deadPosition || !endIsValid(state, solver))) {
         hooks.setBusyPointer(false);
         failed = 1;
         return;

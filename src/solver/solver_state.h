@@ -176,6 +176,11 @@ struct SolverState {
     FeasibilityStats feasibilityStats;
     // Judges the ends the search reaches (see SolutionIsValid).
     QuickSolutionCheck solutionCheck;
+    // SolvePuzzle built the pair list from the numbers in startNumbers, so its
+    // ends are judged from the pairs (see SolvePuzzle); with their storage.
+    bool startFromBuild = false;
+    std::vector<int> checkEnds;
+    std::vector<int> checkGroups;
     // Of the last search: trials the feasibility check called completable
     // that the rules then led to a dead end. Never more than 0 (see
     // SearchSolution); counted so that tests can hold the search to it.
@@ -200,10 +205,20 @@ struct SolverState {
     int startRows = MaxRows;
     int startCols = MaxCols;
 
-    // Candidate lists to rebuild at the next recomputation.
+    // Candidate lists to rebuild at the next recomputation. Per node, 1: in
+    // dirtyNodes; 2: its list was built when it needed no more link ends, so
+    // it stays empty (counts only fall) until a restore or a new pair list.
     std::vector<int> dirtyNodes;
     std::vector<std::uint8_t> dirtyFlag;
     bool allDirty = true;
+    // The last placement, for a list a turn builds before the next
+    // recomputation (turnBuilds: no other change since): its pair entry
+    // (-1: none), the capacity that pair had before, and its ends (node
+    // indices, -1 for other cells).
+    bool turnBuilds = false;
+    int lastEntry = -1;
+    int lastCapacity = 0;
+    std::array<int, 2> lastEnds{{-1, -1}};
     // Per node: 1 when the deduction rules last looked at it and placed
     // nothing, and none of what they read there (its count, its candidates,
     // their counts, the pairs' capacities) has changed since.

@@ -124,6 +124,37 @@ TEST(PuzzleReaderTest, StructKeptFromLineToLineReadsAsAFreshOne) {
     }
 }
 
+// The solve command reads the numbers alone, into the one struct it keeps:
+// the same numbers, size and faults as a full read, and no links, even where
+// an earlier full read left some.
+TEST(PuzzleReaderTest, NumbersAloneReadAsAFullReadWithoutLinks) {
+    const std::vector<std::string> lines = {
+        kExample,
+        " 5, 5;D;1-2.3,.....,2=2.1,.....,3...4,",
+        " 3, 3;D;...,...",
+        " 1, 3;D;..........................,",
+        " 3, 5;D;1-2=3,|.I.|,1-2=3,",
+        " 2, 2;D;1-12,1.,",
+        " 1, 4;D;1-=2,",
+        " 2, 25;D;1.......................1,........................2,",
+    };
+    ParsedPuzzle kept;
+    for (const std::string& line : lines) {
+        ParsedPuzzle full;
+        std::string fullReason, keptReason;
+        const bool fullOk = ParsePuzzleLine(line, full, fullReason);
+        ParsePuzzleLine(line, kept, keptReason);
+        keptReason.clear();
+        ASSERT_EQ(ParsePuzzleNumbers(line, kept, keptReason), fullOk) << line;
+        EXPECT_EQ(keptReason, fullReason) << line;
+        if (!fullOk) continue;
+        EXPECT_EQ(kept.rows, full.rows) << line;
+        EXPECT_EQ(kept.cols, full.cols) << line;
+        EXPECT_TRUE(kept.numbers == full.numbers) << line;
+        EXPECT_TRUE(kept.links.empty()) << line;
+    }
+}
+
 struct LinkScanCase {
     const char* name;
     const char* line;

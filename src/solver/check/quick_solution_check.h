@@ -36,7 +36,8 @@ class QuickSolutionCheck {
     // The links of the entries into the table; false on a fault they show alone.
     bool take(const PuzzleState& state, const IntGrid& numbers,
               const std::vector<LinkEntry>& entries);
-    // Whether the node at cell k has its number and the group of first (0: none yet).
+    // Whether cell k is no node, or a node with its number in the group of
+    // first (0: none yet).
     bool nodeHolds(const PuzzleState& state, const IntGrid& numbers, int k, int& first);
 
     std::vector<Cell> cells_;

@@ -142,6 +142,25 @@ void CheckSolutionCounts(const PuzzleState& state, int& bad) {
         add(entry.a, n);
         add(entry.b, n);
     }
+    // Row by row where the cells are numbered so: no look-up of each cell's
+    // place.
+    const int rows = state.PuzRows, cols = state.PuzCols;
+    if (state.NumberedRows == rows && state.NumberedCols == cols && rows <= MaxRows &&
+        cols <= MaxCols && cells == rows * cols) {
+        for (int r = 1, k = 0; r <= rows; ++r) {
+            const int* numbers = &state.NumGrid(r, 1);
+            for (int c = 0; c < cols; ++c) {
+                const int number = numbers[c];
+                ++k;
+                if (number > 0 && number != count[k]) {
+                    bad = 1;
+                    return;
+                }
+            }
+        }
+        bad = 0;
+        return;
+    }
     for (int k = 1; k <= cells; ++k) {
         const int number = state.NumGrid(state.RowOf[k], state.ColOf[k]);
         if (number > 0 && number != count[k]) {

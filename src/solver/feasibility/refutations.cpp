@@ -8,34 +8,43 @@ namespace ketta {
 Refutation RefuteNumbers(const PuzzleState& state, const SolverState& solver) {
     const int count = static_cast<int>(solver.nodes.size());
     const int* numbers = state.NumGrid.data();
-    auto need = [&](int node) { return numbers[solver.nodes[node].flat]; };
+    const SolverNode* nodes = solver.nodes.data();
+    // A node per cell at most: room on the stack, so no solve pays for memory.
+    // The numbers are read once; a node's nearest stopper to the right or
+    // below has it as its own nearest one the other way, so each pair is
+    // met once, from its left or upper end.
+    std::array<int, MaxCells + 1> need, offered;
+    for (int i = 0; i < count; ++i) {
+        need[i] = numbers[nodes[i].flat];
+        offered[i] = 0;
+    }
     // Two nodes are a pair when each is the other's nearest stopper and
     // both still need links.
     auto partner = [&](int node, int d) {
-        const SolverNode& n = solver.nodes[node];
-        const int other = n.nbr[d];
-        return other >= 0 && numbers[n.nbrFlat[d]] > 0 ? other : -1;
+        const int other = nodes[node].nbr[d];
+        return other >= 0 && need[other] > 0 ? other : -1;
     };
     long total = 0;
     int first = -1, asking = 0;
-    bool overAsks = false;
     for (int i = 0; i < count; ++i) {
-        const int n = need(i);
+        const int n = need[i];
         if (n <= 0) continue;
         total += n;
         ++asking;
         if (first < 0) first = i;
-        int offered = 0;
-        for (int d = 0; d < 4; ++d)
-            if (const int other = partner(i, d); other >= 0) offered += std::min(2, need(other));
-        overAsks = overAsks || n > offered;
+        for (int d : {DirRight, DirDown}) {
+            if (const int other = partner(i, d); other >= 0) {
+                offered[i] += std::min(2, need[other]);
+                offered[other] += std::min(2, n);
+            }
+        }
     }
     if (asking == 0) return Refutation::None;
     if (total % 2 != 0) return Refutation::OddTotal;
-    if (overAsks) return Refutation::NodeOverAsks;
+    for (int i = 0; i < count; ++i)
+        if (need[i] > offered[i]) return Refutation::NodeOverAsks;
 
     // One walk from the first node both joins and two-colours the graph.
-    // A node per cell at most: room on the stack, so no solve pays for memory.
     std::array<int, MaxCells + 1> side, queue;
     std::fill_n(side.begin(), count, -1);
     int queued = 0;
@@ -45,7 +54,7 @@ Refutation RefuteNumbers(const PuzzleState& state, const SolverState& solver) {
     long sideTotal[2] = {0, 0};
     for (int at = 0; at < queued; ++at) {
         const int node = queue[at];
-        sideTotal[side[node]] += need(node);
+        sideTotal[side[node]] += need[node];
         for (int d = 0; d < 4; ++d) {
             const int other = partner(node, d);
             if (other < 0) continue;

@@ -14,8 +14,8 @@ void SmallJudge::prepare(const PairGraph& graph) {
         crosses_[p] = 0;
     }
     for (const auto& [a, b] : graph.crossings) {
-        crosses_[a] |= 1u << b;
-        crosses_[b] |= 1u << a;
+        crosses_[a] |= std::uint64_t{1} << b;
+        crosses_[b] |= std::uint64_t{1} << a;
     }
     witness_.resize(pairs_);
     positions_ = 0;
@@ -29,12 +29,12 @@ JudgeAnswer SmallJudge::solvable(const PairBounds& bounds, long budget) {
         roomLeft_[n] = 0;
     }
     // Placed links come first: they close what they cross.
-    std::uint32_t placed = 0, closed = 0;
+    std::uint64_t placed = 0, closed = 0;
     for (int p = 0; p < pairs_; ++p) {
         if (least[p] > most[p]) return JudgeAnswer::Unsolvable;
         value_[p] = least[p];
         if (least[p] == 0) continue;
-        placed |= 1u << p;
+        placed |= std::uint64_t{1} << p;
         closed |= crosses_[p];
         wanted_[u_[p]] -= least[p];
         wanted_[v_[p]] -= least[p];
@@ -42,7 +42,7 @@ JudgeAnswer SmallJudge::solvable(const PairBounds& bounds, long budget) {
     if (placed & closed) return JudgeAnswer::Unsolvable;
     openCount_ = 0;
     for (int p = 0; p < pairs_; ++p) {
-        const int room = (closed >> p & 1u) ? 0 : most[p] - least[p];
+        const int room = (closed >> p & 1) ? 0 : most[p] - least[p];
         room_[p] = static_cast<std::int8_t>(room);
         if (room == 0) continue;
         open_[openCount_++] = static_cast<std::uint8_t>(p);
@@ -85,8 +85,8 @@ int SmallJudge::search(int index) {
         value_[p] = static_cast<std::int8_t>(base + add);
         wanted_[u] -= add;
         wanted_[v] -= add;
-        const std::uint32_t before = used_;
-        if (value_[p] > 0) used_ |= 1u << p;
+        const std::uint64_t before = used_;
+        if (value_[p] > 0) used_ |= std::uint64_t{1} << p;
         result = search(index + 1);
         used_ = before;
         wanted_[u] += add;
@@ -108,8 +108,8 @@ bool SmallJudge::joined() const {
         return n;
     };
     int groups = nodes_;
-    for (std::uint32_t rest = used_; rest != 0; rest &= rest - 1) {
-        const int p = __builtin_ctz(rest);
+    for (std::uint64_t rest = used_; rest != 0; rest &= rest - 1) {
+        const int p = __builtin_ctzll(rest);
         const int a = find(u_[p]), b = find(v_[p]);
         if (a == b) continue;
         root[a] = static_cast<std::uint8_t>(b);

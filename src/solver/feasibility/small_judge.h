@@ -19,7 +19,7 @@ namespace ketta {
 
 class SmallJudge {
   public:
-    static constexpr int kMaxPairs = 32;
+    static constexpr int kMaxPairs = 64;
     static constexpr int kMaxNodes = 64;
 
     // Whether the graph is small enough for this judge.
@@ -44,7 +44,7 @@ class SmallJudge {
     int nodes_ = 0;
     int pairs_ = 0;
     std::array<std::uint8_t, kMaxPairs> u_{}, v_{};
-    std::array<std::uint32_t, kMaxPairs> crosses_{};  // per pair, the pairs it crosses
+    std::array<std::uint64_t, kMaxPairs> crosses_{};  // per pair, the pairs it crosses
     std::array<int, kMaxNodes> need_{};
     // Per question and its search: the pairs still open, in order, their
     // room, the links chosen, and per node the link ends still wanted, the
@@ -53,7 +53,7 @@ class SmallJudge {
     int openCount_ = 0;
     std::array<std::int8_t, kMaxPairs> value_{}, room_{};
     std::array<int, kMaxNodes> wanted_{}, roomLeft_{};
-    std::uint32_t used_ = 0;  // pairs with at least one link
+    std::uint64_t used_ = 0;  // pairs with at least one link
     long budget_ = 0;
     long positions_ = 0;
     std::vector<std::int8_t> witness_;

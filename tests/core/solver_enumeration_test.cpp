@@ -70,8 +70,9 @@ int nudgeNumber(PuzzleState& state, Random& random, int delta, int except = 0) {
     return cell;
 }
 
-// Run with both judges of the feasibility check, and with the thorough one
-// alone, which the small puzzles here would otherwise never reach.
+// Run with the judges of the feasibility check in their order, with the
+// thorough one alone, which the small puzzles here would otherwise never
+// reach, and with a budget that hands questions on early.
 class SolverEnumerationTest : public ::testing::TestWithParam<long> {};
 
 TEST_P(SolverEnumerationTest, FailsExactlyWhenNoSolutionExists) {
@@ -135,10 +136,44 @@ TEST_P(SolverEnumerationTest, GrownPuzzlesAreSolved) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Judges, SolverEnumerationTest, ::testing::Values(200L, 0L),
+// The judges' answers are exact, so the search reaches the same first
+// solution in its order whichever of them answer: the thorough one alone,
+// all of them in turn, or with a budget so small that the small and quick
+// judges hand most questions on.
+TEST(SolverJudgesTest, TheSolutionDoesNotDependOnWhichJudgeAnswers) {
+    Random random(31);
+    int searched = 0;
+    for (int round = 0; round < 300; ++round) {
+        const int rows = 5 + random.below(8), cols = 5 + random.below(8);
+        testing::GrownPuzzle grown =
+            testing::growPuzzle(rows, cols, rows * cols / 3, round % 2 == 0, random);
+        const std::string line = lineOf(grown.state);
+        std::vector<LinkEntry> links[3];
+        const long budgets[3] = {200, 3, 0};
+        for (int judge = 0; judge < 3; ++judge) {
+            PuzzleState state = grown.state;
+            SolverState solver;
+            solver.quickJudgeBudget = budgets[judge];
+            JobHooks hooks;
+            int limit = 0, failed = 1;
+            SolvePuzzle(state, solver, limit, failed, hooks);
+            ASSERT_EQ(failed, 0) << line;
+            links[judge] = state.SolLinks;
+            if (judge == 1 && solver.feasibilityStats.calls > 1) ++searched;
+        }
+        EXPECT_EQ(links[1], links[0]) << line;
+        EXPECT_EQ(links[2], links[0]) << line;
+    }
+    EXPECT_GT(searched, 100);
+}
+
+// With a budget of 3 the small judge gives up on most questions and hands
+// them to the quick judge, started then, and on to the thorough one.
+INSTANTIATE_TEST_SUITE_P(Judges, SolverEnumerationTest, ::testing::Values(200L, 0L, 3L),
                          [](const ::testing::TestParamInfo<long>& judge) {
-                             return judge.param ? std::string("QuickFirst")
-                                                : std::string("ThoroughOnly");
+                             return judge.param == 200 ? std::string("QuickFirst")
+                                    : judge.param == 0 ? std::string("ThoroughOnly")
+                                                       : std::string("SmallBudget");
                          });
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "solver/feasibility/bounds_check.h"
 #include "solver/feasibility/link_sat.h"
 #include "solver/feasibility/pair_graph.h"
+#include "solver/feasibility/small_judge.h"
 #include "solver/pair_list.h"
 #include "solver_fixtures.h"
 #include "solver_grown_puzzles.h"
@@ -116,6 +117,18 @@ void expectValidModel(const PuzzleState& state, const Judged& judged, const Link
     ASSERT_TRUE(check.valid()) << line << ": " << DescribeFault(state, check);
 }
 
+void expectValidWitness(const PuzzleState& state, const Judged& judged,
+                        const std::vector<std::int8_t>& witness, const PairBounds& bounds,
+                        const std::string& line) {
+    ASSERT_EQ(witness.size(), bounds.least.size()) << line;
+    for (size_t p = 0; p < witness.size(); ++p) {
+        ASSERT_GE(witness[p], bounds.least[p]) << line;
+        ASSERT_LE(witness[p], bounds.most[p]) << line;
+    }
+    const SolutionCheck check = CheckSolution(state, state.OrigGrid, linksOf(judged, witness));
+    ASSERT_TRUE(check.valid()) << line << ": " << DescribeFault(state, check);
+}
+
 struct SizeCase {
     const char* name;
     int smallest, sizes;  // rows and columns from smallest to smallest + sizes - 1
@@ -195,18 +208,54 @@ TEST(QuickJudgeTest, AgreesWithTheThoroughJudge) {
             ASSERT_EQ(answer, expected) << line << " question " << question;
             (expected == JudgeAnswer::Solvable ? yes : no)++;
             if (answer != JudgeAnswer::Solvable) continue;
-            const std::vector<std::int8_t>& witness = quick.witness();
-            for (size_t p = 0; p < witness.size(); ++p) {
-                ASSERT_GE(witness[p], bounds.least[p]) << line;
-                ASSERT_LE(witness[p], bounds.most[p]) << line;
-            }
-            const SolutionCheck check =
-                CheckSolution(state, state.OrigGrid, linksOf(judged, witness));
-            ASSERT_TRUE(check.valid()) << line << ": " << DescribeFault(state, check);
+            expectValidWitness(state, judged, quick.witness(), bounds, line);
         }
     }
     EXPECT_GT(yes, 200);
     EXPECT_GT(no, 200);
+}
+
+// The small judge keeps nothing from one question to the next, so it is
+// asked in any order: the search's tightening, fresh starts, and bounds
+// looser than the last question's. On every graph it takes (crossings and
+// dead ends of its budget included) it must answer as the thorough judge
+// does, and its solutions must hold.
+TEST(SmallJudgeTest, AgreesWithTheThoroughJudge) {
+    Random random(11);
+    int yes = 0, no = 0, large = 0, withCrossings = 0;
+    for (int round = 0; round < 300; ++round) {
+        const int rows = 4 + random.below(9), cols = 4 + random.below(9);
+        testing::GrownPuzzle grown = testing::growPuzzle(rows, cols, rows * cols / 2, true, random);
+        PuzzleState& state = grown.state;
+        const std::string line = FormatPuzzleLine(state);
+        const Judged judged = graphOf(state);
+        if (!SmallJudge::fits(judged.graph)) continue;
+        if (judged.graph.pairs.size() > 40) ++large;
+        if (!judged.graph.crossings.empty()) ++withCrossings;
+        LinkSat sat = solverFor(judged, false);
+        SmallJudge small;
+        small.prepare(judged.graph);
+        PairBounds bounds;
+        bounds.open(judged.graph.pairs.size());
+        for (int question = 0; question < 12; ++question) {
+            if (question % 3 == 2 && !bounds.least.empty()) {
+                const int p = random.below(static_cast<int>(bounds.least.size()));
+                bounds.least[p] = 0;
+                bounds.most[p] = 2;
+            }
+            nextQuestion(question, random, bounds.least, bounds.most);
+            const JudgeAnswer expected = sat.solve(bounds);
+            const JudgeAnswer answer = small.solvable(bounds, 100000000);
+            ASSERT_EQ(answer, expected) << line << " question " << question;
+            (expected == JudgeAnswer::Solvable ? yes : no)++;
+            if (answer == JudgeAnswer::Solvable)
+                expectValidWitness(state, judged, small.witness(), bounds, line);
+        }
+    }
+    EXPECT_GT(yes, 300);
+    EXPECT_GT(no, 300);
+    EXPECT_GT(large, 10);
+    EXPECT_GT(withCrossings, 50);
 }
 
 // Two pairs of 1s that can never meet: each half alone would be solved.

@@ -32,11 +32,13 @@ Refutation RefuteNumbers(const PuzzleState& state, const SolverState& solver) {
         total += n;
         ++asking;
         if (first < 0) first = i;
-        for (int d : {DirRight, DirDown}) {
-            if (const int other = partner(i, d); other >= 0) {
-                offered[i] += std::min(2, need[other]);
-                offered[other] += std::min(2, n);
-            }
+        if (const int other = partner(i, DirRight); other >= 0) {
+            offered[i] += std::min(2, need[other]);
+            offered[other] += std::min(2, n);
+        }
+        if (const int other = partner(i, DirDown); other >= 0) {
+            offered[i] += std::min(2, need[other]);
+            offered[other] += std::min(2, n);
         }
     }
     if (asking == 0) return Refutation::None;
@@ -55,16 +57,21 @@ Refutation RefuteNumbers(const PuzzleState& state, const SolverState& solver) {
     for (int at = 0; at < queued; ++at) {
         const int node = queue[at];
         sideTotal[side[node]] += need[node];
-        for (int d = 0; d < 4; ++d) {
+        const int mine = side[node];
+        auto visit = [&](int d) {
             const int other = partner(node, d);
-            if (other < 0) continue;
+            if (other < 0) return;
             if (side[other] < 0) {
-                side[other] = 1 - side[node];
+                side[other] = 1 - mine;
                 queue[queued++] = other;
-            } else if (side[other] == side[node]) {
+            } else if (side[other] == mine) {
                 twoSided = false;
             }
-        }
+        };
+        visit(DirLeft);
+        visit(DirRight);
+        visit(DirUp);
+        visit(DirDown);
     }
     if (queued < asking) return Refutation::ApartGroups;
     if (twoSided && sideTotal[0] != sideTotal[1]) return Refutation::UnevenSides;

@@ -17,14 +17,18 @@ void BuildPairGraph(const PuzzleState& state, const SolverState& solver, PairGra
     graph.crossings.clear();
     std::vector<int>& pairOfEntry = graph.pairOfEntry;
     pairOfEntry.assign(state.SolLinks.size(), -1);
+    // The two directions spelt out: a loop over them costs a small puzzle more
+    // than its pairs do.
+    auto add = [&](int i, const SolverNode& node, int d) {
+        if (node.nbr[d] < 0 || node.pairEntry[d] < 0) return;
+        pairOfEntry[node.pairEntry[d]] = static_cast<int>(graph.pairs.size());
+        graph.pairs.push_back({i, node.nbr[d], node.pairEntry[d]});
+    };
     for (int i = 0; i < count; ++i) {
         const SolverNode& node = solver.nodes[i];
         graph.need[i] = std::max(0, solver.startNumbers(node.row, node.col));
-        for (int d : {DirRight, DirDown}) {
-            if (node.nbr[d] < 0 || node.pairEntry[d] < 0) continue;
-            pairOfEntry[node.pairEntry[d]] = static_cast<int>(graph.pairs.size());
-            graph.pairs.push_back({i, node.nbr[d], node.pairEntry[d]});
-        }
+        add(i, node, DirRight);
+        add(i, node, DirDown);
     }
     // A row pair and a column pair cross where both pass the same empty cell.
     auto pairThrough = [&](int stopper, int d) {

@@ -53,49 +53,78 @@ JudgeAnswer SmallJudge::solvable(const PairBounds& bounds, long budget) {
         if (wanted_[n] < 0 || wanted_[n] > roomLeft_[n]) return JudgeAnswer::Unsolvable;
     used_ = placed;
     budget_ = budget;
-    const int result = search(0);
+    const int result = search();
     if (result < 0) return JudgeAnswer::Unknown;
     if (result == 0) return JudgeAnswer::Unsolvable;
     return JudgeAnswer::Solvable;
 }
 
-// 1: a solution (in witness_), 0: none below, -1: out of budget.
-int SmallJudge::search(int index) {
-    ++positions_;
-    if (budget_-- == 0) return -1;
-    if (index == openCount_) {
-        if (!joined()) return 0;
-        std::copy(value_.begin(), value_.begin() + pairs_, witness_.begin());
-        return 1;
-    }
-    const int p = open_[index], u = u_[p], v = v_[p], room = room_[p];
-    const bool fresh = value_[p] == 0;
-    // A link crossing one chosen before is impossible; the node's other open
-    // pairs must be able to give what this one does not.
-    int most = std::min({room, wanted_[u], wanted_[v]});
-    if (fresh && (crosses_[p] & used_)) most = 0;
-    int least =
-        std::max({0, wanted_[u] - (roomLeft_[u] - room), wanted_[v] - (roomLeft_[v] - room)});
-    if (least > most) return 0;
-    const std::int8_t base = value_[p];
-    roomLeft_[u] -= room;
-    roomLeft_[v] -= room;
-    int result = 0;
-    for (int add = most; add >= least && result == 0; --add) {
-        value_[p] = static_cast<std::int8_t>(base + add);
-        wanted_[u] -= add;
-        wanted_[v] -= add;
-        const std::uint64_t before = used_;
+// 1: a solution (in witness_), 0: none, -1: out of budget. Depth first
+// over the open pairs in their order, the most links first, without a call
+// per position: on a small grid the calls cost as much as the positions.
+int SmallJudge::search() {
+    std::array<std::int8_t, kMaxPairs> added, fewest;  // per level
+    int level = 0;
+    // Gives the pair of a level `add` more links than its least.
+    auto place = [&](int at, int add) {
+        const int p = open_[at];
+        added[at] = static_cast<std::int8_t>(add);
+        value_[p] = static_cast<std::int8_t>(value_[p] + add);
+        wanted_[u_[p]] -= add;
+        wanted_[v_[p]] -= add;
         if (value_[p] > 0) used_ |= std::uint64_t{1} << p;
-        result = search(index + 1);
-        used_ = before;
-        wanted_[u] += add;
-        wanted_[v] += add;
+    };
+    auto unplace = [&](int at) {
+        const int p = open_[at], add = added[at];
+        value_[p] = static_cast<std::int8_t>(value_[p] - add);
+        wanted_[u_[p]] += add;
+        wanted_[v_[p]] += add;
+        if (value_[p] == 0) used_ &= ~(std::uint64_t{1} << p);
+    };
+    for (;;) {
+        ++positions_;
+        if (budget_-- == 0) return -1;
+        bool deeper = false;
+        if (level == openCount_) {
+            if (joined()) {
+                std::copy(value_.begin(), value_.begin() + pairs_, witness_.begin());
+                return 1;
+            }
+        } else {
+            const int p = open_[level], u = u_[p], v = v_[p], room = room_[p];
+            // A link crossing one chosen before is impossible; the node's
+            // other open pairs must be able to give what this one does not.
+            const int wantU = wanted_[u], wantV = wanted_[v];
+            int most = std::min(room, std::min(wantU, wantV));
+            if (value_[p] == 0 && (crosses_[p] & used_)) most = 0;
+            const int least =
+                std::max(0, std::max(wantU - (roomLeft_[u] - room), wantV - (roomLeft_[v] - room)));
+            if (least <= most) {
+                roomLeft_[u] -= room;
+                roomLeft_[v] -= room;
+                fewest[level] = static_cast<std::int8_t>(least);
+                place(level, most);
+                ++level;
+                deeper = true;
+            }
+        }
+        if (deeper) continue;
+        // Back to the newest level with fewer links left to try.
+        for (;;) {
+            if (level == 0) return 0;
+            --level;
+            const int add = added[level];
+            unplace(level);
+            if (add > fewest[level]) {
+                place(level, add - 1);
+                ++level;
+                break;
+            }
+            const int p = open_[level];
+            roomLeft_[u_[p]] += room_[p];
+            roomLeft_[v_[p]] += room_[p];
+        }
     }
-    roomLeft_[u] += room;
-    roomLeft_[v] += room;
-    value_[p] = base;
-    return result;
 }
 
 // Whether the chosen links join every node into one group.

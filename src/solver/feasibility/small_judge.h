@@ -38,7 +38,7 @@ class SmallJudge {
     long positionsSearched() const { return positions_; }  // so far, since prepare
 
   private:
-    int search(int index);
+    int search();
     bool joined() const;
 
     int nodes_ = 0;

@@ -61,6 +61,7 @@ void FeasibilityCheck::prepare(const PuzzleState& state, const SolverState& solv
     readPlaced(state);
     flowBuilt_ = false;
     smallGraph_ = SmallJudge::fits(graph_);
+    smallGaveUp_ = false;
     depth_ = 0;
     quickPositions_ = 0;
     quickDepth_ = -1;
@@ -178,10 +179,13 @@ bool FeasibilityCheck::solvable(const PuzzleState& state) {
 
 // Leaves the witness of a yes in witness_.
 JudgeAnswer FeasibilityCheck::askQuick() {
-    if (smallGraph_) {
+    if (smallGraph_ && !smallGaveUp_) {
         const JudgeAnswer answer = small_.solvable(bounds_, quickBudget_);
         if (answer == JudgeAnswer::Solvable) witness_ = small_.witness();
         if (answer != JudgeAnswer::Unknown) return answer;
+        smallGaveUp_ = true;
+    }
+    if (smallGraph_) {
         if (!quickStarted_) {
             quick_.prepare(graph_);
             quick_.begin(bounds_);

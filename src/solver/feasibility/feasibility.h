@@ -76,6 +76,7 @@ class FeasibilityCheck {
     // back to or above the depth it started at leaves it to be started again.
     SmallJudge small_;
     bool smallGraph_ = false;
+    bool smallGaveUp_ = false;  // once in a search: the quick judge takes the rest
     bool quickStarted_ = false;
     int quickDepth_ = -1;      // the depth the quick judge's bottom lies below
     int depth_ = 0;            // of the last snapshot remembered or restored

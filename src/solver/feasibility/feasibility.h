@@ -8,10 +8,11 @@
 // options of the same decision point: they are explored as the rest of the
 // position, not as a second look at the same links.
 //
-// The answers come from two exact judges of its own that never touch the
+// The answers come from exact judges of its own that never touch the
 // puzzle state: a quick one (BoundsCheck) that settles most questions within
-// a small budget, and a thorough one (LinkSat), started only when the quick
-// one gives up, that keeps what it learns for the whole search. The last
+// a small budget, preceded on small graphs by one (SmallJudge) that needs
+// no setup, and a thorough one (LinkSat), started only when the quick one
+// gives up, that keeps what it learns for the whole search. The last
 // solution found is kept too: while it still holds every placed link, the
 // answer is yes without any work, and when a trial is off it on a pair or
 // two, a few changes to it (WitnessRepair) often give the yes as well.

@@ -72,7 +72,12 @@ class DuringJob {
 
 class CreateTest : public WorkFolderTest {
   protected:
-    void SetUp() override { startWith(FivePuzzles(), 3); }
+    void SetUp() override {
+        startWith(FivePuzzles(), 3);
+        // The generator gives up on about one puzzle in a few hundred; a
+        // seed of the clock would make a count of created puzzles a gamble.
+        w().random().reseed(1);
+    }
     void createOne(const QString& size) {
         child<QLineEdit>("GridSize")->setText(size);
         pushButton("cmdnew1");

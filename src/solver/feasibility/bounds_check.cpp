@@ -40,12 +40,20 @@ void BoundsCheck::prepare(const PairGraph& graph) {
     const int pairCount = static_cast<int>(pairs_.size());
     lo_.resize(pairCount);
     hi_.resize(pairCount);
-    for (int p = 0; p < pairCount; ++p) {
-        lo_[p] = 0;
-        hi_[p] = 2;
-    }
     sumLo_.resize(count);
     sumHi_.resize(count);
+    for (int i = 0; i < count; ++i) sumHi_[i] = 0;
+    // No pair takes more links than either end's number: the narrowing by
+    // numbers would find that first thing, one call per pair, and it is the
+    // same end whichever way it is reached.
+    for (int p = 0; p < pairCount; ++p) {
+        const int u = pairs_[p].u, v = pairs_[p].v;
+        const int cap = std::max(0, std::min({2, need_[u], need_[v]}));
+        lo_[p] = 0;
+        hi_[p] = static_cast<std::int8_t>(cap);
+        sumHi_[u] += cap;
+        sumHi_[v] += cap;
+    }
     parent_.resize(count);
     groupSize_.resize(count);
     groupNeed_ = need_;
@@ -55,7 +63,6 @@ void BoundsCheck::prepare(const PairGraph& graph) {
     failures_.resize(count);
     for (int i = 0; i < count; ++i) {
         sumLo_[i] = 0;
-        sumHi_[i] = 2 * nodePairs_.size(i);
         parent_[i] = i;
         groupSize_[i] = 1;
         // Every node waits to be narrowed, the first one last.

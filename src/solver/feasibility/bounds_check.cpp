@@ -75,9 +75,11 @@ void BoundsCheck::prepare(const PairGraph& graph) {
     positionDead_ = false;
     pairClosed_ = linkAdded_ = true;
     positions_ = 0;
+    fresh_ = true;
 }
 
 JudgeAnswer BoundsCheck::solvable(const PairBounds& bounds, long budget) {
+    fresh_ = false;
     if (!follow(bounds)) return JudgeAnswer::Unsolvable;
     budget_ = budget;
     const int result = search(0);
@@ -106,7 +108,58 @@ void BoundsCheck::restore(int depth) {
 }
 
 void BoundsCheck::begin(const PairBounds& bounds) {
-    follow(bounds);
+    if (!fresh_) {
+        follow(bounds);
+        return;
+    }
+    // Nothing is ever undone below this position, so it is reached in bulk:
+    // every bound at once, groups joined with shortcuts, no trail. Narrowing
+    // by numbers and crossings ends the same whatever order it goes in (every
+    // node still waits for it), and what comes after starts from that end.
+    const int pairCount = static_cast<int>(pairs_.size());
+    const int count = static_cast<int>(need_.size());
+    bool alive = true;
+    for (int p = 0; p < pairCount; ++p) {
+        const int least = bounds.least[p], most = std::min<int>(hi_[p], bounds.most[p]);
+        if (least > most) alive = false;
+        const int u = pairs_[p].u, v = pairs_[p].v;
+        if (most < hi_[p]) {
+            sumHi_[u] -= hi_[p] - most;
+            sumHi_[v] -= hi_[p] - most;
+            hi_[p] = static_cast<std::int8_t>(most);
+        }
+        if (least == 0) continue;
+        lo_[p] = static_cast<std::int8_t>(least);
+        sumLo_[u] += least;
+        sumLo_[v] += least;
+    }
+    for (int i = 0; i < count; ++i) groupNeed_[i] = need_[i] - sumLo_[i];
+    auto root = [this](int node) {
+        while (parent_[node] != node) node = parent_[node] = parent_[parent_[node]];
+        return node;
+    };
+    for (int p = 0; p < pairCount && alive; ++p) {
+        if (lo_[p] == 0) continue;
+        int a = root(pairs_[p].u), b = root(pairs_[p].v);
+        if (a != b) {
+            if (groupSize_[a] < groupSize_[b]) std::swap(a, b);
+            parent_[b] = a;
+            --groupCount_;
+            groupSize_[a] += groupSize_[b];
+            groupNeed_[a] += groupNeed_[b];
+        }
+        for (const int* q = crossing_.begin(p); q != crossing_.end(p); ++q) {
+            if (lo_[*q] > 0) alive = false;
+            if (hi_[*q] == 0) continue;
+            sumHi_[pairs_[*q].u] -= hi_[*q];
+            sumHi_[pairs_[*q].v] -= hi_[*q];
+            hi_[*q] = 0;
+        }
+    }
+    fresh_ = false;
+    alive = alive && narrow();
+    if (!alive) positionDead_ = true;
+    trail_.clear();
 }
 
 // Brings the bottom of the trail to the bounds.

@@ -106,6 +106,7 @@ class BoundsCheck {
     std::vector<Change> trail_;
     std::vector<size_t> depthMarks_;
     bool positionDead_ = false;
+    bool fresh_ = false;  // nothing but prepare since prepare
     std::vector<int> queue_;
     std::vector<std::uint8_t> queued_;
     std::vector<long> failures_;  // per node: how often its count could not be met

@@ -70,6 +70,10 @@ void BoundsCheck::prepare(const PairGraph& graph) {
         queue_[i] = i;
         failures_[i] = 0;
     }
+    // One block for the walk's space, so that a search pays for it once.
+    const size_t walkSpace =
+        10 * static_cast<size_t>(count) + 1 + 7 * static_cast<size_t>(pairCount);
+    if (walk_.size() < walkSpace) walk_.resize(walkSpace);
     trail_.clear();
     depthMarks_.clear();
     positionDead_ = false;
@@ -302,27 +306,97 @@ bool BoundsCheck::joinAll(bool& changed) {
     // its numbers need.
     if (groupCount_ == 1) return groupNeed_[groupOf(0)] >= 0;
     const int count = static_cast<int>(need_.size());
-    // Open pairs between different groups, as edges of the group graph.
-    edgeFrom_.clear();
-    edgeTo_.clear();
-    edgePair_.clear();
-    for (int p = 0; p < static_cast<int>(pairs_.size()); ++p) {
+    const int pairCount = static_cast<int>(pairs_.size());
+    // Open pairs between different groups, as edges of the group graph named
+    // by their pairs, and the graph's lists: a small puzzle pays more for
+    // a call per array than for the few entries in it, so the walk works on
+    // space set aside by prepare.
+    int* space = walk_.data();
+    auto take = [&space](int size) {
+        int* part = space;
+        space += size;
+        return part;
+    };
+    int* start = take(count + 1);
+    int* next = take(count);
+    int* from = take(pairCount);
+    int* to = take(pairCount);
+    int* edgePair = take(pairCount);
+    int* slotPair = take(2 * pairCount);
+    int* slotOther = take(2 * pairCount);
+    int* order = take(count);
+    int* low = take(count);
+    int* via = take(count);
+    int* up = take(count);
+    int* parts = take(count);
+    int* stack = take(count);
+    int* seen = take(count);
+    int* bridges = take(count);
+    std::fill(start, start + count + 1, 0);
+    int edges = 0;
+    for (int p = 0; p < pairCount; ++p) {
         if (lo_[p] != 0 || hi_[p] == 0) continue;
         const int a = groupOf(pairs_[p].u), b = groupOf(pairs_[p].v);
         if (a == b) continue;
-        edgeFrom_.push_back(a);
-        edgeTo_.push_back(b);
-        edgePair_.push_back(p);
+        from[edges] = a;
+        to[edges] = b;
+        edgePair[edges++] = p;
+        ++start[a + 1];
+        ++start[b + 1];
     }
-    groupGraph_.build(count, edgeFrom_, edgeTo_);
-    const int reached = walk_.walk(groupGraph_, groupOf(0), [](int) { return true; });
-    if (reached < groupCount_) return false;
+    for (int g = 0; g < count; ++g) {
+        start[g + 1] += start[g];
+        next[g] = start[g];
+    }
+    for (int e = 0; e < edges; ++e) {
+        const int a = from[e], b = to[e];
+        slotPair[next[a]] = edgePair[e];
+        slotOther[next[a]++] = b;
+        slotPair[next[b]] = edgePair[e];
+        slotOther[next[b]++] = a;
+    }
+    // One depth-first walk: what it reaches, the bridges (in the order it
+    // leaves them) and the parts each group's loss would leave.
+    std::fill(order, order + count, -1);
+    int counter = 0, top = 0, bridgeCount = 0;
+    auto discover = [&](int g, int parent, int pair) {
+        order[g] = low[g] = counter;
+        seen[counter++] = g;
+        via[g] = pair;
+        up[g] = parent;
+        parts[g] = parent < 0 ? 0 : 1;  // the part above it
+        next[g] = start[g];
+        stack[top++] = g;
+    };
+    discover(groupOf(0), -1, -1);
+    while (top > 0) {
+        const int g = stack[top - 1];
+        const int end = start[g + 1];
+        int k = next[g];
+        while (k < end && slotPair[k] == via[g]) ++k;  // not the way back
+        if (k < end) {
+            next[g] = k + 1;
+            const int h = slotOther[k];
+            if (order[h] < 0)
+                discover(h, g, slotPair[k]);
+            else if (order[h] < low[g])
+                low[g] = order[h];
+            continue;
+        }
+        --top;
+        const int parent = up[g];
+        if (parent < 0) continue;
+        if (low[g] < low[parent]) low[parent] = low[g];
+        if (low[g] >= order[parent]) ++parts[parent];
+        if (low[g] > order[parent]) bridges[bridgeCount++] = g;
+    }
+    if (counter < groupCount_) return false;
     // A group whose loss would split the rest into k parts needs a link into
     // each of them, and so at least k link ends.
-    for (int g = 0; g < count; ++g)
-        if (walk_.order[g] >= 0 && walk_.parts[g] > groupNeed_[g]) return false;
-    for (int g : walk_.bridges) {
-        if (!raiseLow(edgePair_[walk_.via[g]], 1)) return false;
+    for (int i = 0; i < counter; ++i)
+        if (parts[seen[i]] > groupNeed_[seen[i]]) return false;
+    for (int i = 0; i < bridgeCount; ++i) {
+        if (!raiseLow(via[bridges[i]], 1)) return false;
         changed = true;
     }
     return true;

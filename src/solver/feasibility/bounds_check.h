@@ -14,7 +14,6 @@
 
 #include "solver/feasibility/judge.h"
 #include "solver/feasibility/pair_graph.h"
-#include "solver/feasibility/pair_walk.h"
 
 namespace ketta {
 
@@ -116,10 +115,9 @@ class BoundsCheck {
     long budget_ = -1;        // positions left before the search starts over
     long positions_ = 0;
 
-    // Scratch space of joinAll: the group graph and its walk.
-    std::vector<int> edgeFrom_, edgeTo_, edgePair_;
-    Adjacency groupGraph_;
-    BridgeWalk walk_;
+    // Scratch space of joinAll, sized by prepare: the group graph (edges
+    // named by their pairs, lists per group) and its walk, back to back.
+    std::vector<int> walk_;
 };
 
 }  // namespace ketta

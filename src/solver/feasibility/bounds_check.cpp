@@ -1,8 +1,24 @@
 #include "solver/feasibility/bounds_check.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace ketta {
+
+namespace {
+
+// Whether a[i] > b[i] for some of eight link counts (0 to 2) at once: with
+// the top bit of each byte of b set, b - a takes no borrow from the next
+// byte, and the top bit stays set where a <= b.
+bool someAbove(const std::int8_t* a, const std::int8_t* b) {
+    constexpr std::uint64_t tops = 0x8080808080808080ull;
+    std::uint64_t x, y;
+    std::memcpy(&x, a, 8);
+    std::memcpy(&y, b, 8);
+    return (~((y | tops) - x) & tops) != 0;
+}
+
+}  // namespace
 
 // Each edge (a, b) of edges gives two rows, (a, item) and (b, item), where
 // item(k, side) names what edge k gives the owner on that side; the rows keep
@@ -170,10 +186,20 @@ void BoundsCheck::begin(const PairBounds& bounds) {
 bool BoundsCheck::follow(const PairBounds& bounds) {
     if (positionDead_) return false;
     bool alive = true;
-    // Most bounds are met already; only the pairs whose range changes pay a call.
-    for (int p = 0; p < static_cast<int>(pairs_.size()) && alive; ++p) {
-        if (bounds.least[p] > lo_[p]) alive = raiseLow(p, bounds.least[p]);
-        if (alive && bounds.most[p] < hi_[p]) alive = lowerHigh(p, bounds.most[p]);
+    // Most bounds are met already; only the pairs whose range changes pay a
+    // call, and eight pairs at a time are passed over where none does.
+    const int pairCount = static_cast<int>(pairs_.size());
+    const std::int8_t* least = bounds.least.data();
+    const std::int8_t* most = bounds.most.data();
+    for (int from = 0; from < pairCount && alive; from += 8) {
+        const int to = std::min(pairCount, from + 8);
+        if (to - from == 8 && !someAbove(least + from, lo_.data() + from) &&
+            !someAbove(hi_.data() + from, most + from))
+            continue;
+        for (int p = from; p < to && alive; ++p) {
+            if (least[p] > lo_[p]) alive = raiseLow(p, least[p]);
+            if (alive && most[p] < hi_[p]) alive = lowerHigh(p, most[p]);
+        }
     }
     alive = alive && narrow();
     if (!alive) positionDead_ = true;

@@ -41,51 +41,62 @@ void BoundsCheck::Lists::build(int owners, const Edges& edges, Item item) {
 
 void BoundsCheck::prepare(const PairGraph& graph) {
     const int count = static_cast<int>(graph.need.size());
-    need_ = graph.need;
-    pairs_.resize(graph.pairs.size());
-    for (size_t i = 0; i < graph.pairs.size(); ++i)
-        pairs_[i] = {graph.pairs[i].u, graph.pairs[i].v};
-    // Per node its pairs; per pair the pairs it crosses.
-    nodePairs_.build(count, graph.pairs, [](int k, int) { return k; });
-    const auto& crossings = graph.crossings;
-    crossing_.build(static_cast<int>(pairs_.size()), crossings, [&crossings](int k, int side) {
-        return side == 0 ? crossings[k].second : crossings[k].first;
-    });
+    const int pairCount = static_cast<int>(graph.pairs.size());
     // One pass per kind of owner: a small puzzle pays more for a call per
     // array than for the few entries in it.
-    const int pairCount = static_cast<int>(pairs_.size());
+    need_ = graph.need;
+    pairs_.resize(pairCount);
     lo_.resize(pairCount);
     hi_.resize(pairCount);
     sumLo_.resize(count);
     sumHi_.resize(count);
-    for (int i = 0; i < count; ++i) sumHi_[i] = 0;
-    // No pair takes more links than either end's number: the narrowing by
-    // numbers would find that first thing, one call per pair, and it is the
-    // same end whichever way it is reached.
-    for (int p = 0; p < pairCount; ++p) {
-        const int u = pairs_[p].u, v = pairs_[p].v;
-        const int cap = std::max(0, std::min({2, need_[u], need_[v]}));
-        lo_[p] = 0;
-        hi_[p] = static_cast<std::int8_t>(cap);
-        sumHi_[u] += cap;
-        sumHi_[v] += cap;
-    }
     parent_.resize(count);
     groupSize_.resize(count);
-    groupNeed_ = need_;
+    groupNeed_.resize(count);
     groupCount_ = count;
     queued_.resize(count);
     queue_.resize(count);
     failures_.resize(count);
+    // Per node its pairs, in the pairs' order (as Lists::build lays them out).
+    std::vector<int>& start = nodePairs_.start;
+    start.resize(count + 2);
+    nodePairs_.items.resize(2 * static_cast<size_t>(pairCount));
+    start[0] = start[1] = 0;
     for (int i = 0; i < count; ++i) {
-        sumLo_[i] = 0;
+        start[i + 2] = 0;
+        sumLo_[i] = sumHi_[i] = 0;
         parent_[i] = i;
         groupSize_[i] = 1;
+        groupNeed_[i] = need_[i];
         // Every node waits to be narrowed, the first one last.
         queued_[i] = 1;
         queue_[i] = i;
         failures_[i] = 0;
     }
+    // No pair takes more links than either end's number: the narrowing by
+    // numbers would find that first thing, one call per pair, and it is the
+    // same end whichever way it is reached.
+    for (int p = 0; p < pairCount; ++p) {
+        const int u = graph.pairs[p].u, v = graph.pairs[p].v;
+        pairs_[p] = {u, v};
+        const int cap = std::max(0, std::min({2, need_[u], need_[v]}));
+        lo_[p] = 0;
+        hi_[p] = static_cast<std::int8_t>(cap);
+        sumHi_[u] += cap;
+        sumHi_[v] += cap;
+        ++start[u + 2];
+        ++start[v + 2];
+    }
+    for (int i = 2; i < count + 2; ++i) start[i] += start[i - 1];
+    for (int p = 0; p < pairCount; ++p) {
+        nodePairs_.items[start[pairs_[p].u + 1]++] = p;
+        nodePairs_.items[start[pairs_[p].v + 1]++] = p;
+    }
+    // Per pair the pairs it crosses.
+    const auto& crossings = graph.crossings;
+    crossing_.build(pairCount, crossings, [&crossings](int k, int side) {
+        return side == 0 ? crossings[k].second : crossings[k].first;
+    });
     // One block for the walk's space, so that a search pays for it once.
     const size_t walkSpace =
         10 * static_cast<size_t>(count) + 1 + 7 * static_cast<size_t>(pairCount);

@@ -18,6 +18,55 @@ bool someAbove(const std::int8_t* a, const std::int8_t* b) {
     return (~((y | tops) - x) & tops) != 0;
 }
 
+// Eight link counts (0 to 2) from a, the first one lowest.
+std::uint64_t eightCounts(const std::int8_t* a) {
+    std::uint64_t x = 0;
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    std::memcpy(&x, a, 8);
+#else
+    for (int i = 0; i < 8; ++i)
+        x |= static_cast<std::uint64_t>(static_cast<std::uint8_t>(a[i])) << (8 * i);
+#endif
+    return x;
+}
+
+// Bit i set where byte i of x, a link count, is not 0.
+unsigned nonZero(std::uint64_t x) {
+    constexpr std::uint64_t lows = 0x0101010101010101ull;
+    // One bit at the bottom of each byte, gathered into the top byte.
+    return static_cast<unsigned>((((x | (x >> 1)) & lows) * 0x0102040810204080ull) >> 56);
+}
+
+// Visits, in order, the pairs p below pairCount for which the bit of p - from
+// in eight(from) is set, from a multiple of eight on, or one(p) holds, for the
+// last few; stops at the first visit that says false.
+template <class Eight, class One, class Visit>
+bool forPairsWhere(int pairCount, Eight eight, One one, Visit visit) {
+    for (int from = 0; from < pairCount; from += 8) {
+        unsigned bits = 0;
+        if (from + 8 <= pairCount) {
+            bits = eight(from);
+        } else {
+            for (int p = from; p < pairCount; ++p)
+                if (one(p)) bits |= 1u << (p - from);
+        }
+        for (; bits != 0; bits &= bits - 1) {
+#if defined(__GNUC__)
+            const int i = __builtin_ctz(bits);
+#else
+            int i = 0;
+            while (!(bits >> i & 1u)) ++i;
+#endif
+            if (!visit(from + i)) return false;
+        }
+    }
+    return true;
+}
+
+// Pairs from which on the settled ones are passed over eight at a time;
+// below that, looking at each one costs less.
+constexpr int kWordPairs = 64;
+
 }  // namespace
 
 // Each edge (a, b) of edges gives two rows, (a, item) and (b, item), where
@@ -449,20 +498,35 @@ bool BoundsCheck::avoidClosedGroups(bool& changed) {
     // Only a pair with one or two links still open can finish two nodes each
     // short of just that. The pairs are numbered node by node from their first
     // end, so going by pair takes the nodes in their order.
-    for (int p = 0; p < pairCount; ++p) {
-        const int extra = hi_[p] - lo_[p];
-        if (extra == 0) continue;
+    auto closeOff = [&](int p, int extra) {
         const int u = pairs_[p].u, v = pairs_[p].v;
-        if (need_[u] - sumLo_[u] != extra || need_[v] - sumLo_[v] != extra) continue;
+        if (need_[u] - sumLo_[u] != extra || need_[v] - sumLo_[v] != extra) return true;
         const int gu = groupOf(u), gv = groupOf(v);
         const bool apart = gu != gv;
         const int left = groupNeed_[gu] + (apart ? groupNeed_[gv] : 0) - 2 * extra;
         const int size = groupSize_[gu] + (apart ? groupSize_[gv] : 0);
-        if (left != 0 || size == count) continue;
+        if (left != 0 || size == count) return true;
         if (!lowerHigh(p, hi_[p] - 1)) return false;
         changed = true;
+        return true;
+    };
+    if (pairCount < kWordPairs) {
+        for (int p = 0; p < pairCount; ++p) {
+            const int extra = hi_[p] - lo_[p];
+            if (extra != 0 && !closeOff(p, extra)) return false;
+        }
+        return true;
     }
-    return true;
+    // Settled pairs, most of them late in a search, are passed over eight at
+    // a time (a count's high is never below its low, so the bytes subtract
+    // without borrowing); lowering one pair changes nothing the others look at.
+    const std::int8_t* lo = lo_.data();
+    const std::int8_t* hi = hi_.data();
+    return forPairsWhere(
+        pairCount,
+        [lo, hi](int first) { return nonZero(eightCounts(hi + first) - eightCounts(lo + first)); },
+        [lo, hi](int p) { return hi[p] != lo[p]; },
+        [&](int p) { return closeOff(p, hi_[p] - lo_[p]); });
 }
 
 bool BoundsCheck::narrow() {

@@ -151,7 +151,7 @@ void BoundsCheck::prepare(const PairGraph& graph) {
         10 * static_cast<size_t>(count) + 1 + 7 * static_cast<size_t>(pairCount);
     if (walk_.size() < walkSpace) walk_.resize(walkSpace);
     trail_.clear();
-    depthMarks_.clear();
+    marks_ = 0;
     positionDead_ = false;
     pairClosed_ = linkAdded_ = true;
     positions_ = 0;
@@ -177,12 +177,17 @@ void BoundsCheck::remember(int depth) {
     // The bottom of the trail stands for an earlier position of this branch,
     // which is all that going back to this depth needs.
     if (depth < 0) return;
-    if (static_cast<int>(depthMarks_.size()) <= depth) depthMarks_.resize(depth + 1);
+    // The marks' storage outlives the search, so that deeper ones cost no call.
+    if (depth >= marks_) {
+        if (static_cast<int>(depthMarks_.size()) <= depth) depthMarks_.resize(depth + 1);
+        std::fill(depthMarks_.begin() + marks_, depthMarks_.begin() + depth, 0);
+        marks_ = depth + 1;
+    }
     depthMarks_[depth] = trail_.size();
 }
 
 void BoundsCheck::restore(int depth) {
-    if (depth < 0 || depth >= static_cast<int>(depthMarks_.size())) return;
+    if (depth < 0 || depth >= marks_) return;
     undo(depthMarks_[depth]);
     positionDead_ = false;
 }

@@ -103,7 +103,8 @@ class BoundsCheck {
     std::vector<int> parent_, groupSize_, groupNeed_;
     int groupCount_ = 0;
     std::vector<Change> trail_;
-    std::vector<size_t> depthMarks_;
+    std::vector<size_t> depthMarks_;  // per depth below marks_: the trail's length
+    int marks_ = 0;
     bool positionDead_ = false;
     bool fresh_ = false;  // nothing but prepare since prepare
     std::vector<int> queue_;

@@ -425,15 +425,28 @@ bool BoundsCheck::joinAll(bool& changed) {
     int* bridges = take(count);
     std::fill(start, start + count + 1, 0);
     int edges = 0;
-    for (int p = 0; p < pairCount; ++p) {
-        if (lo_[p] != 0 || hi_[p] == 0) continue;
+    auto addEdge = [&](int p) {
         const int a = groupOf(pairs_[p].u), b = groupOf(pairs_[p].v);
-        if (a == b) continue;
+        if (a == b) return true;
         from[edges] = a;
         to[edges] = b;
         edgePair[edges++] = p;
         ++start[a + 1];
         ++start[b + 1];
+        return true;
+    };
+    const std::int8_t* lo = lo_.data();
+    const std::int8_t* hi = hi_.data();
+    if (pairCount < kWordPairs) {
+        for (int p = 0; p < pairCount; ++p)
+            if (lo[p] == 0 && hi[p] != 0) addEdge(p);
+    } else {
+        forPairsWhere(
+            pairCount,
+            [lo, hi](int first) {
+                return nonZero(eightCounts(hi + first)) & ~nonZero(eightCounts(lo + first));
+            },
+            [lo, hi](int p) { return lo[p] == 0 && hi[p] != 0; }, addEdge);
     }
     for (int g = 0; g < count; ++g) {
         start[g + 1] += start[g];

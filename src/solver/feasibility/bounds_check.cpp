@@ -283,7 +283,7 @@ void BoundsCheck::merge(int a, int b) {
     --groupCount_;
     groupSize_[a] += groupSize_[b];
     groupNeed_[a] += groupNeed_[b];
-    trail_.push_back({b, Step::Merge, 0});
+    trail_.push_back({b, Step::Merge, 0, 0, 0});
 }
 
 bool BoundsCheck::raiseLow(int p, int value) {
@@ -291,11 +291,11 @@ bool BoundsCheck::raiseLow(int p, int value) {
     if (value > hi_[p]) return false;
     const std::int8_t old = lo_[p];
     const int u = pairs_[p].u, v = pairs_[p].v, added = value - old;
-    trail_.push_back({p, Step::Low, old});
+    const int gu = groupOf(u), gv = groupOf(v);
+    trail_.push_back({p, Step::Low, old, gu, gv});
     lo_[p] = static_cast<std::int8_t>(value);
     sumLo_[u] += added;
     sumLo_[v] += added;
-    const int gu = groupOf(u), gv = groupOf(v);
     groupNeed_[gu] -= added;
     groupNeed_[gv] -= added;
     linkAdded_ = true;
@@ -312,7 +312,7 @@ bool BoundsCheck::lowerHigh(int p, int value) {
     if (value >= hi_[p]) return true;
     if (value < lo_[p]) return false;
     const int u = pairs_[p].u, v = pairs_[p].v, removed = hi_[p] - value;
-    trail_.push_back({p, Step::High, hi_[p]});
+    trail_.push_back({p, Step::High, hi_[p], 0, 0});
     hi_[p] = static_cast<std::int8_t>(value);
     sumHi_[u] -= removed;
     sumHi_[v] -= removed;
@@ -345,8 +345,8 @@ void BoundsCheck::undo(size_t mark) {
             const int added = lo_[p] - change.old;
             sumLo_[u] -= added;
             sumLo_[v] -= added;
-            groupNeed_[groupOf(u)] += added;
-            groupNeed_[groupOf(v)] += added;
+            groupNeed_[change.groupU] += added;
+            groupNeed_[change.groupV] += added;
             lo_[p] = change.old;
         } else {
             const int removed = change.old - hi_[p];

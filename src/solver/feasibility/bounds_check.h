@@ -72,6 +72,9 @@ class BoundsCheck {
         int index;  // the pair, or for Merge the group root that was absorbed
         Step step;
         std::int8_t old;
+        // For Low: the groups of the pair's ends, which are the same again
+        // when the step is undone, so that undoing walks no group tree.
+        int groupU = 0, groupV = 0;
     };
 
     bool follow(const PairBounds& bounds);

@@ -215,6 +215,49 @@ TEST(QuickJudgeTest, AgreesWithTheThoroughJudge) {
     EXPECT_GT(no, 200);
 }
 
+// The check hands the quick judge the search's first position through begin,
+// which reaches it in bulk; a judge that takes that position with its first
+// question instead must end the same: the same answers, solutions and
+// positions searched, question after question, with the budget the search
+// gives (grids up to 16 x 16, where settled pairs are passed over by words).
+TEST(QuickJudgeTest, FirstPositionInBulkEndsAsAQuestionDoes) {
+    Random random(11);
+    int yes = 0, no = 0, unknown = 0, large = 0;
+    for (int round = 0; round < 150; ++round) {
+        const int rows = 5 + random.below(12), cols = 5 + random.below(12);
+        testing::GrownPuzzle grown = testing::growPuzzle(rows, cols, rows * cols / 2, true, random);
+        const std::string line = FormatPuzzleLine(grown.state);
+        const Judged judged = graphOf(grown.state);
+        const size_t pairs = judged.graph.pairs.size();
+        large += pairs >= 64 ? 1 : 0;
+        PairBounds bounds;
+        bounds.open(pairs);
+        // Questions 0 to 3 only narrow: a few links placed, a few counts ruled out.
+        for (int step = random.below(6); step > 0; --step)
+            nextQuestion(step % 4, random, bounds.least, bounds.most);
+        BoundsCheck bulk, stepwise;
+        bulk.prepare(judged.graph);
+        bulk.begin(bounds);
+        stepwise.prepare(judged.graph);
+        for (int question = 0; question < 8; ++question) {
+            if (question > 0) nextQuestion(question % 4, random, bounds.least, bounds.most);
+            const JudgeAnswer answer = bulk.solvable(bounds, 200);
+            ASSERT_EQ(answer, stepwise.solvable(bounds, 200)) << line << " question " << question;
+            ASSERT_EQ(bulk.positionsSearched(), stepwise.positionsSearched()) << line;
+            ASSERT_EQ(bulk.undecidedPairs(), stepwise.undecidedPairs()) << line;
+            if (answer == JudgeAnswer::Solvable) {
+                ASSERT_EQ(bulk.witness(), stepwise.witness()) << line;
+            }
+            (answer == JudgeAnswer::Solvable     ? yes
+             : answer == JudgeAnswer::Unsolvable ? no
+                                                 : unknown)++;
+        }
+    }
+    EXPECT_GT(yes, 100);
+    EXPECT_GT(no, 100);
+    EXPECT_GT(large, 30);
+}
+
 // The small judge keeps nothing from one question to the next, so it is
 // asked in any order: the search's tightening, fresh starts, and bounds
 // looser than the last question's. On every graph it takes (crossings and

@@ -14,7 +14,6 @@
 
 #include "solver/feasibility/judge.h"
 #include "solver/feasibility/pair_graph.h"
-#include "solver/feasibility/pair_walk.h"
 
 namespace ketta {
 
@@ -73,6 +72,9 @@ class BoundsCheck {
         int index;  // the pair, or for Merge the group root that was absorbed
         Step step;
         std::int8_t old;
+        // For Low: the groups of the pair's ends, which are the same again
+        // when the step is undone, so that undoing walks no group tree.
+        int groupU = 0, groupV = 0;
     };
 
     bool follow(const PairBounds& bounds);
@@ -104,8 +106,10 @@ class BoundsCheck {
     std::vector<int> parent_, groupSize_, groupNeed_;
     int groupCount_ = 0;
     std::vector<Change> trail_;
-    std::vector<size_t> depthMarks_;
+    std::vector<size_t> depthMarks_;  // per depth below marks_: the trail's length
+    int marks_ = 0;
     bool positionDead_ = false;
+    bool fresh_ = false;  // nothing but prepare since prepare
     std::vector<int> queue_;
     std::vector<std::uint8_t> queued_;
     std::vector<long> failures_;  // per node: how often its count could not be met
@@ -115,10 +119,9 @@ class BoundsCheck {
     long budget_ = -1;        // positions left before the search starts over
     long positions_ = 0;
 
-    // Scratch space of joinAll: the group graph and its walk.
-    std::vector<int> edgeFrom_, edgeTo_, edgePair_;
-    Adjacency groupGraph_;
-    BridgeWalk walk_;
+    // Scratch space of joinAll, sized by prepare: the group graph (edges
+    // named by their pairs, lists per group) and its walk, back to back.
+    std::vector<int> walk_;
 };
 
 }  // namespace ketta

@@ -326,6 +326,14 @@ void PrintTo(const ClosingCase& c, std::ostream* out) {
     *out << c.name;
 }
 
+// The pair joining nodes u and v, or -1.
+int pairBetween(const std::vector<PairGraph::Pair>& pairs, int u, int v) {
+    for (size_t p = 0; p < pairs.size(); ++p)
+        if ((pairs[p].u == u && pairs[p].v == v) || (pairs[p].u == v && pairs[p].v == u))
+            return static_cast<int>(p);
+    return -1;
+}
+
 class LinkSatClosingTest : public ::testing::TestWithParam<ClosingCase> {};
 
 TEST_P(LinkSatClosingTest, PairThatClosesOffItsEnds) {
@@ -333,10 +341,7 @@ TEST_P(LinkSatClosingTest, PairThatClosesOffItsEnds) {
     PuzzleState state = testing::puzzleFromLine(c.line);
     const Judged judged = graphOf(state);
     const std::vector<PairGraph::Pair>& pairs = judged.graph.pairs;
-    int asked = -1;
-    for (size_t p = 0; p < pairs.size(); ++p)
-        if ((pairs[p].u == c.u && pairs[p].v == c.v) || (pairs[p].u == c.v && pairs[p].v == c.u))
-            asked = static_cast<int>(p);
+    const int asked = pairBetween(pairs, c.u, c.v);
     ASSERT_GE(asked, 0);
     // Asked first, so that nothing learnt before can have told it.
     LinkSat sat = solverFor(judged, false);
@@ -391,10 +396,7 @@ TEST_P(LinkSatPairRuleTest, NodeCountsSeeAPairWhole) {
     PuzzleState state = testing::puzzleFromLine(" 3, 3, 0;D;3.2,...,2.1,");
     const Judged judged = graphOf(state);
     const std::vector<PairGraph::Pair>& pairs = judged.graph.pairs;
-    int asked = -1;
-    for (size_t p = 0; p < pairs.size(); ++p)
-        if ((pairs[p].u == c.u && pairs[p].v == c.v) || (pairs[p].u == c.v && pairs[p].v == c.u))
-            asked = static_cast<int>(p);
+    const int asked = pairBetween(pairs, c.u, c.v);
     ASSERT_GE(asked, 0);
     LinkSat sat = solverFor(judged, true);
     std::vector<std::int8_t> least(pairs.size(), 0), most(pairs.size(), 2);

@@ -209,13 +209,8 @@ void place(PuzzleState& state, SolverState& solver, const std::string& label, in
         solver.deadPosition = true;
         return;
     }
-    int& kind = state.SolLinks[entry].kind;
-    const int old = kind;
-    solver.lastCapacity = old;
-    kind = std::max(0, old - n);
-    MarkCellDirty(solver, a);
-    MarkCellDirty(solver, b);
-    if (old < n) solver.deadPosition = true;
+    solver.lastCapacity = state.SolLinks[entry].kind;
+    if (!LowerPairCapacity(state, solver, entry, a, b, n)) solver.deadPosition = true;
 }
 
 }  // namespace

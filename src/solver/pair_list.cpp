@@ -136,12 +136,7 @@ bool UsePairCapacity(PuzzleState& state, SolverState& solver, int a, int b, int 
     // Not a placement: lists read before the next recomputation are the
     // ones stored.
     solver.turnBuilds = false;
-    if (entry < 0) return false;
-    const int old = state.SolLinks[entry].kind;
-    state.SolLinks[entry].kind = std::max(0, old - n);
-    MarkCellDirty(solver, a);
-    MarkCellDirty(solver, b);
-    return old >= n;
+    return entry >= 0 && LowerPairCapacity(state, solver, entry, a, b, n);
 }
 
 }  // namespace ketta

@@ -7,6 +7,7 @@
 // board read it.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 
 #include "puzzle/puzzle_state.h"
@@ -36,5 +37,17 @@ inline int PairCapacity(const PuzzleState& state, const SolverState& solver, int
 // names the pair. Returns false when the placement did not fit: no entry, or
 // fewer than n links left.
 bool UsePairCapacity(PuzzleState& state, SolverState& solver, int a, int b, int n);
+
+// The same for the pair entry of a and b found already: false when it had
+// fewer than n links left. In line for placements, which have one each.
+inline bool LowerPairCapacity(PuzzleState& state, SolverState& solver, int entry, int a, int b,
+                              int n) {
+    int& kind = state.SolLinks[entry].kind;
+    const int old = kind;
+    kind = std::max(0, old - n);
+    MarkCellDirty(solver, a);
+    MarkCellDirty(solver, b);
+    return old >= n;
+}
 
 }  // namespace ketta

@@ -22,6 +22,12 @@ constexpr int KindDouble = 0;
 constexpr int KindSingle = 1;
 constexpr int KindNone = 2;
 
+// The links a solution's entry of that kind stands for: KindSingle one,
+// KindDouble two, any other none.
+inline int LinksOfKind(int kind) {
+    return kind == KindSingle ? 1 : kind == KindDouble ? 2 : 0;
+}
+
 // One link between two cell numbers. Its text form is seven characters: two
 // three-digit cell numbers and the kind digit ("0010030" is a double link
 // between cells 1 and 3).

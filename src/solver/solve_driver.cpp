@@ -36,10 +36,6 @@ std::string searchLabel(const SolverState& solver, int me, int neighbour) {
     return "connected" + PaddedNumText(me) + " with" + PaddedNumText(neighbour);
 }
 
-int linksOfKind(int kind) {
-    return kind == KindSingle ? 1 : kind == KindDouble ? 2 : 0;
-}
-
 int groupOf(std::vector<int>& up, int node) {
     while (up[node] != node) node = up[node] = up[up[node]];
     return node;
@@ -54,7 +50,7 @@ bool endIsValid(const PuzzleState& state, SolverState& solver) {
     if (!solver.startFromBuild) return SolutionIsValid(state, solver);
     const LinkEntry* links = state.SolLinks.data();
     int all = 0;
-    for (const LinkEntry& entry : state.SolLinks) all += linksOfKind(entry.kind);
+    for (const LinkEntry& entry : state.SolLinks) all += LinksOfKind(entry.kind);
     const int count = static_cast<int>(solver.nodes.size());
     std::vector<int>& ends = solver.checkEnds;
     std::vector<int>& up = solver.checkGroups;
@@ -69,7 +65,7 @@ bool endIsValid(const PuzzleState& state, SolverState& solver) {
         for (const int d : {DirRight, DirDown}) {
             const int entry = node.pairEntry[d];
             if (entry < 0) continue;
-            const int n = linksOfKind(links[entry].kind);
+            const int n = LinksOfKind(links[entry].kind);
             if (n == 0) continue;
             first += n;
             const int j = node.nbr[d];
@@ -81,7 +77,7 @@ bool endIsValid(const PuzzleState& state, SolverState& solver) {
                 for (int cell = node.cell + 1; cell < nodes[j].cell; ++cell) {
                     const int above = around[cell][DirUp];
                     const int across = above < 0 ? -1 : nodes[above].pairEntry[DirDown];
-                    if (across >= 0 && linksOfKind(links[across].kind) > 0) return false;
+                    if (across >= 0 && LinksOfKind(links[across].kind) > 0) return false;
                 }
             const int gi = groupOf(up, i), gj = groupOf(up, j);
             if (gi != gj) up[gi] = gj;

@@ -33,7 +33,7 @@ bool QuickSolutionCheck::take(const PuzzleState& state, const IntGrid& numbers,
         return cell >= 1 && cell <= cellCount && numbers(rowOf[cell], colOf[cell]) > 0;
     };
     for (const LinkEntry& entry : entries) {
-        const int count = entry.kind == KindSingle ? 1 : entry.kind == KindDouble ? 2 : 0;
+        const int count = LinksOfKind(entry.kind);
         if (count == 0) continue;
         if (!isNode(entry.a) || !isNode(entry.b)) return false;
         const int a = std::min(entry.a, entry.b), b = std::max(entry.a, entry.b);

@@ -138,7 +138,7 @@ void CheckSolutionCounts(const PuzzleState& state, int& bad) {
         if (cell >= 0 && cell <= cells) count[cell] += n;
     };
     for (const LinkEntry& entry : state.SolLinks) {
-        const int n = entry.kind == KindDouble ? 2 : entry.kind == KindSingle ? 1 : 0;
+        const int n = LinksOfKind(entry.kind);
         add(entry.a, n);
         add(entry.b, n);
     }

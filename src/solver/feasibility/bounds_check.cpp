@@ -1,24 +1,8 @@
 #include "solver/feasibility/bounds_check.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace ketta {
-
-namespace {
-
-// Whether a[i] > b[i] for some of eight link counts (0 to 2) at once: with
-// the top bit of each byte of b set, b - a takes no borrow from the next
-// byte, and the top bit stays set where a <= b.
-bool someAbove(const std::int8_t* a, const std::int8_t* b) {
-    constexpr std::uint64_t tops = 0x8080808080808080ull;
-    std::uint64_t x, y;
-    std::memcpy(&x, a, 8);
-    std::memcpy(&y, b, 8);
-    return (~((y | tops) - x) & tops) != 0;
-}
-
-}  // namespace
 
 // Each edge (a, b) of edges gives two rows, (a, item) and (b, item), where
 // item(k, side) names what edge k gives the owner on that side; the rows keep
@@ -209,8 +193,8 @@ bool BoundsCheck::follow(const PairBounds& bounds) {
     const std::int8_t* most = bounds.most.data();
     for (int from = 0; from < pairCount && alive; from += 8) {
         const int to = std::min(pairCount, from + 8);
-        if (to - from == 8 && !someAbove(least + from, lo_.data() + from) &&
-            !someAbove(hi_.data() + from, most + from))
+        if (to - from == 8 && AboveInEight(least + from, lo_.data() + from) == 0 &&
+            AboveInEight(hi_.data() + from, most + from) == 0)
             continue;
         for (int p = from; p < to && alive; ++p) {
             if (least[p] > lo_[p]) alive = raiseLow(p, least[p]);

@@ -1,7 +1,6 @@
 #include "solver/feasibility/feasibility.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "solver/feasibility/bounds_check.h"
 
@@ -13,26 +12,10 @@ namespace {
 // narrowing) from which on the quick judge is left out; see solvable().
 constexpr int kDenseUndecidedPairs = 260;
 
-// Whether a[i] > b[i] for some i below n, for link counts (0 to 2): eight
-// at a time in a word. With the top bit of each byte of b set, b - a takes
-// no borrow from the next byte, and the top bit stays set where a <= b.
-bool someAbove(const std::int8_t* a, const std::int8_t* b, int n) {
-    constexpr std::uint64_t tops = 0x8080808080808080ull;
-    std::uint64_t above = 0;
-    int i = 0;
-    for (; i + 8 <= n; i += 8) {
-        std::uint64_t x, y;
-        std::memcpy(&x, a + i, 8);
-        std::memcpy(&y, b + i, 8);
-        above |= ~((y | tops) - x) & tops;
-    }
-    bool tail = false;
-    for (; i < n; ++i) tail = tail || a[i] > b[i];
-    return above != 0 || tail;
-}
-
-// The links placed on a pair whose entry has this kind (its room left).
-std::int8_t linksOfKind(int kind) {
+// The links placed on a pair whose entry has this room left (its kind while
+// solving: 2, 1 or 0). Cheaper than a look-up of the kind's links, and read
+// for every pair at every question.
+std::int8_t placedOfRoom(int kind) {
     return static_cast<std::int8_t>(kind >= 2 ? 0 : kind <= 0 ? 2 : 2 - kind);
 }
 
@@ -84,9 +67,9 @@ bool FeasibilityCheck::readPosition(const PuzzleState& state, bool& empty) {
     const std::int8_t* least = bounds_.least.data();
     const std::int8_t* most = bounds_.most.data();
     const int count = static_cast<int>(graph_.pairs.size());
-    empty = someAbove(least, most, count);
-    return hasWitness_ && !someAbove(least, witness_.data(), count) &&
-           !someAbove(witness_.data(), most, count);
+    empty = SomeAbove(least, most, count);
+    return hasWitness_ && !SomeAbove(least, witness_.data(), count) &&
+           !SomeAbove(witness_.data(), most, count);
 }
 
 // The least bounds alone.
@@ -95,7 +78,7 @@ void FeasibilityCheck::readPlaced(const PuzzleState& state) {
     const int* entries = entries_.data();
     std::int8_t* least = bounds_.least.data();
     const int count = static_cast<int>(entries_.size());
-    for (int p = 0; p < count; ++p) least[p] = linksOfKind(links[entries[p]].kind);
+    for (int p = 0; p < count; ++p) least[p] = placedOfRoom(links[entries[p]].kind);
 }
 
 bool FeasibilityCheck::solvable(const PuzzleState& state) {
@@ -185,13 +168,11 @@ JudgeAnswer FeasibilityCheck::askQuick() {
         if (answer != JudgeAnswer::Unknown) return answer;
         smallGaveUp_ = true;
     }
-    if (smallGraph_) {
-        if (!quickStarted_) {
-            quick_.prepare(graph_);
-            quick_.begin(bounds_);
-            quickStarted_ = true;
-            quickDepth_ = depth_;
-        }
+    if (smallGraph_ && !quickStarted_) {
+        quick_.prepare(graph_);
+        quick_.begin(bounds_);
+        quickStarted_ = true;
+        quickDepth_ = depth_;
     }
     const JudgeAnswer answer = quick_.solvable(bounds_, quickBudget_);
     if (answer == JudgeAnswer::Solvable) witness_ = quick_.witness();
@@ -259,7 +240,7 @@ bool FeasibilityCheck::firstSolution(std::vector<std::array<int, 3>>& links) con
 }
 
 std::int8_t FeasibilityCheck::placedOn(const PuzzleState& state, int pair) const {
-    return linksOfKind(state.SolLinks[graph_.pairs[pair].entry].kind);
+    return placedOfRoom(state.SolLinks[graph_.pairs[pair].entry].kind);
 }
 
 FeasibilityStats FeasibilityCheck::stats() const {

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace ketta {
@@ -21,6 +22,28 @@ struct PairBounds {
         most.assign(pairs, 2);
     }
 };
+
+// The top bit of byte i set where a[i] > b[i], for the eight link counts
+// (0 to 2) from a and from b: with the top bit of each byte of b set, b - a
+// takes no borrow from the next byte, and the top bit stays set where a <= b.
+// Bounds and solutions are compared eight pairs at a time with it.
+inline std::uint64_t AboveInEight(const std::int8_t* a, const std::int8_t* b) {
+    constexpr std::uint64_t tops = 0x8080808080808080ull;
+    std::uint64_t x, y;
+    std::memcpy(&x, a, 8);
+    std::memcpy(&y, b, 8);
+    return ~((y | tops) - x) & tops;
+}
+
+// Whether a[i] > b[i] for some i below n.
+inline bool SomeAbove(const std::int8_t* a, const std::int8_t* b, int n) {
+    std::uint64_t above = 0;
+    int i = 0;
+    for (; i + 8 <= n; i += 8) above |= AboveInEight(a + i, b + i);
+    bool tail = false;
+    for (; i < n; ++i) tail = tail || a[i] > b[i];
+    return above != 0 || tail;
+}
 
 // Unknown: the judge gave up (out of budget, or asked to stop).
 enum class JudgeAnswer { Solvable, Unsolvable, Unknown };

@@ -1,7 +1,6 @@
 #include "solver/feasibility/witness_repair.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace ketta {
 
@@ -13,21 +12,13 @@ constexpr int kMostOff = 4;
 constexpr int kMostRings = 8;
 
 // The first pair from `from` on whose links are outside the bounds, or
-// `count`. Eight at a time while they keep to them: with the top bit of each
-// byte of y set, y - x takes no borrow from the next byte, and the top bit
-// stays set where x <= y (link counts are 0 to 2).
+// `count`; eight at a time while they keep to them.
 int NextOff(const std::int8_t* links, const PairBounds& bounds, int from, int count) {
-    constexpr std::uint64_t tops = 0x8080808080808080ull;
     const std::int8_t* least = bounds.least.data();
     const std::int8_t* most = bounds.most.data();
     int p = from;
-    for (; p + 8 <= count; p += 8) {
-        std::uint64_t l, lo, hi;
-        std::memcpy(&l, links + p, 8);
-        std::memcpy(&lo, least + p, 8);
-        std::memcpy(&hi, most + p, 8);
-        if ((~((l | tops) - lo) & tops) != 0 || (~((hi | tops) - l) & tops) != 0) break;
-    }
+    for (; p + 8 <= count; p += 8)
+        if ((AboveInEight(least + p, links + p) | AboveInEight(links + p, most + p)) != 0) break;
     for (; p < count; ++p)
         if (links[p] < least[p] || links[p] > most[p]) return p;
     return count;

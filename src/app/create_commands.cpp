@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "app/create_dialog.h"
-#include "app/job_guard.h"
 #include "board/board_view.h"
+#include "commands/job_guard.h"
 #include "generator/generator.h"
 #include "generator/unique.h"
 #include "puzzle/job_hooks.h"

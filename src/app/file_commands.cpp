@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
-#include "app/job_guard.h"
+#include "commands/job_guard.h"
 #include "puzzle/file_names.h"
 #include "puzzle/job_hooks.h"
 #include "puzzle/num_text.h"

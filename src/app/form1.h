@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "app/command_context.h"
+#include "commands/command_context.h"
 #include "puzzle/job_hooks.h"
 #include "puzzle/puzzle_state.h"
 #include "puzzle/random.h"
@@ -42,7 +42,7 @@ class RedoList;
 class SolveCommands;
 
 // The commands live in groups (solve, navigation ...) owned here; see
-// app/command_context.h for how a group is added.
+// commands/command_context.h for how a group is added.
 class Form1 : public QMainWindow, public JobHooks, public CommandWindow {
     Q_OBJECT
   public:

@@ -4,8 +4,8 @@
 #include <QMenuBar>
 
 #include "app/form1.h"
-#include "app/picture_button.h"
 #include "board/board_view.h"
+#include "commands/picture_button.h"
 #include "settings/colour_scheme.h"
 #include "widgets/menu_bar_colour.h"
 #include "widgets/readable_ink.h"

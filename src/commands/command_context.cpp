@@ -1,9 +1,9 @@
-#include "app/command_context.h"
+#include "commands/command_context.h"
 
 #include <QAction>
 #include <stdexcept>
 
-#include "app/picture_button.h"
+#include "commands/picture_button.h"
 #include "puzzle/job_hooks.h"
 #include "puzzle/puzzle_state.h"
 #include "widgets/msgbox.h"

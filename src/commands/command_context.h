@@ -29,7 +29,7 @@
 //     accessor for tests if they call commands directly.
 //  3. In Form1::buildCommands: one line, file_ = std::make_unique<FileCommands>(context).
 //
-// A long job holds a JobGuard (app/job_guard.h) and every command that must
+// A long job holds a JobGuard (commands/job_guard.h) and every command that must
 // not run beside one starts with `if (context_.refuseWhileBusy()) return;`.
 #pragma once
 

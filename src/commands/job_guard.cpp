@@ -1,4 +1,4 @@
-#include "app/job_guard.h"
+#include "commands/job_guard.h"
 
 #include "puzzle/job_hooks.h"
 #include "puzzle/puzzle_state.h"

@@ -1,4 +1,4 @@
-#include "app/picture_button.h"
+#include "commands/picture_button.h"
 
 namespace ketta {
 

@@ -1,4 +1,4 @@
-#include "app/toolbar_icons.h"
+#include "commands/toolbar_icons.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-#include "app/job_guard.h"
+#include "commands/job_guard.h"
 #include "print/form5.h"
 #include "print/printers.h"
 #include "print/puzzle_picture.h"

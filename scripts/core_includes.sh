@@ -8,8 +8,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-core_dirs=(src/puzzle src/solver src/generator src/settings/formats)
-gui_dirs='board|print|editor|settings|widgets|help|app'
+core_dirs=(src/puzzle src/solver src/generator src/config)
+gui_dirs='board|commands|print|editor|settings|widgets|help|app'
 
 # Prints the folder-relative path (below src/) that an include names, as the
 # compiler finds it: a quoted name beside the including file first, then below
@@ -45,7 +45,7 @@ while IFS= read -r hit; do
     continue
   fi
   target=$(resolve "$(dirname "$file")" "$quote" "$name")
-  if [[ $target =~ ^($gui_dirs)/ && $target != settings/formats/* ]]; then
+  if [[ $target =~ ^($gui_dirs)/ ]]; then
     echo "$file:$line: the core must not include $shown from the GUI folder src/${target%%/*}/" >&2
     faults=$((faults + 1))
   fi

@@ -1,4 +1,4 @@
-#include "settings/formats/cfg_lines.h"
+#include "config/cfg_lines.h"
 
 #include <cctype>
 #include <cmath>

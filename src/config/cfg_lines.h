@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "config/settings.h"
 #include "puzzle/puzzle_state.h"
-#include "settings/formats/settings.h"
 
 namespace ketta {
 

@@ -1,4 +1,4 @@
-#include "settings/formats/cfg_store.h"
+#include "config/cfg_store.h"
 
 #include <vector>
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "config/cfg_lines.h"
 #include "puzzle/puzzle_state.h"
-#include "settings/formats/cfg_lines.h"
 
 namespace ketta {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/formats/settings.h"
+#include "config/settings.h"
 
 namespace ketta {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/formats/colour.h"
+#include "config/colour.h"
 
 namespace ketta {
 

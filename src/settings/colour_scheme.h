@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "settings/formats/scheme_block.h"
+#include "config/scheme_block.h"
 #include "settings/settings.h"
 
 namespace ketta {

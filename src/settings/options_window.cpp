@@ -8,9 +8,9 @@
 #include <QPainter>
 #include <QRadioButton>
 
+#include "config/scheme_block.h"
 #include "puzzle/text_file.h"
 #include "settings/colour_picker.h"
-#include "settings/formats/scheme_block.h"
 #include "widgets/box_control.h"
 #include "widgets/framex.h"
 #include "widgets/labelx.h"

@@ -8,7 +8,7 @@
 
 #include <QDialog>
 
-#include "settings/formats/colour.h"
+#include "config/colour.h"
 #include "settings/settings.h"
 
 class QCheckBox;

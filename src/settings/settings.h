@@ -3,4 +3,4 @@
 // header keeps the one include the drawing and window code has always used.
 #pragma once
 
-#include "settings/formats/settings.h"
+#include "config/settings.h"

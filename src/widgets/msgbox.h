@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "settings/formats/settings.h"
+#include "config/settings.h"
 #include "widgets/msg_form.h"
 #include "widgets/msgbox_style.h"
 

@@ -8,10 +8,10 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
+#include "config/settings.h"
 #include "puzzle/file_names.h"
 #include "puzzle/num_text.h"
 #include "puzzle/puzzle_state.h"
-#include "settings/settings.h"
 #include "widgets/box_control.h"
 #include "widgets/file_dialog.h"
 #include "widgets/framex.h"

@@ -10,10 +10,10 @@
 #include <string>
 
 #include "commands/command_context.h"
+#include "config/settings.h"
 #include "puzzle/job_hooks.h"
 #include "puzzle/puzzle_state.h"
 #include "puzzle/random.h"
-#include "settings/settings.h"
 
 class QAction;
 class QLabel;

@@ -11,9 +11,9 @@
 #include <QString>
 #include <string>
 
+#include "config/settings.h"
 #include "editor/edit_grid.h"
 #include "puzzle/puzzle_state.h"
-#include "settings/settings.h"
 
 class QComboBox;
 class QToolButton;

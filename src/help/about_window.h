@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "settings/settings.h"
+#include "config/settings.h"
 
 class QLabel;
 class QPlainTextEdit;

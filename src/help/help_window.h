@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "settings/settings.h"
+#include "config/settings.h"
 
 namespace ketta {
 

@@ -6,11 +6,11 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "config/settings.h"
 #include "print/printers.h"
 #include "puzzle/num_text.h"
 #include "puzzle/puzzle_reader.h"
 #include "puzzle/puzzle_state.h"
-#include "settings/settings.h"
 #include "widgets/box_control.h"
 #include "widgets/file_dialog.h"
 #include "widgets/framex.h"

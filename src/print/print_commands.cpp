@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "commands/job_guard.h"
+#include "config/settings.h"
 #include "print/form5.h"
 #include "print/printers.h"
 #include "print/puzzle_picture.h"
@@ -10,7 +11,6 @@
 #include "puzzle/job_hooks.h"
 #include "puzzle/num_text.h"
 #include "puzzle/puzzle_state.h"
-#include "settings/settings.h"
 #include "widgets/file_dialog.h"
 #include "widgets/msgbox.h"
 #include "widgets/product.h"

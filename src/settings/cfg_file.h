@@ -5,8 +5,8 @@
 
 #include "config/cfg_lines.h"
 #include "config/cfg_store.h"
+#include "config/settings.h"
 #include "puzzle/puzzle_state.h"
-#include "settings/settings.h"
 
 namespace ketta {
 

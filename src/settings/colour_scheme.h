@@ -7,7 +7,7 @@
 #include <string>
 
 #include "config/scheme_block.h"
-#include "settings/settings.h"
+#include "config/settings.h"
 
 namespace ketta {
 

@@ -9,7 +9,7 @@
 #include <QDialog>
 
 #include "config/colour.h"
-#include "settings/settings.h"
+#include "config/settings.h"
 
 class QCheckBox;
 class QComboBox;

@@ -12,7 +12,7 @@
 #include "app/navigation_commands.h"
 #include "common/temp_dir.h"
 #include "puzzle/text_file.h"
-#include "widgets/msgbox_seam.h"
+#include "widgets/msgbox/msgbox_seam.h"
 
 namespace ketta {
 namespace {

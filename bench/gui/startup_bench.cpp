@@ -7,7 +7,7 @@
 
 #include "app/form1.h"
 #include "common/temp_dir.h"
-#include "widgets/msgbox_seam.h"
+#include "widgets/msgbox/msgbox_seam.h"
 
 namespace ketta {
 namespace {

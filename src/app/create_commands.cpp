@@ -16,7 +16,7 @@
 #include "puzzle/puzzle_state.h"
 #include "puzzle/puzzle_writer.h"
 #include "puzzle/random.h"
-#include "widgets/msgbox.h"
+#include "widgets/msgbox/msgbox.h"
 #include "widgets/textx.h"
 
 namespace ketta {

@@ -15,7 +15,7 @@
 #include "widgets/box_control.h"
 #include "widgets/file_dialog.h"
 #include "widgets/framex.h"
-#include "widgets/msgbox.h"
+#include "widgets/msgbox/msgbox.h"
 #include "widgets/product.h"
 #include "widgets/readable_ink.h"
 #include "widgets/textx.h"

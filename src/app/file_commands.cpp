@@ -13,7 +13,7 @@
 #include "puzzle/puzzle_writer.h"
 #include "puzzle/text_file.h"
 #include "widgets/file_dialog.h"
-#include "widgets/msgbox.h"
+#include "widgets/msgbox/msgbox.h"
 #include "widgets/system_question.h"
 
 namespace ketta {

@@ -27,7 +27,7 @@
 #include "settings/options_commands.h"
 #include "widgets/file_dialog.h"
 #include "widgets/labelx.h"
-#include "widgets/msgbox.h"
+#include "widgets/msgbox/msgbox.h"
 #include "widgets/product.h"
 #include "widgets/textx.h"
 #include "widgets/tooltip_display.h"

@@ -13,7 +13,7 @@
 #include "puzzle/puzzle_reader.h"
 #include "settings/cfg_file.h"
 #include "settings/colour_scheme.h"
-#include "widgets/msgbox.h"
+#include "widgets/msgbox/msgbox.h"
 
 namespace ketta {
 

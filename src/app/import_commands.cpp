@@ -15,7 +15,7 @@
 #include "solver/pair_list.h"
 #include "widgets/clipboard_text.h"
 #include "widgets/file_dialog.h"
-#include "widgets/msgbox.h"
+#include "widgets/msgbox/msgbox.h"
 #include "widgets/product.h"
 
 namespace ketta {

@@ -16,7 +16,7 @@
 #include "solver/check/solution_check.h"
 #include "solver/solve_driver.h"
 #include "solver/solver_state.h"
-#include "widgets/msgbox.h"
+#include "widgets/msgbox/msgbox.h"
 
 namespace ketta {
 

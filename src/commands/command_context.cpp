@@ -6,7 +6,7 @@
 #include "commands/picture_button.h"
 #include "puzzle/job_hooks.h"
 #include "puzzle/puzzle_state.h"
-#include "widgets/msgbox.h"
+#include "widgets/msgbox/msgbox.h"
 
 namespace ketta {
 

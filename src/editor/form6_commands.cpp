@@ -11,7 +11,7 @@
 #include "puzzle/num_text.h"
 #include "puzzle/text_file.h"
 #include "widgets/file_dialog.h"
-#include "widgets/msgbox.h"
+#include "widgets/msgbox/msgbox.h"
 #include "widgets/product.h"
 #include "widgets/system_question.h"
 

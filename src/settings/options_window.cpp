@@ -15,7 +15,7 @@
 #include "widgets/framex.h"
 #include "widgets/labelx.h"
 #include "widgets/menu_bar_colour.h"
-#include "widgets/msgbox.h"
+#include "widgets/msgbox/msgbox.h"
 #include "widgets/readable_ink.h"
 #include "widgets/textx.h"
 #include "widgets/tooltip_display.h"

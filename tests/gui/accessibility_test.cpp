@@ -6,7 +6,7 @@
 
 #include "form1_fixture.h"
 #include "param_name.h"
-#include "widgets/msgbox.h"
+#include "widgets/msgbox/msgbox.h"
 
 namespace ketta::testing {
 namespace {

@@ -20,7 +20,7 @@
 #include "widgets/file_dialog.h"
 #include "widgets/framex.h"
 #include "widgets/labelx.h"
-#include "widgets/msgbox_seam.h"
+#include "widgets/msgbox/msgbox_seam.h"
 #include "widgets/readable_ink.h"
 #include "widgets/textx.h"
 

@@ -16,7 +16,7 @@
 #include "editor/form6.h"
 #include "puzzle/puzzle_reader.h"
 #include "widgets/file_dialog_seam.h"
-#include "widgets/msgbox_seam.h"
+#include "widgets/msgbox/msgbox_seam.h"
 #include "widgets/system_question.h"
 
 namespace ketta {

@@ -22,7 +22,7 @@
 #include "board/board_view.h"
 #include "board/link_play.h"
 #include "common/temp_dir.h"
-#include "widgets/msgbox_seam.h"
+#include "widgets/msgbox/msgbox_seam.h"
 #include "widgets/twips.h"
 
 namespace ketta::testing {

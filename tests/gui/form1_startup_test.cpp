@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "form1_fixture.h"
-#include "widgets/msgbox.h"
+#include "widgets/msgbox/msgbox.h"
 
 namespace ketta {
 namespace {

@@ -10,7 +10,7 @@
 #include "app/command_line.h"
 #include "app/form1.h"
 #include "common/temp_dir.h"
-#include "widgets/msgbox_seam.h"
+#include "widgets/msgbox/msgbox_seam.h"
 
 namespace ketta {
 namespace {

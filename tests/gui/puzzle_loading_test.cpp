@@ -8,7 +8,7 @@
 #include "param_name.h"
 #include "settings/colour_scheme.h"
 #include "widgets/file_dialog_seam.h"
-#include "widgets/msgbox.h"
+#include "widgets/msgbox/msgbox.h"
 #include "widgets/readable_ink.h"
 
 namespace ketta::testing {

@@ -1,4 +1,4 @@
-#include "widgets/msgbox.h"
+#include "widgets/msgbox/msgbox.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-#include "widgets/msgbox_seam.h"
+#include "widgets/msgbox/msgbox_seam.h"
 #include "widgets/product.h"
 #include "widgets/twips.h"
 

@@ -6,8 +6,8 @@
 #include <QString>
 
 #include "config/settings.h"
-#include "widgets/msg_form.h"
-#include "widgets/msgbox_style.h"
+#include "widgets/msgbox/msgbox_style.h"
+#include "widgets/msgbox/msgbox_window.h"
 
 namespace ketta {
 

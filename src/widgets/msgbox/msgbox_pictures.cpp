@@ -1,4 +1,4 @@
-#include "widgets/msg_pictures.h"
+#include "widgets/msgbox/msgbox_pictures.h"
 
 #include <QFont>
 #include <QLinearGradient>
@@ -7,7 +7,7 @@
 #include <QRadialGradient>
 #include <cmath>
 
-#include "widgets/msgbox_style.h"
+#include "widgets/msgbox/msgbox_style.h"
 
 namespace ketta {
 

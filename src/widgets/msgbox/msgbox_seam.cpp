@@ -1,4 +1,4 @@
-#include "widgets/msgbox_seam.h"
+#include "widgets/msgbox/msgbox_seam.h"
 
 namespace ketta {
 

@@ -9,7 +9,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "widgets/msg_form.h"
+#include "widgets/msgbox/msgbox_window.h"
 #include "widgets/nesting_seam.h"
 
 namespace ketta {

@@ -1,4 +1,4 @@
-#include "widgets/msgbox_style.h"
+#include "widgets/msgbox/msgbox_style.h"
 
 #include <QStringList>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "widgets/msg_form.h"
+#include "widgets/msgbox/msgbox_window.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "widgets/msg_pictures.h"
+#include "widgets/msgbox/msgbox_pictures.h"
 #include "widgets/twips.h"
 
 namespace ketta {

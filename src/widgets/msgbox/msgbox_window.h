@@ -1,6 +1,7 @@
-// The message box window: a message label, up to three answer buttons and a
-// picture chosen by the style keywords, laid out in twips around the text.
-// MsgboxA (msgbox.h) prepares and shows it; tests may drive it directly.
+// MsgForm, the message box window: a message label, up to three answer
+// buttons and a picture chosen by the style keywords, laid out in twips around
+// the text. MsgboxA (msgbox.h) prepares and shows it; tests may drive it
+// directly.
 #pragma once
 
 #include <QColor>
@@ -13,7 +14,7 @@
 #include <vector>
 
 #include "widgets/box_control.h"
-#include "widgets/msgbox_style.h"
+#include "widgets/msgbox/msgbox_style.h"
 
 class QLabel;
 

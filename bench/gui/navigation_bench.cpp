@@ -8,7 +8,7 @@
 #include <fstream>
 #include <vector>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "app/navigation_commands.h"
 #include "common/temp_dir.h"
 #include "puzzle/text_file.h"

@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <filesystem>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "common/temp_dir.h"
 #include "widgets/msgbox/msgbox_seam.h"
 

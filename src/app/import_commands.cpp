@@ -7,7 +7,7 @@
 
 #include "board/board_view.h"
 #include "board/link_play.h"
-#include "editor/form6.h"
+#include "editor/editor_window.h"
 #include "puzzle/grid_text.h"
 #include "puzzle/job_hooks.h"
 #include "puzzle/puzzle_state.h"

@@ -1,6 +1,6 @@
-// The main window: toolbar, puzzle number box, board, menu bar and status
-// line. It owns the puzzle state and the settings and hands them to every
-// subsystem; its commands run one at a time on the user-interface thread.
+// Form1, the main window: toolbar, puzzle number box, board, menu bar and
+// status line. It owns the puzzle state and the settings and hands them to
+// every subsystem; its commands run one at a time on the user-interface thread.
 #pragma once
 
 #include <QMainWindow>

@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "board/board_view.h"
 #include "commands/picture_button.h"
 #include "settings/colour_scheme.h"

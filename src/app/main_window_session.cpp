@@ -1,12 +1,12 @@
-// Start-up, showing a puzzle read into the state, reloading the colour
-// scheme and leaving the program.
+// The main window's own session: start-up, showing a puzzle read into the
+// state, reloading the colour scheme and leaving the program.
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <filesystem>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "board/board_view.h"
 #include "board/link_play.h"
 #include "puzzle/num_text.h"

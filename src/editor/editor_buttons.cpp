@@ -5,7 +5,7 @@
 #include <QDir>
 
 #include "editor/edit_surface.h"
-#include "editor/form6.h"
+#include "editor/editor_window.h"
 #include "puzzle/file_names.h"
 #include "puzzle/grid_text.h"
 #include "puzzle/num_text.h"

@@ -1,6 +1,6 @@
 // The editor window's controls, its opening, and what the keyboard and the
 // mouse do on the grid surface.
-#include "editor/form6.h"
+#include "editor/editor_window.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -1,8 +1,8 @@
-// The puzzle editor window, "Edit Number Values": the user picks a grid size,
-// types node numbers 1 to 8 into the cells with the keyboard or the mouse,
-// clears the grid, reads a grid file, saves the grid, and hands it to the main
-// window with Apply. The main window sets EditorTag to "" and shows the
-// window modally; the window fills itself from the current puzzle, and on
+// Form6, the puzzle editor window "Edit Number Values": the user picks a grid
+// size, types node numbers 1 to 8 into the cells with the keyboard or the
+// mouse, clears the grid, reads a grid file, saves the grid, and hands it to
+// the main window with Apply. The main window sets EditorTag to "" and shows
+// the window modally; the window fills itself from the current puzzle, and on
 // Apply writes "tempeditpuzzle.txt" and sets EditorTag to "Y". It is hidden,
 // not destroyed, between uses, and reads the puzzle state only when it opens.
 #pragma once

@@ -4,7 +4,7 @@
 
 #include "commands/job_guard.h"
 #include "config/settings.h"
-#include "print/form5.h"
+#include "print/print_dialog.h"
 #include "print/printers.h"
 #include "print/puzzle_picture.h"
 #include "puzzle/file_names.h"

@@ -1,4 +1,4 @@
-#include "print/form5.h"
+#include "print/print_dialog.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

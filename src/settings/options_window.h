@@ -1,7 +1,7 @@
-// The options window "Ketta Options": colour scheme, the button colour "+-",
-// four drawing colours set from a colour picker, the node shape, the lines
-// between cells, and the printer line width shown. Scheme choices change the
-// scheme slots at once; the other options change only on Apply, which also
+// Form2, the options window "Ketta Options": colour scheme, the button colour
+// "+-", four drawing colours set from a colour picker, the node shape, the
+// lines between cells, and the printer line width shown. Scheme choices change
+// the scheme slots at once; the other options change only on Apply, which also
 // has the main window re-read and re-apply its scheme. Nothing is written to
 // the configuration file here.
 #pragma once

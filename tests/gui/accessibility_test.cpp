@@ -4,7 +4,7 @@
 #include <QAccessible>
 #include <QScreen>
 
-#include "form1_fixture.h"
+#include "main_window_fixture.h"
 #include "param_name.h"
 #include "widgets/msgbox/msgbox.h"
 

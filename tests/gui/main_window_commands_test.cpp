@@ -2,7 +2,7 @@
 // hidden SetColors button that reloads the colour scheme.
 #include <QAction>
 
-#include "form1_fixture.h"
+#include "main_window_fixture.h"
 #include "puzzle/num_text.h"
 
 namespace ketta {

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "board/board_view.h"
 #include "board/link_play.h"
 #include "common/temp_dir.h"

@@ -4,7 +4,7 @@
 #include <QAction>
 #include <QDir>
 
-#include "form1_fixture.h"
+#include "main_window_fixture.h"
 #include "widgets/file_dialog_seam.h"
 
 namespace ketta {

@@ -3,7 +3,7 @@
 // refusals while a job runs.
 #include <set>
 
-#include "form1_fixture.h"
+#include "main_window_fixture.h"
 #include "param_name.h"
 #include "widgets/file_dialog_seam.h"
 

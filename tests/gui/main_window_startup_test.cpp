@@ -4,7 +4,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-#include "form1_fixture.h"
+#include "main_window_fixture.h"
 #include "widgets/msgbox/msgbox.h"
 
 namespace ketta {

@@ -4,7 +4,7 @@
 // puzzle, and a missing or broken colour scheme still gives readable windows.
 #include <QMenuBar>
 
-#include "form1_fixture.h"
+#include "main_window_fixture.h"
 #include "param_name.h"
 #include "settings/colour_scheme.h"
 #include "widgets/file_dialog_seam.h"

@@ -13,40 +13,20 @@ cd "$(dirname "$0")/.."
 
 [ -d src ] || { echo "folder layers: no src/ folder" >&2; exit 1; }
 
-# The folder below src/ of what a quoted include names, as the compiler finds
-# it: beside the including file first, then below src/. Nothing for a name
-# outside src/ (a test helper, a system header written with quotes).
-folder_of_include() {
-  local file_dir=$1 name=$2 target
-  name=${name#./}
-  if [[ $name == ../* ]] || [ -e "$file_dir/$name" ]; then
-    target=$(realpath -m --relative-to=src "$file_dir/$name")
-  else
-    target=${name#src/}
-  fi
-  [[ $target == */* && $target != ../* ]] || return 0
-  [ -d "src/${target%%/*}" ] && echo "${target%%/*}"
-  return 0
-}
+# shellcheck source=scripts/include_lines.sh
+source scripts/include_lines.sh
 
-# One line per include between folders: from, to, file:line.
+# One line per quoted include between folders: from, to, file:line. A name
+# outside src/ (a test helper, a system header written with quotes) is none.
 arrows() {
-  local hit file rest line text folder target
-  local include_re='^[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"]+)"'
-  while IFS= read -r hit; do
-    file=${hit%%:*}
-    rest=${hit#*:}
-    line=${rest%%:*}
-    text=${rest#*:}
-    [[ $text =~ $include_re ]] || continue
+  local file line quote name target folder
+  while IFS=$'\t' read -r file line quote name target; do
+    [ "$quote" = '"' ] || continue
     folder=${file#src/}
-    [[ $folder == */* ]] || continue
-    folder=${folder%%/*}
-    target=$(folder_of_include "$(dirname "$file")" "${BASH_REMATCH[1]}")
-    [ -n "$target" ] && printf '%s\t%s\t%s:%s\n' "$folder" "$target" "$file" "$line"
-  done < <(find src -type f \( -name '*.h' -o -name '*.hpp' -o -name '*.cpp' -o -name '*.cc' \
-             -o -name '*.inc' -o -name '*.ipp' \) -print0 | sort -z |
-           xargs -0 -r grep -HnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' || true)
+    [[ $folder == */* && $target == */* && $target != ../* ]] || continue
+    [ -d "src/${target%%/*}" ] || continue
+    printf '%s\t%s\t%s:%s\n' "${folder%%/*}" "${target%%/*}" "$file" "$line"
+  done < <(include_lines src)
 }
 
 # Folders without a single include still make a layer.

@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "config/cfg_lines.h"
 #include "fuzz_lines.h"
-#include "settings/formats/cfg_lines.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "config/scheme_block.h"
 #include "fuzz_lines.h"
-#include "settings/formats/scheme_block.h"
 
 namespace {
 

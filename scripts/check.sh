@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The checks that run after the tests: formatting, the core include rule, the
+# folder layers (no folder includes a folder that includes it back), the
 # core and CLI tests once more under AddressSanitizer, UndefinedBehaviorSanitizer
 # and the standard library's assertions (build-asan/), and a short run of every
 # fuzz target (build-fuzz/, clang), and an install into a read-only prefix with
 # the Debian package packed from build/. Every check runs even when an earlier one
 # fails; the exit code is 1 when any failed.
-# Usage: scripts/check.sh [format|includes|asan|fuzz|install]...   (all when none given)
+# Usage: scripts/check.sh [format|includes|layers|asan|fuzz|install]...   (all when none given)
 # KETTA_FUZZ_RUNS and KETTA_FUZZ_SECONDS change the length of each fuzz run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -28,6 +29,10 @@ check_format() {
 
 check_includes() {
   scripts/core_includes.sh
+}
+
+check_layers() {
+  scripts/folder_layers.sh
 }
 
 check_asan() {
@@ -86,12 +91,12 @@ check_install() {
 }
 
 steps=("$@")
-[ ${#steps[@]} -eq 0 ] && steps=(format includes asan fuzz install)
+[ ${#steps[@]} -eq 0 ] && steps=(format includes layers asan fuzz install)
 failed=()
 for step in "${steps[@]}"; do
   case $step in
-    format | includes | asan | fuzz | install) ;;
-    *) echo "unknown check: $step (format, includes, asan, fuzz, install)" >&2; exit 2 ;;
+    format | includes | layers | asan | fuzz | install) ;;
+    *) echo "unknown check: $step (format, includes, layers, asan, fuzz, install)" >&2; exit 2 ;;
   esac
   echo "== $step"
   start=$SECONDS

@@ -8,50 +8,29 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-core_dirs=(src/puzzle src/solver src/generator src/settings/formats)
-gui_dirs='board|print|editor|settings|widgets|help|app'
+core_dirs=(src/puzzle src/solver src/generator src/config)
+gui_dirs='board|commands|print|editor|settings|widgets|help|app'
 
-# Prints the folder-relative path (below src/) that an include names, as the
-# compiler finds it: a quoted name beside the including file first, then below
-# src/, the one include folder the core has.
-resolve() {
-  local file_dir=$1 quote=$2 name=$3
-  name=${name#./}
-  if [ "$quote" = '"' ] && { [[ $name == ../* ]] || [ -e "$file_dir/$name" ]; }; then
-    realpath -m --relative-to=src "$file_dir/$name"
-  else
-    echo "${name#src/}"
-  fi
-}
+# shellcheck source=scripts/include_lines.sh
+source scripts/include_lines.sh
 
 existing=()
 for d in "${core_dirs[@]}"; do [ -d "$d" ] && existing+=("$d"); done
 [ ${#existing[@]} -eq 0 ] && { echo "core include rule: no core folder found" >&2; exit 1; }
 
 faults=0
-include_re='^[[:space:]]*#[[:space:]]*include[[:space:]]*([<"])([^>"]+)[>"]'
-while IFS= read -r hit; do
-  file=${hit%%:*}
-  rest=${hit#*:}
-  line=${rest%%:*}
-  text=${rest#*:}
-  [[ $text =~ $include_re ]] || continue
-  quote=${BASH_REMATCH[1]}
-  name=${BASH_REMATCH[2]}
+while IFS=$'\t' read -r file line quote name target; do
   shown="$quote$name$([ "$quote" = '<' ] && echo '>' || echo '"')"
   if [[ $name =~ ^(Q|qt) ]]; then
     echo "$file:$line: the core must not include the Qt header $shown" >&2
     faults=$((faults + 1))
     continue
   fi
-  target=$(resolve "$(dirname "$file")" "$quote" "$name")
-  if [[ $target =~ ^($gui_dirs)/ && $target != settings/formats/* ]]; then
+  if [[ $target =~ ^($gui_dirs)/ ]]; then
     echo "$file:$line: the core must not include $shown from the GUI folder src/${target%%/*}/" >&2
     faults=$((faults + 1))
   fi
-done < <(find "${existing[@]}" -type f \( -name '*.h' -o -name '*.hpp' -o -name '*.cpp' \
-           -o -name '*.cc' -o -name '*.inc' -o -name '*.ipp' \) -print0 | sort -z |
-         xargs -0 -r grep -HnE '^[[:space:]]*#[[:space:]]*include' || true)
+done < <(include_lines "${existing[@]}")
 
 if [ "$faults" -gt 0 ]; then
   echo "core include rule: $faults forbidden include(s); ${core_dirs[*]} are standard C++ only" >&2

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian 12 machine if needed, builds everything, runs every
 # test, then the checks of scripts/check.sh (formatting, the core include rule,
-# a sanitizer pass of the core and CLI tests, a short run of each fuzz target).
+# the folder layers, a sanitizer pass of the core and CLI tests, a short run of
+# each fuzz target, an install into a read-only prefix).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh --checks

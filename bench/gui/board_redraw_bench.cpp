@@ -9,8 +9,8 @@
 #include "board/board_drawing.h"
 #include "board/board_geometry.h"
 #include "board/image_surface.h"
+#include "config/settings.h"
 #include "puzzle/puzzle_state.h"
-#include "settings/settings.h"
 #include "widgets/twips.h"
 
 namespace ketta {

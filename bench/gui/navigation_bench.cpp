@@ -8,11 +8,11 @@
 #include <fstream>
 #include <vector>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "app/navigation_commands.h"
 #include "common/temp_dir.h"
 #include "puzzle/text_file.h"
-#include "widgets/msgbox_seam.h"
+#include "widgets/msgbox/msgbox_seam.h"
 
 namespace ketta {
 namespace {

@@ -5,9 +5,9 @@
 #include <QApplication>
 #include <filesystem>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "common/temp_dir.h"
-#include "widgets/msgbox_seam.h"
+#include "widgets/msgbox/msgbox_seam.h"
 
 namespace ketta {
 namespace {

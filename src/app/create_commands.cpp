@@ -6,8 +6,9 @@
 #include <cmath>
 
 #include "app/create_dialog.h"
-#include "app/job_guard.h"
 #include "board/board_view.h"
+#include "commands/job_guard.h"
+#include "config/settings.h"
 #include "generator/generator.h"
 #include "generator/unique.h"
 #include "puzzle/job_hooks.h"
@@ -15,8 +16,7 @@
 #include "puzzle/puzzle_state.h"
 #include "puzzle/puzzle_writer.h"
 #include "puzzle/random.h"
-#include "settings/settings.h"
-#include "widgets/msgbox.h"
+#include "widgets/msgbox/msgbox.h"
 #include "widgets/textx.h"
 
 namespace ketta {

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "app/command_context.h"
+#include "commands/command_context.h"
 
 class QLineEdit;
 

@@ -8,14 +8,14 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
+#include "config/settings.h"
 #include "puzzle/file_names.h"
 #include "puzzle/num_text.h"
 #include "puzzle/puzzle_state.h"
-#include "settings/settings.h"
 #include "widgets/box_control.h"
 #include "widgets/file_dialog.h"
 #include "widgets/framex.h"
-#include "widgets/msgbox.h"
+#include "widgets/msgbox/msgbox.h"
 #include "widgets/product.h"
 #include "widgets/readable_ink.h"
 #include "widgets/textx.h"

@@ -1,10 +1,10 @@
-// The dialog of Create > Miltiple Puzzles: how many puzzles, their rows and
-// columns, the file they are appended to, and which puzzles the create
-// commands make (Single Puzzle too): any the solver finishes, or only
-// puzzles with one solution, of any grade or of one. It lives hidden for the whole
-// run; each opening fills the size lists afresh, while the count and the
-// file name keep what they held the last time. The caller reads the outcome
-// from the tag: "Y" when Create accepted the entries, "" otherwise.
+// Form3, the dialog of Create > Miltiple Puzzles: how many puzzles, their rows
+// and columns, the file they are appended to, and which puzzles the create
+// commands make (Single Puzzle too): any the solver finishes, or only puzzles
+// with one solution, of any grade or of one. It lives hidden for the whole run;
+// each opening fills the size lists afresh, while the count and the file name
+// keep what they held the last time. The caller reads the outcome from the tag:
+// "Y" when Create accepted the entries, "" otherwise.
 #pragma once
 
 #include <QDialog>

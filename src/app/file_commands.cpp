@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
-#include "app/job_guard.h"
+#include "commands/job_guard.h"
 #include "puzzle/file_names.h"
 #include "puzzle/job_hooks.h"
 #include "puzzle/num_text.h"
@@ -13,7 +13,7 @@
 #include "puzzle/puzzle_writer.h"
 #include "puzzle/text_file.h"
 #include "widgets/file_dialog.h"
-#include "widgets/msgbox.h"
+#include "widgets/msgbox/msgbox.h"
 #include "widgets/system_question.h"
 
 namespace ketta {

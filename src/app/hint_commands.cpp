@@ -6,7 +6,7 @@
 #include "board/link_play.h"
 #include "puzzle/job_hooks.h"
 #include "solver/hint.h"
-#include "widgets/msgbox.h"
+#include "widgets/msgbox/msgbox.h"
 
 namespace ketta {
 

@@ -9,7 +9,7 @@
 
 #include <QMetaObject>
 
-#include "app/command_context.h"
+#include "commands/command_context.h"
 
 namespace ketta {
 

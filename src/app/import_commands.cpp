@@ -7,7 +7,7 @@
 
 #include "board/board_view.h"
 #include "board/link_play.h"
-#include "editor/form6.h"
+#include "editor/editor_window.h"
 #include "puzzle/grid_text.h"
 #include "puzzle/job_hooks.h"
 #include "puzzle/puzzle_state.h"
@@ -15,7 +15,7 @@
 #include "solver/pair_list.h"
 #include "widgets/clipboard_text.h"
 #include "widgets/file_dialog.h"
-#include "widgets/msgbox.h"
+#include "widgets/msgbox/msgbox.h"
 #include "widgets/product.h"
 
 namespace ketta {

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "app/command_context.h"
+#include "commands/command_context.h"
 
 namespace ketta {
 

@@ -3,8 +3,8 @@
 #include <QDir>
 #include <QLineEdit>
 
-#include "app/job_guard.h"
 #include "app/navigation.h"
+#include "commands/job_guard.h"
 #include "puzzle/job_hooks.h"
 #include "puzzle/num_text.h"
 #include "puzzle/puzzle_reader.h"

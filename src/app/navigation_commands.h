@@ -4,7 +4,7 @@
 // a job works on the puzzle state.
 #pragma once
 
-#include "app/command_context.h"
+#include "commands/command_context.h"
 
 class QLineEdit;
 

@@ -6,10 +6,10 @@
 #include <QStandardPaths>
 
 #include "app/navigation.h"
+#include "config/cfg_lines.h"
+#include "config/cfg_store.h"
 #include "puzzle/puzzle_state.h"
 #include "puzzle/text_file.h"
-#include "settings/formats/cfg_lines.h"
-#include "settings/formats/cfg_store.h"
 
 namespace ketta {
 

@@ -3,20 +3,20 @@
 #include <cstdlib>
 #include <utility>
 
-#include "app/job_guard.h"
 #include "app/navigation.h"
-#include "app/picture_button.h"
 #include "app/program_folders.h"
 #include "board/board_view.h"
 #include "board/link_play.h"
+#include "commands/job_guard.h"
+#include "commands/picture_button.h"
+#include "config/settings.h"
 #include "puzzle/job_hooks.h"
 #include "puzzle/puzzle_writer.h"
-#include "settings/settings.h"
 #include "solver/check/player_check.h"
 #include "solver/check/solution_check.h"
 #include "solver/solve_driver.h"
 #include "solver/solver_state.h"
-#include "widgets/msgbox.h"
+#include "widgets/msgbox/msgbox.h"
 
 namespace ketta {
 

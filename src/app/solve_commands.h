@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "app/command_context.h"
+#include "commands/command_context.h"
 
 namespace ketta {
 

@@ -8,8 +8,8 @@
 
 #include "board/board_geometry.h"
 #include "board/surface.h"
+#include "config/settings.h"
 #include "puzzle/puzzle_state.h"
-#include "settings/settings.h"
 
 namespace ketta {
 

@@ -7,9 +7,9 @@
 
 #include <array>
 
+#include "config/settings.h"
 #include "puzzle/grid.h"
 #include "puzzle/puzzle_state.h"
-#include "settings/settings.h"
 
 namespace ketta {
 

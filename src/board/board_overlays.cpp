@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "settings/settings.h"
+#include "config/settings.h"
 #include "widgets/twips.h"
 
 namespace ketta {

@@ -10,8 +10,8 @@
 #include "board/board_drawing.h"
 #include "board/board_geometry.h"
 #include "board/board_widgets.h"
+#include "config/settings.h"
 #include "puzzle/puzzle_state.h"
-#include "settings/settings.h"
 
 namespace ketta {
 

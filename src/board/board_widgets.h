@@ -10,7 +10,7 @@
 
 #include "board/board_overlays.h"
 #include "board/image_surface.h"
-#include "settings/settings.h"
+#include "config/settings.h"
 
 namespace ketta {
 

@@ -14,8 +14,8 @@
 #include "board/focus_ring.h"
 #include "board/link_play.h"
 #include "board/redo_list.h"
+#include "config/settings.h"
 #include "puzzle/puzzle_state.h"
-#include "settings/settings.h"
 
 class QKeyEvent;
 

@@ -9,8 +9,8 @@
 #include <QString>
 
 #include "board/board_view.h"
+#include "config/settings.h"
 #include "puzzle/puzzle_state.h"
-#include "settings/settings.h"
 
 namespace ketta {
 

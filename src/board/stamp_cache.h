@@ -14,7 +14,7 @@
 #include <tuple>
 #include <vector>
 
-#include "settings/settings.h"
+#include "config/settings.h"
 
 namespace ketta {
 

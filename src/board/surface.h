@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "settings/settings.h"
+#include "config/settings.h"
 
 namespace ketta {
 

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
-#include "app/toolbar_icons.h"
+#include "commands/toolbar_icons.h"
 #include "widgets/box_control.h"
 #include "widgets/labelx.h"
 #include "widgets/readable_ink.h"

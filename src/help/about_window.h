@@ -1,10 +1,10 @@
-// The about window "About Kettavolo": the program's picture, its version and
-// a short notice. OK, Escape or a press in the notice closes it.
+// AboutForm, the about window "About Kettavolo": the program's picture, its
+// version and a short notice. OK, Escape or a press in the notice closes it.
 #pragma once
 
 #include <QDialog>
 
-#include "settings/settings.h"
+#include "config/settings.h"
 
 class QLabel;
 class QPlainTextEdit;

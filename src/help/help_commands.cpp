@@ -3,10 +3,10 @@
 #include <QCoreApplication>
 #include <QUrl>
 
+#include "config/settings.h"
 #include "help/about_window.h"
 #include "help/help_window.h"
 #include "puzzle/puzzle_state.h"
-#include "settings/settings.h"
 
 namespace ketta {
 

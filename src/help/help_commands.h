@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <memory>
 
-#include "app/command_context.h"
+#include "commands/command_context.h"
 
 namespace ketta {
 

@@ -1,11 +1,11 @@
-// The help window "Quenty Help": the program's help page "ketta.htm" in a
-// browser view that keeps filling the window as it is resized, on the
+// Form4, the help window "Quenty Help": the program's help page "ketta.htm" in
+// a browser view that keeps filling the window as it is resized, on the
 // scheme's background.
 #pragma once
 
 #include <QWidget>
 
-#include "settings/settings.h"
+#include "config/settings.h"
 
 namespace ketta {
 

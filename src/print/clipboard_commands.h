@@ -4,8 +4,8 @@
 // puzzle: they copy whatever the state holds.
 #pragma once
 
-#include "app/command_context.h"
 #include "board/image_surface.h"
+#include "commands/command_context.h"
 
 namespace ketta {
 

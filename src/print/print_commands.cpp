@@ -2,17 +2,17 @@
 
 #include <QDir>
 
-#include "app/job_guard.h"
-#include "print/form5.h"
+#include "commands/job_guard.h"
+#include "config/settings.h"
+#include "print/print_dialog.h"
 #include "print/printers.h"
 #include "print/puzzle_picture.h"
 #include "puzzle/file_names.h"
 #include "puzzle/job_hooks.h"
 #include "puzzle/num_text.h"
 #include "puzzle/puzzle_state.h"
-#include "settings/settings.h"
 #include "widgets/file_dialog.h"
-#include "widgets/msgbox.h"
+#include "widgets/msgbox/msgbox.h"
 #include "widgets/product.h"
 #include "widgets/system_question.h"
 

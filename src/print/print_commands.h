@@ -8,7 +8,7 @@
 #include <QString>
 #include <memory>
 
-#include "app/command_context.h"
+#include "commands/command_context.h"
 
 namespace ketta {
 

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "board/surface.h"
+#include "config/settings.h"
 #include "puzzle/puzzle_state.h"
-#include "settings/settings.h"
 
 namespace ketta {
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "widgets/msgbox.h"
+#include "widgets/msgbox/msgbox.h"
 
 namespace ketta {
 

@@ -3,10 +3,10 @@
 // either goes wrong. The file's lines themselves are in the core.
 #pragma once
 
+#include "config/cfg_lines.h"
+#include "config/cfg_store.h"
+#include "config/settings.h"
 #include "puzzle/puzzle_state.h"
-#include "settings/formats/cfg_lines.h"
-#include "settings/formats/cfg_store.h"
-#include "settings/settings.h"
 
 namespace ketta {
 

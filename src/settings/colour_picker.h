@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <array>
 
-#include "settings/formats/colour.h"
+#include "config/colour.h"
 #include "widgets/tooltip_display.h"
 
 class QLabel;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "widgets/msgbox.h"
+#include "widgets/msgbox/msgbox.h"
 #include "widgets/readable_ink.h"
 #include "widgets/twips.h"
 

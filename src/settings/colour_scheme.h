@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "settings/formats/scheme_block.h"
-#include "settings/settings.h"
+#include "config/scheme_block.h"
+#include "config/settings.h"
 
 namespace ketta {
 

@@ -8,14 +8,14 @@
 #include <QPainter>
 #include <QRadioButton>
 
+#include "config/scheme_block.h"
 #include "puzzle/text_file.h"
 #include "settings/colour_picker.h"
-#include "settings/formats/scheme_block.h"
 #include "widgets/box_control.h"
 #include "widgets/framex.h"
 #include "widgets/labelx.h"
 #include "widgets/menu_bar_colour.h"
-#include "widgets/msgbox.h"
+#include "widgets/msgbox/msgbox.h"
 #include "widgets/readable_ink.h"
 #include "widgets/textx.h"
 #include "widgets/tooltip_display.h"

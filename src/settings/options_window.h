@@ -1,15 +1,15 @@
-// The options window "Ketta Options": colour scheme, the button colour "+-",
-// four drawing colours set from a colour picker, the node shape, the lines
-// between cells, and the printer line width shown. Scheme choices change the
-// scheme slots at once; the other options change only on Apply, which also
+// Form2, the options window "Ketta Options": colour scheme, the button colour
+// "+-", four drawing colours set from a colour picker, the node shape, the
+// lines between cells, and the printer line width shown. Scheme choices change
+// the scheme slots at once; the other options change only on Apply, which also
 // has the main window re-read and re-apply its scheme. Nothing is written to
 // the configuration file here.
 #pragma once
 
 #include <QDialog>
 
-#include "settings/formats/colour.h"
-#include "settings/settings.h"
+#include "config/colour.h"
+#include "config/settings.h"
 
 class QCheckBox;
 class QComboBox;

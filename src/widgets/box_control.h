@@ -8,7 +8,7 @@
 
 #include <QAbstractButton>
 
-#include "settings/formats/colour.h"
+#include "config/colour.h"
 #include "widgets/tooltip_display.h"
 
 namespace ketta {

@@ -9,7 +9,7 @@
 #include <QVariant>
 #include <QWidget>
 
-#include "settings/formats/colour.h"
+#include "config/colour.h"
 
 namespace ketta {
 

@@ -4,7 +4,7 @@
 
 #include <QGroupBox>
 
-#include "settings/formats/colour.h"
+#include "config/colour.h"
 #include "widgets/tooltip_display.h"
 
 namespace ketta {

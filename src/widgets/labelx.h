@@ -7,7 +7,7 @@
 
 #include <QLabel>
 
-#include "settings/formats/colour.h"
+#include "config/colour.h"
 #include "widgets/tooltip_display.h"
 
 namespace ketta {

@@ -1,7 +1,7 @@
 // Colouring a window's menu bar and every menu under it.
 #pragma once
 
-#include "settings/formats/colour.h"
+#include "config/colour.h"
 
 class QMainWindow;
 

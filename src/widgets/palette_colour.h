@@ -5,7 +5,7 @@
 #include <QFont>
 #include <QWidget>
 
-#include "settings/formats/colour.h"
+#include "config/colour.h"
 #include "widgets/twips.h"
 
 namespace ketta {

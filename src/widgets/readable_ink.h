@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "settings/formats/settings.h"
+#include "config/settings.h"
 #include "widgets/twips.h"
 
 namespace ketta {

@@ -5,7 +5,7 @@
 
 #include <QLineEdit>
 
-#include "settings/formats/colour.h"
+#include "config/colour.h"
 #include "widgets/tooltip_display.h"
 
 namespace ketta {

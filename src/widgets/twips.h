@@ -6,7 +6,7 @@
 #include <QColor>
 #include <QRect>
 
-#include "settings/formats/colour.h"
+#include "config/colour.h"
 
 namespace ketta {
 

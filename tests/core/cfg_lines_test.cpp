@@ -1,11 +1,11 @@
-#include "settings/formats/cfg_lines.h"
+#include "config/cfg_lines.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "common/temp_dir.h"
-#include "settings/formats/cfg_store.h"
+#include "config/cfg_store.h"
 
 namespace ketta {
 namespace {

@@ -1,4 +1,4 @@
-#include "settings/formats/scheme_block.h"
+#include "config/scheme_block.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 #include <QAccessible>
 #include <QScreen>
 
-#include "form1_fixture.h"
+#include "main_window_fixture.h"
 #include "param_name.h"
-#include "widgets/msgbox.h"
+#include "widgets/msgbox/msgbox.h"
 
 namespace ketta::testing {
 namespace {

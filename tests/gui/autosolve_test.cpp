@@ -5,7 +5,7 @@
 #include <QImage>
 
 #include "app/solve_commands.h"
-#include "form1_fixture.h"
+#include "main_window_fixture.h"
 #include "param_name.h"
 #include "puzzle/puzzle_writer.h"
 

@@ -6,8 +6,8 @@
 #include <initializer_list>
 
 #include "board/board_geometry.h"
+#include "config/settings.h"
 #include "puzzle/puzzle_state.h"
-#include "settings/settings.h"
 
 namespace ketta::testing {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/temp_dir.h"
-#include "widgets/msgbox_seam.h"
+#include "widgets/msgbox/msgbox_seam.h"
 
 namespace ketta {
 namespace {

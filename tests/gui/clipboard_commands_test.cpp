@@ -5,7 +5,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-#include "form1_fixture.h"
+#include "main_window_fixture.h"
 #include "print/clipboard_picture.h"
 
 namespace ketta {

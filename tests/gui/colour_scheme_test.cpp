@@ -11,8 +11,8 @@
 #include "param_name.h"
 #include "puzzle/text_file.h"
 #include "settings/cfg_file.h"
-#include "widgets/msgbox.h"
-#include "widgets/msgbox_seam.h"
+#include "widgets/msgbox/msgbox.h"
+#include "widgets/msgbox/msgbox_seam.h"
 #include "widgets/readable_ink.h"
 #include "widgets/twips.h"
 

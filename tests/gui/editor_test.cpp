@@ -13,10 +13,10 @@
 #include "common/temp_dir.h"
 #include "core/row_name.h"
 #include "editor/edit_surface.h"
-#include "editor/form6.h"
+#include "editor/editor_window.h"
 #include "puzzle/puzzle_reader.h"
 #include "widgets/file_dialog_seam.h"
-#include "widgets/msgbox_seam.h"
+#include "widgets/msgbox/msgbox_seam.h"
 #include "widgets/system_question.h"
 
 namespace ketta {

@@ -6,7 +6,7 @@
 #include <QDir>
 #include <sstream>
 
-#include "form1_fixture.h"
+#include "main_window_fixture.h"
 
 namespace ketta::testing {
 

@@ -2,10 +2,10 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 
-#include "form1_fixture.h"
 #include "help/about_window.h"
 #include "help/help_commands.h"
 #include "help/help_window.h"
+#include "main_window_fixture.h"
 #include "widgets/box_control.h"
 #include "widgets/labelx.h"
 #include "widgets/web_browser.h"

@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "board/board_widgets.h"
-#include "form1_fixture.h"
+#include "main_window_fixture.h"
 
 namespace ketta::testing {
 namespace {

@@ -11,8 +11,8 @@
 
 #include "core/row_name.h"
 #include "editor/edit_surface.h"
-#include "editor/form6.h"
-#include "form1_fixture.h"
+#include "editor/editor_window.h"
+#include "main_window_fixture.h"
 #include "widgets/clipboard_text.h"
 #include "widgets/file_dialog_seam.h"
 #include "widgets/system_question.h"

@@ -1,6 +1,6 @@
 // The job marks: JobBusy and the busy pointer are cleared on every way out of
 // a job, in the order the job asks for.
-#include "app/job_guard.h"
+#include "commands/job_guard.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "widgets/msgbox_style.h"
+#include "widgets/msgbox/msgbox_style.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "param_name.h"
-#include "widgets/msg_pictures.h"
+#include "widgets/msgbox/msgbox_pictures.h"
 
 namespace ketta {
 namespace {

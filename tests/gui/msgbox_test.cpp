@@ -1,4 +1,4 @@
-#include "widgets/msgbox.h"
+#include "widgets/msgbox/msgbox.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <functional>
 
 #include "param_name.h"
-#include "widgets/msgbox_seam.h"
+#include "widgets/msgbox/msgbox_seam.h"
 #include "widgets/twips.h"
 
 namespace ketta {

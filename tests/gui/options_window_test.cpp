@@ -11,7 +11,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
-#include "form1_fixture.h"
+#include "main_window_fixture.h"
 #include "puzzle/text_file.h"
 #include "settings/colour_picker.h"
 #include "settings/colour_scheme.h"

@@ -5,7 +5,7 @@
 
 #include "board/key_play.h"
 #include "board/redo_list.h"
-#include "form1_fixture.h"
+#include "main_window_fixture.h"
 
 namespace ketta::testing {
 namespace {

@@ -2,7 +2,7 @@
 // refused pairs, Shift and right-button releases, dropping the anchor, the
 // state after a release on the frame, dragging, and what a running job
 // blocks. Moves are checked in UserLinks, the undo list and the board image.
-#include "form1_fixture.h"
+#include "main_window_fixture.h"
 
 namespace ketta {
 namespace {

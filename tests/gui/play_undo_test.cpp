@@ -1,7 +1,7 @@
 // Taking moves back with the Undo button, and the View solution button that
 // shows the stored solution while a mouse button is held on it (and the menu
 // item that shows it until the board is pressed).
-#include "form1_fixture.h"
+#include "main_window_fixture.h"
 
 namespace ketta {
 namespace {

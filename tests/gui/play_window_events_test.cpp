@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QWindow>
 
-#include "form1_fixture.h"
+#include "main_window_fixture.h"
 
 namespace ketta {
 namespace {

@@ -12,9 +12,9 @@
 #include <regex>
 #include <sstream>
 
-#include "form1_fixture.h"
-#include "print/form5.h"
+#include "main_window_fixture.h"
 #include "print/print_commands.h"
+#include "print/print_dialog.h"
 #include "print/printers.h"
 #include "widgets/file_dialog_seam.h"
 

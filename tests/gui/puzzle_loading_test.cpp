@@ -4,11 +4,11 @@
 // puzzle, and a missing or broken colour scheme still gives readable windows.
 #include <QMenuBar>
 
-#include "form1_fixture.h"
+#include "main_window_fixture.h"
 #include "param_name.h"
 #include "settings/colour_scheme.h"
 #include "widgets/file_dialog_seam.h"
-#include "widgets/msgbox.h"
+#include "widgets/msgbox/msgbox.h"
 #include "widgets/readable_ink.h"
 
 namespace ketta::testing {

@@ -2,7 +2,7 @@
 #include <QDir>
 
 #include "board/board_widgets.h"
-#include "form1_fixture.h"
+#include "main_window_fixture.h"
 
 namespace ketta::testing {
 namespace {

@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <QToolTip>
 
-#include "form1_fixture.h"
+#include "main_window_fixture.h"
 #include "widgets/labelx.h"
 
 namespace ketta {

@@ -13,11 +13,11 @@
 #include <memory>
 
 #include "app/create_dialog.h"
-#include "editor/form6.h"
-#include "form1_fixture.h"
+#include "editor/editor_window.h"
 #include "help/about_window.h"
 #include "help/help_window.h"
-#include "print/form5.h"
+#include "main_window_fixture.h"
+#include "print/print_dialog.h"
 #include "settings/options_window.h"
 
 namespace ketta::testing {

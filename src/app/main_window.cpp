@@ -1,0 +1,366 @@
+#include "app/main_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "app/create_commands.h"
+#include "app/file_commands.h"
+#include "app/hint_commands.h"
+#include "app/import_commands.h"
+#include "app/navigation_commands.h"
+#include "app/solve_commands.h"
+#include "board/board_view.h"
+#include "board/key_play.h"
+#include "board/link_play.h"
+#include "board/redo_list.h"
+#include "commands/picture_button.h"
+#include "commands/toolbar_icons.h"
+#include "help/help_commands.h"
+#include "print/clipboard_commands.h"
+#include "print/print_commands.h"
+#include "settings/cfg_file.h"
+#include "settings/options_commands.h"
+#include "widgets/file_dialog.h"
+#include "widgets/labelx.h"
+#include "widgets/msgbox/msgbox.h"
+#include "widgets/product.h"
+#include "widgets/textx.h"
+#include "widgets/tooltip_display.h"
+#include "widgets/twips.h"
+
+namespace ketta {
+
+namespace {
+
+// Layout of the window in twips: the board frame sits at a fixed place, the
+// toolbar above it and the puzzle details to its right.
+constexpr int kFrameLeft = 48;
+constexpr int kFrameTop = 432;
+constexpr int kPanelLeft = kFrameLeft + BoardFrameSize + 150;
+constexpr int kPanelWidth = 2250;
+constexpr int kStatusHeight = 330;
+constexpr int kClientWidth = kPanelLeft + kPanelWidth + 90;
+constexpr int kClientHeight = kFrameTop + BoardFrameSize + 60 + kStatusHeight;
+
+QRect twipsRect(int left, int top, int width, int height) {
+    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
+                 twipsToPixels(height));
+}
+
+// The tooltip display shows the part after a "|" on a line of its own.
+void setTip(QWidget* widget, const QString& text) {
+    widget->setProperty("tooltipText", text);
+    widget->setToolTip(text);
+    widget->setAccessibleName(text.section('|', 0, 0));
+}
+
+// Where each tip opens from its control: left or right of it, above or below.
+void placeTips(QWidget* window) {
+    const std::pair<const char*, const char*> places[] = {
+        {"cmdundo", "LT"},   {"cmdcancel", "LT"},  {"cmdzoom_0", "LT"}, {"cmdzoom_1", "LT"},
+        {"cmdzoom_2", "LT"}, {"cmdviewcol", "RT"}, {"cmdverify", "RT"}, {"cmdedit", "RT"},
+        {"cmdnew1", "LB"},   {"PuzNumber", "LB"},  {"Puzfile", "LB"},   {"GridSize", "LB"}};
+    for (const auto& [name, code] : places)
+        if (TooltipCarrier* carrier = AsTooltipCarrier(window->findChild<QWidget*>(name)))
+            carrier->tooltipProps().ToolTipXY = code;
+}
+
+}  // namespace
+
+Form1::Form1(const std::string& appFolder, QWidget* parent) : QMainWindow(parent) {
+    setObjectName("Form1");
+    setWindowTitle(ProductName);
+    setAccessibleName(ProductName);
+    SetMsgboxHome(this);
+    state_.AppFolder = appFolder;
+    random_.reseed(Random::clockSeed());
+    buildControls();
+    buildMenus();
+    buildCommands();
+    PrepareTooltips(this);
+    placeTips(this);
+}
+
+Form1::~Form1() {
+    // The message box outlives the window; it must not keep our settings.
+    AttachMsgboxSettings(nullptr);
+}
+
+void Form1::buildControls() {
+    auto* central = new QWidget(this);
+    central->setObjectName("Form1Client");
+    central->setFixedSize(twipsToPixels(kClientWidth), twipsToPixels(kClientHeight));
+    central->setAutoFillBackground(true);
+    setCentralWidget(central);
+
+    board_ = new BoardView(state_, settings_, central);
+    board_->frame()->setGeometry(twipsRect(kFrameLeft, kFrameTop, BoardFrameSize, BoardFrameSize));
+
+    buildToolbar(central);
+    buildSidePanel(central);
+
+    pb = new Labelx(central);
+    pb->setObjectName("pb");
+    pb->setGeometry(twipsRect(kFrameLeft, kFrameTop + BoardFrameSize + 45,
+                              kClientWidth - 2 * kFrameLeft, kStatusHeight - 30));
+    pb->setAutoFillBackground(true);
+
+    UndoList = new QListWidget(central);
+    UndoList->setObjectName("UndoList");
+    UndoList->hide();
+
+    play_ = new LinkPlay(state_, settings_, *board_, UndoList);
+    redo_ = new RedoList(state_, *board_, *play_, UndoList);
+    keys_ = new KeyPlay(state_, settings_, *board_, *play_, *redo_);
+    connect(cmdundo, &PictureButton::releasedWith, this, [this] { redo_->Undo(); });
+
+    command2 = new QPushButton("SetColors", central);
+    command2->setObjectName("command2");
+    command2->hide();
+    connect(command2, &QPushButton::clicked, this, &Form1::reloadScheme);
+
+    gf1 = new FNDialog(central);
+    gf1->setObjectName("gf1");
+    gf1->hide();
+}
+
+void Form1::buildToolbar(QWidget* central) {
+    struct ButtonSpec {
+        PictureButton** slot;
+        const char* name;
+        const char* icon;
+        const char* tip;
+    };
+    const int size = 390, gap = 30, top = 15;
+    int x = kFrameLeft;
+    auto place = [&](PictureButton* button, int extraGap) {
+        x += extraGap;
+        button->setGeometry(twipsRect(x, top, size, size));
+        x += size + gap;
+    };
+
+    const char* arrowIcons[] = {"previous", "random", "next"};
+    const char* arrowTips[] = {"Previous puzzle, right-click for first puzzle", "Random puzzle",
+                               "Next puzzle, right-click for last puzzle"};
+    for (int i = 0; i < 3; ++i) {
+        arrows[i] = new PictureButton(QString("arrows_%1").arg(i), toolbarIcon(arrowIcons[i]),
+                                      arrowTips[i], central);
+        place(arrows[i], 0);
+    }
+
+    PuzNumNow = new Textx(central);
+    PuzNumNow->setObjectName("PuzNumNow");
+    PuzNumNow->setAlignment(Qt::AlignCenter);
+    PuzNumNow->setAccessibleName("Puzzle number");
+    PuzNumNow->setGeometry(twipsRect(x + 60, top + 15, 660, size - 30));
+    PuzNumber = new Labelx(" of 0", central);
+    PuzNumber->setObjectName("PuzNumber");
+    PuzNumber->setGeometry(twipsRect(x + 750, top, 900, size));
+    x += 1700;
+
+    const ButtonSpec files[] = {
+        {&cmdload, "cmdload", "load", "Load a puzzle file"},
+        {&cmdsave, "cmdsave", "save", "Save current puzzle"},
+        {&cmdedit, "cmdedit", "edit", "Edit/Import a puzzle"},
+        {&cmdnew1, "cmdnew1", "new", "Create a new puzzle"},
+    };
+    const ButtonSpec play[] = {
+        {&cmdverify, "cmdverify", "verify", "Check if your solution is correct"},
+        {&cmdviewcol, "cmdviewcol", "viewsolution", "View solution"},
+    };
+    for (const auto& group : {std::vector<ButtonSpec>(std::begin(files), std::end(files)),
+                              std::vector<ButtonSpec>(std::begin(play), std::end(play))}) {
+        x += 120;
+        for (const ButtonSpec& spec : group) {
+            *spec.slot = new PictureButton(spec.name, toolbarIcon(spec.icon), spec.tip, central);
+            place(*spec.slot, 0);
+        }
+    }
+    x += 120;
+    const char* zoomIcons[] = {"zoomout", "zoomin", "zoomreset"};
+    const char* zoomTips[] = {"Zoom out", "Zoom in", "Reset zoom"};
+    for (int i = 0; i < 3; ++i) {
+        cmdzoom[i] = new PictureButton(QString("cmdzoom_%1").arg(i), toolbarIcon(zoomIcons[i]),
+                                       zoomTips[i], central);
+        place(cmdzoom[i], 0);
+        connect(cmdzoom[i], &PictureButton::releasedWith, board_, [this, i] { board_->zoom(i); });
+    }
+    cmdundo = new PictureButton("cmdundo", toolbarIcon("undo"), "Undo", central);
+    place(cmdundo, 120);
+    cmdcancel = new PictureButton("cmdcancel", toolbarIcon("cancel"), "Cancel", central);
+    place(cmdcancel, 0);
+
+    // Disabled until a command group wires them; present so the toolbar is
+    // complete.
+    for (PictureButton* later : {cmdsave, cmdedit, cmdnew1}) later->setEnabled(false);
+}
+
+void Form1::buildSidePanel(QWidget* central) {
+    const int left = kPanelLeft;
+    auto caption = [&](const QString& text, int top) {
+        auto* label = new Labelx(text, central);
+        label->setGeometry(twipsRect(left, top, kPanelWidth, 300));
+        QFont font = label->font();
+        font.setBold(true);
+        label->setFont(font);
+        return label;
+    };
+    caption("Puzzle file", kFrameTop);
+    Puzfile = new Labelx(central);
+    Puzfile->setObjectName("Puzfile");
+    Puzfile->setGeometry(twipsRect(left, kFrameTop + 300, kPanelWidth, 600));
+    Puzfile->setWordWrap(true);
+    Puzfile->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Puzfile->setAutoFillBackground(true);
+
+    Label2 = caption("Grid size", kFrameTop + 1050);
+    Label2->setObjectName("Label2");
+    GridSize = new Textx(central);
+    GridSize->setObjectName("GridSize");
+    GridSize->setGeometry(twipsRect(left, kFrameTop + 1350, 1200, 360));
+    setTip(GridSize, "Set grid size (7x7 to 25x25)|Rightclick to set random size");
+}
+
+// Items start disabled: wiring a command to one enables it.
+QAction* Form1::addMenuAction(QMenu* menu, const QString& name, const QString& caption) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    action->setEnabled(false);
+    actions_[name] = action;
+    return action;
+}
+
+// Every menu ends in a "Cancel" item that only closes the menu.
+void Form1::addCancelItem(QMenu* menu) {
+    menu->addAction("Cancel");
+}
+
+void Form1::buildMenus() {
+    QMenuBar* bar = menuBar();
+    QMenu* ketta = bar->addMenu("Ketta");
+    addMenuAction(ketta, "mnuload", "Load Puzzle File");
+    QMenu* options = ketta->addMenu("Options");
+    addMenuAction(options, "mnuoptset", "Set");
+    addMenuAction(options, "mnuoptsave", "Save");
+    options->addSeparator();
+    addCancelItem(options);
+    ketta->addSeparator();
+    addMenuAction(ketta, "mnuhelp", "Help");
+    addMenuAction(ketta, "mnuabout", "About");
+    ketta->addSeparator();
+    addMenuAction(ketta, "mnuexit", "Exit");
+    ketta->addSeparator();
+    addCancelItem(ketta);
+
+    QMenu* puzzle = bar->addMenu("Puzzle");
+    QMenu* create = puzzle->addMenu("Create");
+    addMenuAction(create, "mnunewpuzx", "Single Puzzle");
+    addMenuAction(create, "mnucreatemany", "Miltiple Puzzles");
+    create->addSeparator();
+    addCancelItem(create);
+    addMenuAction(puzzle, "mnureset", "Reset");
+    addMenuAction(puzzle, "mnudelete", "Delete");
+    puzzle->addSeparator();
+    addMenuAction(puzzle, "mnuimport", "Import");
+    addMenuAction(puzzle, "mnupaste", "Paste")->setShortcut(QKeySequence("Ctrl+V"));
+    puzzle->addSeparator();
+    addMenuAction(puzzle, "mnusave", "Save");
+    addMenuAction(puzzle, "mnuexport", "Export");
+    QMenu* copy = puzzle->addMenu("Copy to Clipboard");
+    addMenuAction(copy, "mnucopyclippuz", "Puzzle");
+    addMenuAction(copy, "mnucopyclipsol", "Solution");
+    copy->addSeparator();
+    addCancelItem(copy);
+    puzzle->addSeparator();
+    addCancelItem(puzzle);
+
+    QMenu* solve = bar->addMenu("Solve");
+    addMenuAction(solve, "mnuautosol", "AutoSolve");
+    addMenuAction(solve, "mnuhint", "Hint")->setShortcut(QKeySequence("H"));
+    addMenuAction(solve, "mnuviewsol", "View Solution");
+    solve->addSeparator();
+    addCancelItem(solve);
+
+    QMenu* print = bar->addMenu("Print");
+    addMenuAction(print, "mnuprintcurrent", "Current Puzzle");
+    addMenuAction(print, "mnuprintsolution", "Current Solution");
+    print->addSeparator();
+    addMenuAction(print, "mnuprintfile", "Puzzles from File");
+    print->addSeparator();
+    addCancelItem(print);
+}
+
+// Each group wires its own menu items and buttons; what stays here belongs
+// to the window itself.
+void Form1::buildCommands() {
+    const CommandContext context{state_, settings_, random_, *board_, *play_, *this, *this};
+    solve_ = std::make_unique<SolveCommands>(context);
+    navigation_ = std::make_unique<NavigationCommands>(context);
+    print_ = std::make_unique<PrintCommands>(context);
+    clipboard_ = std::make_unique<ClipboardCommands>(context);
+    file_ = std::make_unique<FileCommands>(context);
+    create_ = std::make_unique<CreateCommands>(context);
+    hint_ = std::make_unique<HintCommands>(context);
+    connect(keys_, &KeyPlay::previousPuzzle, this, [this] { navigation_->arrowReleased(0, 1); });
+    connect(keys_, &KeyPlay::nextPuzzle, this, [this] { navigation_->arrowReleased(2, 1); });
+    options_ = std::make_unique<OptionsCommands>(context);
+    help_ = std::make_unique<HelpCommands>(context);
+    import_ = std::make_unique<ImportCommands>(context);
+
+    context.onMenu("mnuoptsave", [this] {
+        SavecfgFile(settings_, state_);
+        setStatus("Options saved");
+    });
+    context.onMenu("mnuexit", [this] { exitCommand(); });
+}
+
+QAction* Form1::menuAction(const QString& name) const {
+    const auto found = actions_.find(name);
+    return found == actions_.end() ? nullptr : found->second;
+}
+
+QWidget* Form1::control(const QString& name) const {
+    return findChild<QWidget*>(name);
+}
+
+QString Form1::status() const {
+    return pb->text();
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    // The close box ends the program at once, without saving the options,
+    // whatever other window is open.
+    event->accept();
+    QCoreApplication::quit();
+}
+
+void Form1::letEventsRun() {
+    QCoreApplication::processEvents();
+}
+
+void Form1::redrawBoard() {
+    board_->RedrawBoard(ShowPlayerLinks);
+}
+
+void Form1::newEmptyGrid() {
+    board_->NewEmptyGrid();
+}
+
+void Form1::setBusyPointer(bool busy) {
+    if (busy) {
+        if (!QApplication::overrideCursor()) QApplication::setOverrideCursor(Qt::BusyCursor);
+    } else {
+        while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    }
+}
+
+void Form1::setStatus(const QString& text) {
+    pb->setText(text);
+}
+
+}  // namespace ketta

@@ -1,0 +1,126 @@
+// The main window's own session: start-up, showing a puzzle read into the
+// state, reloading the colour scheme and leaving the program.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <filesystem>
+
+#include "app/main_window.h"
+#include "board/board_view.h"
+#include "board/link_play.h"
+#include "puzzle/num_text.h"
+#include "puzzle/puzzle_reader.h"
+#include "settings/cfg_file.h"
+#include "settings/colour_scheme.h"
+#include "widgets/msgbox/msgbox.h"
+
+namespace ketta {
+
+namespace {
+
+constexpr const char* ReadFailurePrefix = "cannot read puzzle ";
+
+QString qs(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+bool fileHasContent(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && std::filesystem::is_regular_file(path, ec) &&
+           std::filesystem::file_size(path, ec) > 0;
+}
+
+std::string fileNameOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+void Form1::startUp(const std::string& startFile, int startNum) {
+    state_.JobBusy = FlagOff;
+    settings_.CellSize = 250;
+    board_->geometry().BoardX0 = 125;
+    board_->geometry().BoardY0 = 125;
+    board_->geometry().BaseDrawWidth = 1;
+    AttachMsgboxSettings(&settings_);
+    settings_.SchemeListFile = state_.AppFolder + SchemeListName;
+    LoadSchemeList(settings_);
+    ReadcfgFile(settings_, state_);
+    int status = 0;
+    ReadSchemeFile(settings_, settings_.SchemeFile, status);
+    ApplyScheme();
+    if (!startFile.empty()) {
+        state_.PuzFile = startFile;
+        state_.PuzNum = startNum;
+    }
+    if (!fileHasContent(state_.PuzFile)) {
+        state_.PuzFile = state_.AppFolder + "puzzles.txt";
+        state_.PuzNum = 1;
+    }
+    // A file that shrank since the last run starts on its first puzzle.
+    const int count = CountPuzzles(state_.PuzFile);
+    if (state_.PuzNum < 1 || state_.PuzNum > count) state_.PuzNum = 1;
+    // A failed read leaves an empty board; the count is still right, so a
+    // typed number can load another puzzle of the file.
+    if (ReadPuzzle(state_.PuzFile, state_.PuzNum) != 0) {
+        state_.PuzCount = count;
+        showPuzzleInfo();
+    }
+}
+
+// The reader changes nothing when it fails, so the board, the player's links
+// and the undo list stay as they were; only the labels catch up with a
+// recount, and the status line says why the read failed.
+int Form1::ReadPuzzle(const std::string& path, int n) {
+    const ReadOutcome outcome = ketta::ReadPuzzle(state_, path, n);
+    if (outcome.result != 0) {
+        if (outcome.notFound) {
+            MsgboxA(qs(outcome.message), "vbinformation+vbok");
+            letEventsRun();
+        } else {
+            setStatus(qs(ReadFailurePrefix + NumText(n) + " of " + fileNameOf(path) + ": " +
+                         outcome.reason));
+        }
+        if (path == state_.PuzFile) state_.PuzCount = CountPuzzles(path);
+        showPuzzleInfo();
+        return 1;
+    }
+    UndoList->clear();
+    play_->resetForLoad();
+    // The reason a read failed no longer holds once a puzzle is shown.
+    if (status().startsWith(QLatin1String(ReadFailurePrefix))) setStatus("");
+    board_->FitBoardToPuzzle();
+    board_->RedrawBoard(ShowPlayerLinks);
+    showPuzzleInfo();
+    return 0;
+}
+
+void Form1::showPuzzleInfo() {
+    GridSize->setText(state_.PuzRows > 0
+                          ? qs(NumText(state_.PuzRows) + "x" + NumText(state_.PuzCols))
+                          : QString());
+    PuzNumNow->setText(qs(NumText(state_.PuzNum)));
+    PuzNumber->setText(qs(" of" + PaddedNumText(state_.PuzCount)));
+    Puzfile->setText(qs(fileNameOf(state_.PuzFile)));
+    Puzfile->setToolTip(qs(state_.PuzFile));
+}
+
+void Form1::exitCommand() {
+    if (MsgboxA("Exit?", "vbYesNo+vbexit") != 6) return;
+    SavecfgFile(settings_, state_);
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != this) window->close();
+    close();
+}
+
+void Form1::reloadScheme() {
+    int status = 0;
+    ReadSchemeFile(settings_, settings_.SchemeFile, status);
+    ApplyScheme();
+    letEventsRun();
+    board_->RedrawBoard(ShowPlayerLinks);
+}
+
+}  // namespace ketta

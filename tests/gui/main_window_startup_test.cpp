@@ -1,0 +1,223 @@
+// Start-up of the main window: the configuration, the fall-back puzzle file
+// and what the labels show after a load.
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "main_window_fixture.h"
+#include "widgets/msgbox/msgbox.h"
+
+namespace ketta {
+namespace {
+
+using testing::FivePuzzles;
+using testing::Form1Test;
+using testing::readFile;
+
+using Form1StartupTest = Form1Test;
+
+TEST_F(Form1StartupTest, WithoutConfigurationTellsOnceWritesDefaultsAndShowsPuzzles1) {
+    writePuzzles("puzzles.txt", FivePuzzles());
+    start();
+
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().message,
+              QString::fromStdString("Configuration file:\r\n" + file("ketta.cfg") +
+                                     "\r\ncould not be accessed, new file will be created"));
+    EXPECT_EQ(boxes.last().style, "vbok");
+    EXPECT_EQ(readFile(file("ketta.cfg")),
+              "xp.col\r\n 1  0  250  12  1315860  16777215  128  12632256  1  0 \r\n"
+              "puzzles.txt\r\n");
+
+    EXPECT_EQ(state().PuzFile, file("puzzles.txt"));
+    EXPECT_EQ(state().PuzNum, 1);
+    EXPECT_EQ(text("PuzNumNow"), "1");
+    EXPECT_EQ(text("PuzNumber"), " of 5");
+    EXPECT_EQ(text("GridSize"), "7x7");
+}
+
+TEST_F(Form1StartupTest, ConfigurationNamesTheFileAndPuzzleShown) {
+    writePuzzles("five.txt", FivePuzzles());
+    writePuzzles("puzzles.txt", {testing::PlainPuzzle(10, 10)});
+    writeCfg(file("five.txt"), 3);
+    start();
+
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_EQ(state().PuzFile, file("five.txt"));
+    EXPECT_EQ(text("PuzNumNow"), "3");
+    EXPECT_EQ(text("PuzNumber"), " of 5");
+    EXPECT_EQ(text("Puzfile"), "five.txt");
+    EXPECT_EQ(child("Puzfile")->toolTip(), QString::fromStdString(file("five.txt")));
+    EXPECT_EQ(text("GridSize"), "7x9");
+    // The cell size is fitted to the puzzle, not the one the file stored.
+    EXPECT_EQ(w().settings().FitCellSize, 625);
+    EXPECT_EQ(w().settings().CellSize, 625);
+}
+
+TEST_F(Form1StartupTest, DeletedOrEmptyFileFallsBackToPuzzle1OfPuzzlesTxt) {
+    writePuzzles("puzzles.txt", FivePuzzles());
+    writePuzzles("empty.txt", {});
+    for (const std::string& named : {file("gone.txt"), file("empty.txt")}) {
+        SCOPED_TRACE(named);
+        writeCfg(named, 4);
+        start();
+        EXPECT_EQ(boxes.count(), 0);
+        EXPECT_EQ(state().PuzFile, file("puzzles.txt"));
+        EXPECT_EQ(state().PuzNum, 1);
+        EXPECT_EQ(text("PuzNumNow"), "1");
+        EXPECT_EQ(text("Puzfile"), "puzzles.txt");
+    }
+}
+
+TEST_F(Form1StartupTest, MissingSchemeFileIsToldAndStartUpGoesOn) {
+    std::filesystem::remove(file("all.col"));
+    writePuzzles("five.txt", FivePuzzles());
+    writeCfg(file("five.txt"), 2);
+    start();
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().message, "Color Scheme: xp.col not found");
+    EXPECT_EQ(boxes.last().style, "vbcritical+vbok");
+    EXPECT_EQ(text("PuzNumNow"), "2");
+    EXPECT_EQ(text("GridSize"), "7x8");
+}
+
+TEST_F(Form1StartupTest, UnreadablePuzzleLeavesAnEmptyBoardAndStartsAnyway) {
+    writePuzzles("bad.txt", {" 7, 7, 0;D"});
+    writeCfg(file("bad.txt"), 1);
+    start();
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_TRUE(w().isVisible());
+    EXPECT_EQ(state().PuzRows, 0);
+    EXPECT_EQ(text("GridSize"), "");
+
+    // Every board button works on the empty board.
+    for (const char* button : {"cmdzoom_0", "cmdzoom_1", "cmdzoom_2", "cmdundo", "cmdviewcol"})
+        pushButton(button);
+    EXPECT_EQ(w().settings().CellSize, 300);  // nothing was fitted: the layout's own default
+    const QPointF middle = QRectF(picture()->rect()).center();
+    moveOver(picture(), middle);
+    press(picture(), middle);
+    release(picture(), middle, Qt::LeftButton, Qt::ShiftModifier);
+    release(picture(), middle, Qt::RightButton);
+    EXPECT_EQ(state().AnchorRow, 0);
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+// A menu as one line: captions in order, "-" for a separator, a submenu's
+// items in brackets after its title.
+QString describe(const QMenu* menu) {
+    QStringList items;
+    for (const QAction* action : menu->actions()) {
+        if (action->isSeparator())
+            items << "-";
+        else if (action->menu())
+            items << action->text() + "(" + describe(action->menu()) + ")";
+        else
+            items << action->text();
+    }
+    return items.join(", ");
+}
+
+TEST_F(Form1StartupTest, MenusToolbarAndBoardFrameAsTheUserSeesThem) {
+    writePuzzles("puzzles.txt", FivePuzzles());
+    start();
+    QStringList menus;
+    for (const QAction* action : w().menuBar()->actions())
+        menus << action->text() + ": " + describe(action->menu());
+    EXPECT_EQ(menus, QStringList(
+                         {"Ketta: Load Puzzle File, Options(Set, Save, -, Cancel), -, Help, About, "
+                          "-, Exit, -, Cancel",
+                          "Puzzle: Create(Single Puzzle, Miltiple Puzzles, -, Cancel), Reset, "
+                          "Delete, -, Import, Paste, -, Save, Export, Copy to Clipboard(Puzzle, "
+                          "Solution, -, Cancel), -, Cancel",
+                          "Solve: AutoSolve, Hint, View Solution, -, Cancel",
+                          "Print: Current Puzzle, Current Solution, -, Puzzles from File, -, "
+                          "Cancel"}));
+    EXPECT_EQ(w().menuAction("mnupaste")->shortcut(), QKeySequence("Ctrl+V"));
+
+    const std::pair<const char*, const char*> tips[] = {
+        {"arrows_0", "Previous puzzle, right-click for first puzzle"},
+        {"arrows_1", "Random puzzle"},
+        {"arrows_2", "Next puzzle, right-click for last puzzle"},
+        {"cmdload", "Load a puzzle file"},
+        {"cmdsave", "Save current puzzle"},
+        {"cmdedit", "Edit/Import a puzzle"},
+        {"cmdnew1", "Create a new puzzle"},
+        {"cmdverify", "Check if your solution is correct"},
+        {"cmdviewcol", "View solution"},
+        {"cmdzoom_0", "Zoom out"},
+        {"cmdzoom_1", "Zoom in"},
+        {"cmdzoom_2", "Reset zoom"},
+        {"cmdundo", "Undo"},
+        {"cmdcancel", "Cancel"}};
+    for (const auto& [name, tip] : tips) EXPECT_EQ(child(name)->toolTip(), tip) << name;
+    EXPECT_EQ(child("GridSize")->property("tooltipText").toString(),
+              "Set grid size (7x7 to 25x25)|Rightclick to set random size");
+    auto* command2 = child<QPushButton>("command2");
+    EXPECT_EQ(command2->text(), "SetColors");
+    EXPECT_TRUE(command2->isHidden());
+    EXPECT_TRUE(child("UndoList")->isHidden());
+    // The frame: 6870 twips square, 48 from the left and 432 from the top of
+    // the client area.
+    EXPECT_EQ(frame()->parentWidget(), w().centralWidget());
+    EXPECT_EQ(frame()->geometry(), QRect(3, 29, 458, 458));
+}
+
+// An item or button is enabled exactly when a command is wired to it, so a
+// group that fails to wire its items leaves them visibly dead.
+TEST_F(Form1StartupTest, OnlyItemsWithACommandAreEnabled) {
+    writePuzzles("puzzles.txt", FivePuzzles());
+    start();
+    QStringList enabled;
+    for (const QAction* action : w().findChildren<QAction*>())
+        if (action->objectName().startsWith("mnu") && action->isEnabled())
+            enabled << action->objectName();
+    enabled.sort();
+    // One item a line, so that each command group adds its own lines.
+    // clang-format off
+    const QStringList wired{
+        "mnuabout",
+        "mnuautosol",
+        "mnucopyclippuz",
+        "mnucopyclipsol",
+        "mnucreatemany",
+        "mnudelete",
+        "mnuexit",
+        "mnuexport",
+        "mnuhelp",
+        "mnuhint",
+        "mnuimport",
+        "mnuload",
+        "mnunewpuzx",
+        "mnuoptsave",
+        "mnuoptset",
+        "mnupaste",
+        "mnuprintcurrent",
+        "mnuprintfile",
+        "mnuprintsolution",
+        "mnureset",
+        "mnusave",
+        "mnuviewsol",
+    };
+    // clang-format on
+    EXPECT_EQ(enabled, wired);
+    QStringList disabled;
+    for (const QWidget* button : w().findChildren<QAbstractButton*>())
+        if (!button->isEnabled()) disabled << button->objectName();
+    disabled.sort();
+    EXPECT_EQ(disabled.join(" "), "");
+}
+
+// The message box falls back on the main window's button colour; once the
+// window is gone it must not reach into the window's settings any more.
+TEST_F(Form1StartupTest, MessageBoxForgetsTheSettingsOfAClosedWindow) {
+    writePuzzles("puzzles.txt", FivePuzzles());
+    writeCfg(file("puzzles.txt"), 1);
+    start();
+    window.reset();
+    ResetMsgboxLook();
+    EXPECT_FALSE(CurrentMsgboxLook().button.has_value());
+}
+
+}  // namespace
+}  // namespace ketta

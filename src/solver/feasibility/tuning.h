@@ -20,8 +20,8 @@ struct FeasibilityTuning {
     // more questions without the thorough judge's setup, and loses more work
     // on the ones it gives up on after all. Most questions are settled long
     // before 200; no figures of other budgets were kept. The search reads it
-    // from SolverState::quickJudgeBudget, which tests lower to drive the
-    // judges' hand-on.
+    // from SolverState::quickJudgeBudget (its default is this number), which
+    // tests lower to drive the judges' hand-on.
     long quickJudgePositions = 200;
 
     // The small judge goes first on a pair graph of at most this many pairs
@@ -45,6 +45,13 @@ struct FeasibilityTuning {
     // alone to be left out (a third of those from 200 to 259); the 16 x 16
     // set and ordinary puzzles up to 25 x 25 start with fewer than 180.
     int denseUndecidedPairs = 260;
+
+    // From this many pairs on, the quick judge's joining walk and its look
+    // for groups it must keep open take the pairs eight at a time, passing
+    // over settled ones; below it, looking at each one costs less. With the
+    // rest of those changes it took a tenth of the instructions of the dense
+    // 16 x 16 set. (Read as kWordPairs in bounds_check_narrowing.cpp.)
+    int boundsCheckWordPairs = 64;
 
     // --- Mending the last solution (WitnessRepair) ---
 

@@ -1,16 +1,19 @@
 #include "solver/feasibility/feasibility.h"
 
 #include <algorithm>
+#include <limits>
 
-#include "solver/feasibility/bounds_check.h"
+#include "solver/feasibility/tuning.h"
 
 namespace ketta {
 
 namespace {
 
-// Undecided pairs in the first position of a search (after the quick judge's
-// narrowing) from which on the quick judge is left out; see solvable().
-constexpr int kDenseUndecidedPairs = 260;
+constexpr const FeasibilityTuning& kTuning = kFeasibilityTuning;
+
+// The depth of a quick judge started at the search's first position: no
+// restore goes back to or above it.
+constexpr int kFromStart = std::numeric_limits<int>::min();
 
 // The links placed on a pair whose entry has this room left (its kind while
 // solving: 2, 1 or 0). Cheaper than a look-up of the kind's links, and read
@@ -25,54 +28,39 @@ void FeasibilityCheck::prepare(const PuzzleState& state, const SolverState& solv
                                JobHooks& hooks) {
     BuildPairGraph(state, solver, graph_);
     solver_ = &solver;
-    quickBudget_ = solver.quickJudgeBudget;
-    satBuilt_ = false;
-    sat_.interrupted = [&state, &hooks]() {
-        hooks.letEventsRun();
-        return state.CancelRequested == FlagOn;
-    };
-    exclusions_.clear();
-    depthMarks_.clear();
-    hasWitness_ = asked_ = false;
-    flowAsked_ = 0;
-    flowWanted_ = graph_.crossings.size() * 8 <= graph_.pairs.size();
-    first_.clear();
-    stats_ = FeasibilityStats();
-    bounds_.open(graph_.pairs.size());
+    state_ = &state;
+    hooks_ = &hooks;
     entries_.resize(graph_.pairs.size());
     for (size_t p = 0; p < entries_.size(); ++p) entries_[p] = graph_.pairs[p].entry;
+    bounds_.open(graph_.pairs.size());
     readPlaced(state);
-    flowBuilt_ = false;
-    smallGraph_ = SmallJudge::fits(graph_);
-    smallGaveUp_ = false;
+    exclusions_.clear();
+    depthMarks_.clear();
     depth_ = 0;
-    quickPositions_ = 0;
-    quickDepth_ = -1;
-    quickStarted_ = !smallGraph_;
-    if (smallGraph_) {
-        small_.prepare(graph_);
-    } else {
-        quick_.prepare(graph_);
-        quick_.begin(bounds_);
+    asked_ = hasWitness_ = false;
+    first_.clear();
+    stats_ = FeasibilityStats();
+    // Every judge is set up again when this search first needs it.
+    smallJudge_.forget();
+    boundsCheck_.forget();
+    repair_.forget();
+    flow_.forget();
+    linkSat_.forget();
+    droppedPositions_ = 0;
+    flowAsked_ = 0;
+    budget_ = solver.quickJudgeBudget;
+    lead_ = budget_ <= 0               ? Lead::LinkSat
+            : SmallJudge::fits(graph_) ? Lead::SmallJudge
+                                       : Lead::BoundsCheck;
+    // The quick judge's first position is the search's own, reached in bulk.
+    if (lead_ == Lead::BoundsCheck) {
+        boundsCheck_.get([this](BoundsCheck& judge) { startBoundsCheck(judge); });
+        boundsCheckFrom_ = kFromStart;
     }
-    repairBuilt_ = false;
 }
 
-// Reads the placed links into the least bounds (the most bounds follow the
-// exclusions as they come and go). Tells whether the witness keeps to the
-// bounds, and in `empty` whether some pair has more links placed than an
-// exclusion leaves.
-bool FeasibilityCheck::readPosition(const PuzzleState& state, bool& empty) {
-    readPlaced(state);
-    const std::int8_t* least = bounds_.least.data();
-    const std::int8_t* most = bounds_.most.data();
-    const int count = static_cast<int>(graph_.pairs.size());
-    empty = SomeAbove(least, most, count);
-    return hasWitness_ && !SomeAbove(least, witness_.data(), count) &&
-           !SomeAbove(witness_.data(), most, count);
-}
-
-// The least bounds alone.
+// The placed links, as the least bounds (the most bounds follow the
+// exclusions as they come and go).
 void FeasibilityCheck::readPlaced(const PuzzleState& state) {
     const LinkEntry* links = state.SolLinks.data();
     const int* entries = entries_.data();
@@ -82,68 +70,32 @@ void FeasibilityCheck::readPlaced(const PuzzleState& state) {
 }
 
 bool FeasibilityCheck::solvable(const PuzzleState& state) {
-    bool empty = false;
-    const bool witnessHolds = readPosition(state, empty);
+    readPlaced(state);
     const bool first = !asked_;
     asked_ = true;
-    if (witnessHolds) {
+    if (witnessHolds()) {
         ++stats_.witnessHits;
         return true;
     }
-    // The second link of a pair whose first one failed: nothing to judge.
-    if (empty) {
+    if (boundsEmpty()) {
         ++stats_.emptyBounds;
         return false;
     }
     ++stats_.calls;
-    // A search that starts with this many undecided pairs is a dense one,
-    // beyond what the quick judge settles in its budget: on the dense 24 x 24
-    // set it gave up on the first question of 66 of the 95 such searches and
-    // settled only 5 alone, so its work there is mostly lost. Leaving it out
-    // saves lines 301 to 360 of the set a tenth of their instructions but
-    // only a few hundredths of their time, as the thorough judge's work runs
-    // slower per instruction. Below 260 it settles too many searches alone, without the
-    // thorough judge's setup: a third of those from 200 to 259.
-    // Searches of the 16 x 16 set and of ordinary puzzles up to 25 x 25
-    // start with fewer than 180.
-    if (first && !smallGraph_ && quick_.undecidedPairs() >= kDenseUndecidedPairs) quickBudget_ = 0;
-    // Once a question has needed the thorough judge, the puzzle is a hard one
-    // and what that judge has learnt makes it the better one for the rest.
-    JudgeAnswer answer = quickBudget_ > 0 && !satBuilt_ ? askQuick() : JudgeAnswer::Unknown;
-    // Most trials leave the witness on one pair only, and a short ring of
-    // changes around that pair often gives a solution with the trial's
-    // links. The quick judge goes first where it is asked: its answers
-    // shape what it keeps for the next questions.
-    if (answer == JudgeAnswer::Unknown && hasWitness_ && !repairBuilt_) {
-        repair_.prepare(graph_);  // only for a search that gets this far
-        repairBuilt_ = true;
-    }
-    if (answer == JudgeAnswer::Unknown && hasWitness_ && repair_.repair(bounds_, witness_)) {
-        ++stats_.witnessRepairs;
-        answer = JudgeAnswer::Solvable;
-    }
-    // The flow costs more than most quick answers but far less than a
-    // thorough one, and it settles what the thorough judge finds hardest:
-    // numbers that cannot be met for reasons spread over the whole grid.
-    // Where crossings decide, it says no only where the thorough judge
-    // would have found that quickly: it is asked on grids with few crossings
-    // (packed ones have none), and there, after a trial run, only while at
-    // least one question in sixteen is answered by it.
-    const bool flowPays = flowWanted_ && (flowAsked_ < 32 || stats_.flowRefuted * 16 >= flowAsked_);
-    if (answer == JudgeAnswer::Unknown && flowPays) {
-        if (!flowBuilt_) flow_.prepare(graph_);  // only for a search that needs it
-        flowBuilt_ = true;
-        ++flowAsked_;
-        if (!flow_.feasible(bounds_)) {
-            ++stats_.flowRefuted;
-            answer = JudgeAnswer::Unsolvable;
-        }
-    }
-    if (answer == JudgeAnswer::Unknown) {
-        ++stats_.thorough;
-        answer = askThorough();
-        if (answer == JudgeAnswer::Solvable) witness_ = sat_.model();
-    }
+    if (first && startsDense()) lead_ = Lead::LinkSat;
+    JudgeAnswer answer = JudgeAnswer::Unknown;
+    const auto unsettled = [&answer] { return answer == JudgeAnswer::Unknown; };
+    if (smallJudgeLeads()) answer = askSmallJudge();
+    if (unsettled() && boundsCheckLeads()) answer = askBoundsCheck();
+    if (unsettled() && repairWanted()) answer = askRepair();
+    if (unsettled() && flowPays()) answer = askFlow();
+    if (unsettled()) answer = askLinkSat();
+    return settle(answer, first);
+}
+
+// Counts the judges' answer and keeps its witness. Yes also when the
+// question was cancelled, so that the search meets the cancel itself.
+bool FeasibilityCheck::settle(JudgeAnswer answer, bool first) {
     switch (answer) {
         case JudgeAnswer::Solvable:
             ++stats_.solvable;
@@ -160,40 +112,108 @@ bool FeasibilityCheck::solvable(const PuzzleState& state) {
     return true;
 }
 
-// Leaves the witness of a yes in witness_.
-JudgeAnswer FeasibilityCheck::askQuick() {
-    if (smallGraph_ && !smallGaveUp_) {
-        const JudgeAnswer answer = small_.solvable(bounds_, quickBudget_);
-        if (answer == JudgeAnswer::Solvable) witness_ = small_.witness();
-        if (answer != JudgeAnswer::Unknown) return answer;
-        smallGaveUp_ = true;
-    }
-    if (smallGraph_ && !quickStarted_) {
-        quick_.prepare(graph_);
-        quick_.begin(bounds_);
-        quickStarted_ = true;
-        quickDepth_ = depth_;
-    }
-    const JudgeAnswer answer = quick_.solvable(bounds_, quickBudget_);
-    if (answer == JudgeAnswer::Solvable) witness_ = quick_.witness();
+// 1. The last solution found keeps to the bounds.
+bool FeasibilityCheck::witnessHolds() const {
+    const int count = static_cast<int>(graph_.pairs.size());
+    return hasWitness_ && !SomeAbove(bounds_.least.data(), witness_.data(), count) &&
+           !SomeAbove(witness_.data(), bounds_.most.data(), count);
+}
+
+// 2. The second link of a pair whose first one failed: nothing to judge.
+bool FeasibilityCheck::boundsEmpty() const {
+    return SomeAbove(bounds_.least.data(), bounds_.most.data(),
+                     static_cast<int>(graph_.pairs.size()));
+}
+
+// Before the first question: a search whose first position the quick judge
+// leaves this open is a dense one, where it mostly gives up on the first
+// question and its work is lost; the thorough judge takes it from the start.
+bool FeasibilityCheck::startsDense() const {
+    return lead_ == Lead::BoundsCheck &&
+           boundsCheck_.judge().undecidedPairs() >= kTuning.denseUndecidedPairs;
+}
+
+// 3. On a small graph, until it first gives up in a search: then the quick
+// judge takes this question and the later ones (1 % of the instructions of
+// the 15 x 15 set, against asking the small one first every time).
+JudgeAnswer FeasibilityCheck::askSmallJudge() {
+    SmallJudge& judge = smallJudge_.get([this](SmallJudge& j) { j.prepare(graph_); });
+    const JudgeAnswer answer = judge.solvable(bounds_, budget_);
+    if (answer == JudgeAnswer::Solvable) witness_ = judge.witness();
+    if (answer == JudgeAnswer::Unknown) lead_ = Lead::BoundsCheck;
     return answer;
 }
 
-JudgeAnswer FeasibilityCheck::askThorough() {
-    if (!satBuilt_) {
-        // Set up only for a search that needs it.
-        sat_.build(graph_);
+// 4. Wherever it leads; on a small graph it starts from this question.
+JudgeAnswer FeasibilityCheck::askBoundsCheck() {
+    BoundsCheck& judge = boundsCheck_.get([this](BoundsCheck& j) {
+        startBoundsCheck(j);
+        boundsCheckFrom_ = depth_;
+    });
+    const JudgeAnswer answer = judge.solvable(bounds_, budget_);
+    if (answer == JudgeAnswer::Solvable) witness_ = judge.witness();
+    return answer;
+}
+
+void FeasibilityCheck::startBoundsCheck(BoundsCheck& judge) {
+    judge.prepare(graph_);
+    judge.begin(bounds_);
+}
+
+// 5. Most trials leave the witness on one pair only, and a short ring of
+// changes around that pair often gives a solution with the trial's links.
+// It comes after the quick judge where that one is asked: the quick judge's
+// answers shape what it keeps for the next questions.
+JudgeAnswer FeasibilityCheck::askRepair() {
+    WitnessRepair& repair = repair_.get([this](WitnessRepair& r) { r.prepare(graph_); });
+    if (!repair.repair(bounds_, witness_)) return JudgeAnswer::Unknown;
+    ++stats_.witnessRepairs;
+    return JudgeAnswer::Solvable;
+}
+
+// 6. The flow costs more than most quick answers but far less than a
+// thorough one, and it settles what the thorough judge finds hardest:
+// numbers that cannot be met for reasons spread over the whole grid. Where
+// crossings decide, it says no only where the thorough judge would have
+// found that quickly: it is asked on grids with few crossings, and there,
+// after a trial run, only while it answers often enough.
+bool FeasibilityCheck::flowPays() const {
+    return graph_.crossings.size() * kTuning.pairsPerFlowCrossing <= graph_.pairs.size() &&
+           (flowAsked_ < kTuning.flowTrialQuestions ||
+            stats_.flowRefuted * kTuning.flowPaysOneIn >= flowAsked_);
+}
+
+JudgeAnswer FeasibilityCheck::askFlow() {
+    DegreeFlow& flow = flow_.get([this](DegreeFlow& f) { f.prepare(graph_); });
+    ++flowAsked_;
+    if (flow.feasible(bounds_)) return JudgeAnswer::Unknown;
+    ++stats_.flowRefuted;
+    return JudgeAnswer::Unsolvable;
+}
+
+// 7. Whatever is left. Once a question has needed it, the puzzle is a hard
+// one, and what it has learnt makes it the better judge for the rest.
+JudgeAnswer FeasibilityCheck::askLinkSat() {
+    ++stats_.thorough;
+    LinkSat& sat = linkSat_.get([this](LinkSat& s) {
+        s.build(graph_);
         CandidateOrder(graph_, *solver_, order_);
-        sat_.preferOrder(order_);
-        sat_.usePairRule();
-        satBuilt_ = true;
-    }
-    return sat_.solve(bounds_);
+        s.preferOrder(order_);
+        s.usePairRule();
+        s.interrupted = [state = state_, hooks = hooks_]() {
+            hooks->letEventsRun();
+            return state->CancelRequested == FlagOn;
+        };
+    });
+    lead_ = Lead::LinkSat;
+    const JudgeAnswer answer = sat.solve(bounds_);
+    if (answer == JudgeAnswer::Solvable) witness_ = sat.model();
+    return answer;
 }
 
 void FeasibilityCheck::remember(int depth) {
     if (depth >= 0) depth_ = depth;
-    if (!satBuilt_ && quickStarted_) quick_.remember(depth);
+    if (boundsCheckFollows()) boundsCheck_.judge().remember(depth);
     if (depth < 0) return;
     if (static_cast<int>(depthMarks_.size()) <= depth) depthMarks_.resize(depth + 1);
     depthMarks_[depth] = exclusions_.size();
@@ -201,11 +221,11 @@ void FeasibilityCheck::remember(int depth) {
 
 void FeasibilityCheck::restore(int depth) {
     if (depth >= 0) depth_ = depth;
-    if (smallGraph_ && quickStarted_ && depth <= quickDepth_) {
-        quickPositions_ += quick_.positionsSearched();
-        quickStarted_ = false;
+    if (boundsCheck_.built() && depth <= boundsCheckFrom_) {
+        droppedPositions_ += boundsCheck_.judge().positionsSearched();
+        boundsCheck_.forget();
     }
-    if (!satBuilt_ && quickStarted_) quick_.restore(depth);
+    if (boundsCheckFollows()) boundsCheck_.judge().restore(depth);
     if (depth < 0 || depth >= static_cast<int>(depthMarks_.size())) return;
     const size_t keep = std::min(exclusions_.size(), depthMarks_[depth]);
     if (keep == exclusions_.size()) return;
@@ -246,13 +266,15 @@ std::int8_t FeasibilityCheck::placedOn(const PuzzleState& state, int pair) const
 FeasibilityStats FeasibilityCheck::stats() const {
     FeasibilityStats out = stats_;
     // A judge not built in this search still holds the counts of an earlier one.
-    if (satBuilt_) {
-        out.conflicts = sat_.stats().conflicts;
-        out.decisions = sat_.stats().decisions;
-        out.walks = sat_.stats().walks;
+    if (linkSat_.built()) {
+        const LinkSatStats& sat = linkSat_.judge().stats();
+        out.conflicts = sat.conflicts;
+        out.decisions = sat.decisions;
+        out.walks = sat.walks;
     }
-    out.quickPositions = quickPositions_ + (quickStarted_ ? quick_.positionsSearched() : 0) +
-                         (smallGraph_ ? small_.positionsSearched() : 0);
+    out.quickPositions = droppedPositions_;
+    if (boundsCheck_.built()) out.quickPositions += boundsCheck_.judge().positionsSearched();
+    if (smallJudge_.built()) out.quickPositions += smallJudge_.judge().positionsSearched();
     return out;
 }
 

@@ -9,13 +9,22 @@
 // position, not as a second look at the same links.
 //
 // The answers come from exact judges of its own that never touch the
-// puzzle state: a quick one (BoundsCheck) that settles most questions within
-// a small budget, preceded on small graphs by one (SmallJudge) that needs
-// no setup, and a thorough one (LinkSat), started only when the quick one
-// gives up, that keeps what it learns for the whole search. The last
-// solution found is kept too: while it still holds every placed link, the
-// answer is yes without any work, and when a trial is off it on a pair or
-// two, a few changes to it (WitnessRepair) often give the yes as well.
+// puzzle state, asked in this order until one of them answers:
+//  1. the last solution found (the witness): while it keeps to the bounds,
+//     the answer is yes without any work;
+//  2. bounds that an exclusion leaves empty: no, without any judge;
+//  3. on small graphs, a judge that needs no setup (SmallJudge);
+//  4. the quick judge (BoundsCheck), which settles most questions within a
+//     small budget;
+//  5. a few changes to the witness (WitnessRepair), which often give the
+//     yes when a trial is off it on a pair or two;
+//  6. on grids with few crossings, a flow over the numbers alone
+//     (DegreeFlow), which says no where the numbers cannot all be met;
+//  7. the thorough judge (LinkSat), which always answers and keeps what it
+//     learns for the whole search; once it has been needed, it takes every
+//     later question in place of the small and quick judges.
+// Each stage has a gate that says whether it is worth asking, and each
+// judge is set up the first time its stage is asked.
 #pragma once
 
 #include <array>
@@ -29,6 +38,7 @@
 #include "solver/feasibility/degree_flow.h"
 #include "solver/feasibility/judge.h"
 #include "solver/feasibility/link_sat.h"
+#include "solver/feasibility/on_demand.h"
 #include "solver/feasibility/pair_graph.h"
 #include "solver/feasibility/small_judge.h"
 #include "solver/feasibility/witness_repair.h"
@@ -64,43 +74,65 @@ class FeasibilityCheck {
     FeasibilityStats stats() const;
 
   private:
-    bool readPosition(const PuzzleState& state, bool& empty);
+    // Which judge takes a question first, when the witness does not answer:
+    // the small one on small graphs, the quick one elsewhere, the thorough
+    // one where the quick one is known to lose (see startsDense) and once a
+    // question has needed it.
+    enum class Lead { SmallJudge, BoundsCheck, LinkSat };
+
     void readPlaced(const PuzzleState& state);
     std::int8_t placedOn(const PuzzleState& state, int pair) const;  // links on it, 0..2
-    JudgeAnswer askThorough();
-    JudgeAnswer askQuick();
+    bool settle(JudgeAnswer answer, bool first);
 
-    DegreeFlow flow_;
-    BoundsCheck quick_;
-    // On a small graph the small judge goes first, and the quick judge is
-    // started only when it gives up, from that question's position: going
-    // back to or above the depth it started at leaves it to be started again.
-    SmallJudge small_;
-    bool smallGraph_ = false;
-    bool smallGaveUp_ = false;  // once in a search: the quick judge takes the rest
-    bool quickStarted_ = false;
-    int quickDepth_ = -1;      // the depth the quick judge's bottom lies below
-    int depth_ = 0;            // of the last snapshot remembered or restored
-    long quickPositions_ = 0;  // of the quick judges dropped in this search
-    LinkSat sat_;
-    bool satBuilt_ = false;
-    long quickBudget_ = 0;
-    PairGraph graph_;
-    std::vector<std::vector<int>> order_;  // CandidateOrder, kept for its storage
-    std::vector<int> entries_;             // per pair: its entry in SolLinks
-    WitnessRepair repair_;
-    bool repairBuilt_ = false;
+    // The stages of solvable(), in their order: each gate beside its ask.
+    // An ask that answers yes leaves the solution in witness_.
+    bool witnessHolds() const;
+    bool boundsEmpty() const;
+    bool startsDense() const;
+    bool smallJudgeLeads() const { return lead_ == Lead::SmallJudge; }
+    JudgeAnswer askSmallJudge();
+    bool boundsCheckLeads() const { return lead_ == Lead::BoundsCheck; }
+    JudgeAnswer askBoundsCheck();
+    bool repairWanted() const { return hasWitness_; }
+    JudgeAnswer askRepair();
+    bool flowPays() const;
+    JudgeAnswer askFlow();
+    JudgeAnswer askLinkSat();
+
+    // The quick judge follows the search's snapshots while it may still be
+    // asked.
+    bool boundsCheckFollows() const { return boundsCheck_.built() && !linkSat_.built(); }
+    void startBoundsCheck(BoundsCheck& judge);
+
     const SolverState* solver_ = nullptr;
+    const PuzzleState* state_ = nullptr;
+    JobHooks* hooks_ = nullptr;
+    PairGraph graph_;
+    std::vector<int> entries_;  // per pair: its entry in SolLinks
     // least: the placed links; most: what the exclusions leave.
     PairBounds bounds_;
-    std::vector<std::int8_t> witness_, first_;
     std::vector<std::pair<int, std::int8_t>> exclusions_;  // pair, links at most
     std::vector<size_t> depthMarks_;
-    bool hasWitness_ = false;
+    int depth_ = 0;  // of the last snapshot remembered or restored
     bool asked_ = false;
+    std::vector<std::int8_t> witness_, first_;
+    bool hasWitness_ = false;
+
+    Lead lead_ = Lead::BoundsCheck;
+    long budget_ = 0;  // positions per question for the small and quick judges
+    OnDemand<SmallJudge> smallJudge_;
+    // Started at the search's first position, or on a small graph from the
+    // question the small judge first gave up on: that one is dropped when the
+    // search goes back to or above the depth it started at, and started again
+    // from the next question that needs it.
+    OnDemand<BoundsCheck> boundsCheck_;
+    int boundsCheckFrom_ = 0;    // the depth whose restore drops it
+    long droppedPositions_ = 0;  // of the quick judges dropped in this search
+    OnDemand<WitnessRepair> repair_;
+    OnDemand<DegreeFlow> flow_;
     long flowAsked_ = 0;
-    bool flowWanted_ = false;
-    bool flowBuilt_ = false;
+    OnDemand<LinkSat> linkSat_;
+    std::vector<std::vector<int>> order_;  // CandidateOrder, kept for its storage
     FeasibilityStats stats_;
 };
 

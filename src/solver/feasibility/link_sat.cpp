@@ -4,10 +4,6 @@
 
 namespace ketta {
 
-namespace {
-constexpr int BypassLimit = 128;  // nodes a bypass may look at
-}  // namespace
-
 void LinkSat::build(const PairGraph& graph) {
     const std::vector<PairGraph::Pair>& pairs = graph.pairs;
     nodeCount_ = static_cast<int>(graph.need.size());
@@ -90,7 +86,7 @@ void LinkSat::build(const PairGraph& graph) {
     wanted_.assign(pairCount_, 0);
     assumptions_.clear();
     stats_ = LinkSatStats();
-    learntLimit_ = 4000;
+    learntLimit_ = kFeasibilityTuning.firstLearntLimit;
     pairRule_ = false;
 
     // Two links need a first one; crossing pairs cannot both be used.
@@ -239,7 +235,7 @@ bool LinkSat::propagate() {
         bool repaired = !walkDue_;
         bool closedOff = false;
         for (size_t i = 0; i < broken_.size() && repaired; ++i) {
-            const Bypass found = bypass(broken_[i], BypassLimit);
+            const Bypass found = bypass(broken_[i], kFeasibilityTuning.bypassMostNodes);
             repaired = found == Bypass::Bypassed;
             closedOff = found == Bypass::ClosedOff;
         }
@@ -251,7 +247,8 @@ bool LinkSat::propagate() {
             // once it is well past one tree, every closed pair would cost a
             // bypass, so a fresh tree is cheaper. The nodes are known to hold
             // together here, so the tree spans them all.
-            if (treeMarks_ > nodeCount_ + nodeCount_ / 8) markTriggers();
+            if (treeMarks_ > nodeCount_ + nodeCount_ / kFeasibilityTuning.treeSlackPerNode)
+                markTriggers();
             continue;
         }
         if (!propagateJoining()) return false;

@@ -22,6 +22,7 @@
 #include "solver/feasibility/judge.h"
 #include "solver/feasibility/pair_graph.h"
 #include "solver/feasibility/pair_walk.h"
+#include "solver/feasibility/tuning.h"
 
 namespace ketta {
 
@@ -281,16 +282,13 @@ class LinkSat {
     std::vector<std::int8_t> model_;
     LinkSatStats stats_;
     long conflictsAtStart_ = 0;
-    size_t learntLimit_ = 4000;
+    size_t learntLimit_ = kFeasibilityTuning.firstLearntLimit;
     size_t learntWords_ = 0;  // arena words of the learnt clauses
-    // The most learnt clauses kept between two reductions, and the most
-    // words they may fill: on large grids the clauses grow long, and a count
-    // alone would let the arena swell to well over a hundred megabytes
-    // before the next reduction.
-    static constexpr size_t MaxLearnts = 40000;
-    static constexpr size_t MaxLearntWords = 1 << 21;
+    // Learnt clauses are capped by count and by the words they fill: on
+    // large grids the clauses grow long, and a count alone would let the
+    // arena swell to well over a hundred megabytes before the next reduction.
     bool learntsFull() const {
-        return learnts_.size() > learntLimit_ || learntWords_ > MaxLearntWords;
+        return learnts_.size() > learntLimit_ || learntWords_ > kFeasibilityTuning.mostLearntWords;
     }
 };
 

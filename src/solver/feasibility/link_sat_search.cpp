@@ -4,25 +4,13 @@
 #include <cstring>
 
 #include "solver/feasibility/link_sat.h"
+#include "solver/feasibility/tuning.h"
 
 namespace ketta {
 
 namespace {
-constexpr int CheckEvery = 256;  // conflicts between polls of `interrupted`
-// Activities fade slowly: the variables of the last few hundred conflicts
-// all count. The dense 24 x 24 set needs about a tenth fewer conflicts than
-// with faster fading (0.95); 0.98 and 0.995 both lose part of that.
-constexpr double Decay = 0.99;
-// Conflicts of a call during which decisions follow the search's own order;
-// after that, the variables the conflicts met most. The first question, with
-// nothing learnt yet, takes far more conflicts in the activity order than in
-// the search's on dense puzzles; later questions take fewest at about 100
-// (from 40 to 250 the dense sets stay within a few percent); much longer in
-// that order, packed ones stall now and then. With the facts known from the
-// numbers at the start, 500 in the first question beats 700: the slowest
-// dense 24 x 24 puzzles need a quarter fewer conflicts.
-constexpr long SearchLikeConflicts = 100;
-constexpr long FirstSearchLikeConflicts = 500;
+
+constexpr const FeasibilityTuning& kTuning = kFeasibilityTuning;
 
 // The length of the i-th run of the restart sequence 1, 1, 2, 1, 1, 2, 4, ...
 long luby(long i) {
@@ -139,7 +127,10 @@ LinkSat::Lit LinkSat::pickBranch() {
     // With every answer given, emptying the heap of answered variables one
     // by one would cost more than the rest of a short call.
     if (trail_.size() == static_cast<size_t>(2 * pairCount_)) return Lit();
-    const long searchLike = stats_.calls == 1 ? FirstSearchLikeConflicts : SearchLikeConflicts;
+    // Decisions follow the search's own order for a while, then the variables
+    // the conflicts met most.
+    const long searchLike =
+        stats_.calls == 1 ? kTuning.firstSearchLikeConflicts : kTuning.searchLikeConflicts;
     if (stats_.conflicts - conflictsAtStart_ < searchLike) {
         const Lit l = pickLikeSearch();
         if (!l.none()) return l;
@@ -196,7 +187,7 @@ JudgeAnswer LinkSat::solve(const PairBounds& bounds) {
     if (!ranking_) rankAll();
     const int assumed = static_cast<int>(assumptions_.size());
     std::vector<Lit> learnt;
-    long restart = 0, untilRestart = 100 * luby(0), sincePoll = 0;
+    long restart = 0, untilRestart = kTuning.restartConflicts * luby(0), sincePoll = 0;
     bool walked = false;
     for (;;) {
         if (!propagate()) {
@@ -211,15 +202,15 @@ JudgeAnswer LinkSat::solve(const PairBounds& bounds) {
             analyze(learnt, back);
             cancelUntil(back);
             enqueue(learnt[0], learnt.size() == 1 ? NoReason : addClause(learnt, true));
-            bumpBy_ /= Decay;
+            bumpBy_ /= kTuning.activityDecay;
             // Decisions in the search's order come back the same after a
             // restart, so only conflicts past that order count towards one:
             // the dense 24 x 24 set needs a twentieth fewer instructions.
             if (!ranking_) --untilRestart;
             // Long clauses fill the arena faster than restarts come late in a
             // long search: restart now, where the next reduction can run.
-            if (learntWords_ > MaxLearntWords) untilRestart = 0;
-            if (++sincePoll >= CheckEvery) {
+            if (learntWords_ > kTuning.mostLearntWords) untilRestart = 0;
+            if (++sincePoll >= kTuning.conflictsPerPoll) {
                 sincePoll = 0;
                 if (interrupted && interrupted()) return JudgeAnswer::Unknown;
             }
@@ -240,7 +231,7 @@ JudgeAnswer LinkSat::solve(const PairBounds& bounds) {
             continue;
         }
         if (untilRestart <= 0) {
-            untilRestart = 100 * luby(++restart);
+            untilRestart = kTuning.restartConflicts * luby(++restart);
             cancelUntil(assumed);
             if (learntsFull()) {
                 cancelUntil(0);
@@ -263,7 +254,7 @@ JudgeAnswer LinkSat::solve(const PairBounds& bounds) {
 // Keeps the shorter half of the learnt clauses and every very short one, at
 // level 0, where no learnt clause is needed as a reason any more. The limit
 // grows with every reduction, so that hard puzzles keep more of what they
-// learn, but never past MaxLearnts clauses or MaxLearntWords words, and no
+// learn, but never past the most clauses or words the tuning allows, and no
 // more than half of either survives a reduction (the shortest, newer before
 // older): memory stays bounded however long the search runs.
 void LinkSat::reduceLearnts() {
@@ -274,14 +265,14 @@ void LinkSat::reduceLearnts() {
     std::vector<std::pair<int, int>> kept;  // (size, -ref): shortest, then newest first
     for (int ref : learnts_) {
         const int size = arena_[ref].code;
-        if (size <= cut || size <= 3) kept.push_back({size, -ref});
+        if (size <= cut || size <= kTuning.keptClauseSize) kept.push_back({size, -ref});
     }
     // The shortest first, up to half of either cap, so that what survives
     // never calls for the next reduction at once.
     std::sort(kept.begin(), kept.end());
     size_t keepCount = 0, keepWords = 0;
-    while (keepCount < std::min(kept.size(), MaxLearnts / 2) &&
-           keepWords + 2 + kept[keepCount].first <= MaxLearntWords / 2)
+    while (keepCount < std::min(kept.size(), kTuning.mostLearnts / 2) &&
+           keepWords + 2 + kept[keepCount].first <= kTuning.mostLearntWords / 2)
         keepWords += 2 + kept[keepCount++].first;
     std::vector<std::uint8_t> keepRef(arena_.size(), 0);
     for (size_t i = 0; i < keepCount; ++i) keepRef[-kept[i].second] = 1;
@@ -307,7 +298,8 @@ void LinkSat::reduceLearnts() {
     for (int v = 0; v < static_cast<int>(varInfo_.size()); ++v)
         if (value(Lit::of(v, false)) != 0) varInfo_[v].reason = NoReason;  // root answers need none
     pool_.clear();
-    learntLimit_ = std::min(MaxLearnts, learntLimit_ + learntLimit_ / 2);
+    learntLimit_ =
+        std::min(kTuning.mostLearnts, learntLimit_ + learntLimit_ / kTuning.learntLimitRaisedBy);
 }
 
 void LinkSat::heapInsert(int var) {

@@ -9,22 +9,28 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "solver/feasibility/judge.h"
 #include "solver/feasibility/pair_graph.h"
+#include "solver/feasibility/tuning.h"
 
 namespace ketta {
 
 class SmallJudge {
   public:
+    // What its fixed arrays hold: a set of pairs is one word.
     static constexpr int kMaxPairs = 64;
     static constexpr int kMaxNodes = 64;
+    static_assert(kFeasibilityTuning.smallJudgeMostPairs <= kMaxPairs);
 
-    // Whether the graph is small enough for this judge.
+    // Whether the graph is small enough for this judge to go first.
     static bool fits(const PairGraph& graph) {
-        return graph.pairs.size() <= kMaxPairs && graph.need.size() <= kMaxNodes;
+        return graph.pairs.size() <=
+                   static_cast<std::size_t>(kFeasibilityTuning.smallJudgeMostPairs) &&
+               graph.need.size() <= kMaxNodes;
     }
     // Takes a graph that fits.
     void prepare(const PairGraph& graph);

@@ -2,14 +2,11 @@
 
 #include <algorithm>
 
+#include "solver/feasibility/tuning.h"
+
 namespace ketta {
 
 namespace {
-
-// Pairs off the bounds that a mend takes on, and rings it looks for: a trial
-// is off on one pair, and past a few rings the judges are the better bet.
-constexpr int kMostOff = 4;
-constexpr int kMostRings = 8;
 
 // The first pair from `from` on whose links are outside the bounds, or
 // `count`; eight at a time while they keep to them.
@@ -75,7 +72,7 @@ bool WitnessRepair::repair(const PairBounds& bounds, std::vector<std::int8_t>& s
     for (int p = NextOff(links_.data(), bounds, 0, pairs); p < pairs && ok;
          p = NextOff(links_.data(), bounds, p + 1, pairs)) {
         const std::int8_t links = links_[p];
-        ok = bounds.least[p] <= bounds.most[p] && ++off <= kMostOff &&
+        ok = bounds.least[p] <= bounds.most[p] && ++off <= kFeasibilityTuning.repairMostOff &&
              set(static_cast<int>(p), std::clamp(links, bounds.least[p], bounds.most[p]), bounds);
     }
     // A pair opened by a bound closes the used pairs it crosses.
@@ -91,7 +88,8 @@ bool WitnessRepair::repair(const PairBounds& bounds, std::vector<std::int8_t>& s
     for (size_t i = 0; i < changed_.size() && ok; ++i) {
         const PairGraph::Pair& pair = graph_->pairs[changed_[i]];
         for (int end : {pair.u, pair.v})
-            while (ok && excess_[end] != 0) ok = ++rings <= kMostRings && balance(end, bounds);
+            while (ok && excess_[end] != 0)
+                ok = ++rings <= kFeasibilityTuning.repairMostRings && balance(end, bounds);
     }
     ok = ok && valid();
     for (int p : changed_) {

@@ -21,14 +21,11 @@
 #include "widgets/box_control.h"
 #include "widgets/file_dialog.h"
 #include "widgets/file_dialog_seam.h"
+#include "widgets/qt_text.h"
 #include "widgets/textx.h"
 
 namespace ketta::testing {
 namespace {
-
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 // Rows and columns of a collection line whose stored solution solves it;
 // {0, 0} for a line that does not parse or is not solved.

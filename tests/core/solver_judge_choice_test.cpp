@@ -7,12 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "common/row_print.h"
 #include "puzzle/text_file.h"
 #include "solver/solve_driver.h"
 #include "solver_fixtures.h"
 
 namespace ketta {
 namespace {
+
+using ketta::testing::operator<<;
 
 struct JudgeCase {
     const char* name;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/row_print.h"
 #include "puzzle/puzzle_writer.h"
 #include "puzzle/random.h"
 #include "solver/check/solution_check.h"
@@ -22,6 +23,8 @@
 
 namespace ketta {
 namespace {
+
+using ketta::testing::operator<<;
 
 struct Judged {
     PairGraph graph;
@@ -135,10 +138,6 @@ struct SizeCase {
     size_t maxPairs;      // larger graphs are skipped
     bool enumerate;       // judge by enumeration, else by a fresh solver
 };
-
-void PrintTo(const SizeCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class LinkSatTest : public ::testing::TestWithParam<SizeCase> {};
 
@@ -322,10 +321,6 @@ struct ClosingCase {
     JudgeAnswer expected;
 };
 
-void PrintTo(const ClosingCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
 // The pair joining nodes u and v, or -1.
 int pairBetween(const std::vector<PairGraph::Pair>& pairs, int u, int v) {
     for (size_t p = 0; p < pairs.size(); ++p)
@@ -381,10 +376,6 @@ struct PairRuleCase {
     std::int8_t least, most;
     JudgeAnswer expected;
 };
-
-void PrintTo(const PairRuleCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class LinkSatPairRuleTest : public ::testing::TestWithParam<PairRuleCase> {};
 

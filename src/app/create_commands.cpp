@@ -17,15 +17,12 @@
 #include "puzzle/puzzle_writer.h"
 #include "puzzle/random.h"
 #include "widgets/msgbox/msgbox.h"
+#include "widgets/qt_text.h"
 #include "widgets/textx.h"
 
 namespace ketta {
 
 namespace {
-
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 // The board takes no clicks while puzzles are made; with freeze it also
 // stops painting, so the half-grown puzzles of a long run do not flicker by.

@@ -17,6 +17,7 @@
 #include "widgets/framex.h"
 #include "widgets/msgbox/msgbox.h"
 #include "widgets/product.h"
+#include "widgets/qt_text.h"
 #include "widgets/readable_ink.h"
 #include "widgets/textx.h"
 #include "widgets/tooltip_display.h"
@@ -142,7 +143,7 @@ void Form3::activate() {
     paint();
     for (QComboBox* list : {Combo1, Combo2}) {
         list->clear();
-        for (int n = 7; n <= MaxRows; ++n) list->addItem(QString::fromStdString(NumText(n)));
+        for (int n = 7; n <= MaxRows; ++n) list->addItem(qs(NumText(n)));
         list->setCurrentIndex(-1);
         list->setEditText("");
     }
@@ -181,7 +182,7 @@ void Form3::create() {
     }
     std::string file = FileNow->text().toStdString();
     AddExtension(file, "txt");
-    FileNow->setText(QString::fromStdString(file));
+    FileNow->setText(qs(file));
     tag_ = "Y";
     hide();
 }
@@ -205,13 +206,13 @@ void Form3::chooseFile() {
     gf1->setTitle(QString(ProductName));
     gf1->setFileTypes("*.txt");
     gf1->setFileTypesName(QString(ProductName) + " Files");
-    gf1->setDefaultDir(QString::fromStdString(appFolder_));
+    gf1->setDefaultDir(qs(appFolder_));
     const QString chosen = gf1->GetFileName("SAVE");
     QDir::setCurrent(current);
     if (chosen.isEmpty()) return;
     std::string file = chosen.toStdString();
     AddExtension(file, "txt");
-    FileNow->setText(QString::fromStdString(file));
+    FileNow->setText(qs(file));
 }
 
 }  // namespace ketta

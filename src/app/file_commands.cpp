@@ -14,15 +14,12 @@
 #include "puzzle/text_file.h"
 #include "widgets/file_dialog.h"
 #include "widgets/msgbox/msgbox.h"
+#include "widgets/qt_text.h"
 #include "widgets/system_question.h"
 
 namespace ketta {
 
 namespace {
-
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 const char* const OnlyOnePuzzle = "There is only one puzzle in this file";
 

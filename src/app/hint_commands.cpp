@@ -7,6 +7,7 @@
 #include "puzzle/job_hooks.h"
 #include "solver/hint.h"
 #include "widgets/msgbox/msgbox.h"
+#include "widgets/qt_text.h"
 
 namespace ketta {
 
@@ -52,7 +53,7 @@ void HintCommands::hint() {
         play.ChangeLink(found.count == 2 ? 1 : 0, found.a, found.b);
     }
     if (found.a != 0) context_.board.showMarker(found.a);
-    shown_ = QString::fromStdString(found.text);
+    shown_ = qs(found.text);
     context_.window.setStatus(shown_);
 }
 

@@ -17,6 +17,7 @@
 #include "widgets/file_dialog.h"
 #include "widgets/msgbox/msgbox.h"
 #include "widgets/product.h"
+#include "widgets/qt_text.h"
 
 namespace ketta {
 
@@ -56,7 +57,7 @@ void ImportCommands::import() {
     dialog_.setTitle(QString(ProductName));
     dialog_.setFileTypes("*.txt");
     dialog_.setFileTypesName("Ketta Files");
-    dialog_.setDefaultDir(QString::fromStdString(context_.state.AppFolder));
+    dialog_.setDefaultDir(qs(context_.state.AppFolder));
     const QString chosen = dialog_.GetFileName("OPEN");
     QDir::setCurrent(current);
     if (chosen.isEmpty()) return;
@@ -96,7 +97,7 @@ void ImportCommands::editPuzzle() {
 int ImportCommands::ReadGridText(const std::string& path, int n) {
     const ReadOutcome outcome = ketta::ReadGridText(context_.state, path, n);
     if (outcome.result != 0) {
-        MsgboxA(QString::fromStdString(outcome.message), "vbcritical+vbok");
+        MsgboxA(qs(outcome.message), "vbcritical+vbok");
         context_.hooks.letEventsRun();
         return 1;
     }

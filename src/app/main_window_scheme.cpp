@@ -8,6 +8,7 @@
 #include "commands/picture_button.h"
 #include "settings/colour_scheme.h"
 #include "widgets/menu_bar_colour.h"
+#include "widgets/qt_text.h"
 #include "widgets/readable_ink.h"
 #include "widgets/twips.h"
 
@@ -51,7 +52,7 @@ void Form1::ApplyScheme() {
     for (QWidget* button : buttons) paintButton(button, colours[settings_.SchemeButtonSlot]);
     paintBackground(Puzfile, background);
 
-    QString upper = QString::fromStdString(settings_.SchemeFile).toUpper();
+    QString upper = qs(settings_.SchemeFile).toUpper();
     if (!upper.contains("DEFAULT")) {
         SetMenuBarColour(this, colours[3]);
     } else {

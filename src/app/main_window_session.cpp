@@ -14,16 +14,13 @@
 #include "settings/cfg_file.h"
 #include "settings/colour_scheme.h"
 #include "widgets/msgbox/msgbox.h"
+#include "widgets/qt_text.h"
 
 namespace ketta {
 
 namespace {
 
 constexpr const char* ReadFailurePrefix = "cannot read puzzle ";
-
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 bool fileHasContent(const std::string& path) {
     std::error_code ec;

@@ -11,6 +11,7 @@
 #include "puzzle/puzzle_state.h"
 #include "widgets/file_dialog.h"
 #include "widgets/product.h"
+#include "widgets/qt_text.h"
 
 namespace ketta {
 
@@ -62,7 +63,7 @@ void NavigationCommands::loadPuzzleFile() {
     dialog_.setTitle(QString(ProductName));
     dialog_.setFileTypes("*.ktv;*.txt;*.dat");
     dialog_.setFileTypesName("Kettavolo Files");
-    dialog_.setDefaultDir(QString::fromStdString(state.AppFolder));
+    dialog_.setDefaultDir(qs(state.AppFolder));
     const QString chosen = dialog_.GetFileName("OPEN");
     QDir::setCurrent(current);
     if (chosen.isEmpty()) return;

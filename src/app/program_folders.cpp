@@ -10,6 +10,7 @@
 #include "config/cfg_store.h"
 #include "puzzle/puzzle_state.h"
 #include "puzzle/text_file.h"
+#include "widgets/qt_text.h"
 
 namespace ketta {
 
@@ -92,11 +93,11 @@ bool PrepareProgramFolders(const ProgramFolders& folders, QString& error) {
     PuzzleState state;
     state.AppFolder = folders.appFolder.toStdString();
     state.ConfigFolder = folders.configFolder.toStdString();
-    if (!QFileInfo::exists(QString::fromStdString(CfgPath(state)))) {
+    if (!QFileInfo::exists(qs(CfgPath(state)))) {
         CfgValues defaults = DefaultCfgValues();
         defaults.PuzFile = state.AppFolder + "puzzles.txt";
         if (!WriteLinesAtomic(CfgPath(state), FormatCfgLines(defaults))) {
-            error = "cannot write " + QString::fromStdString(CfgPath(state));
+            error = "cannot write " + qs(CfgPath(state));
             return false;
         }
     }
@@ -110,7 +111,7 @@ bool PrepareProgramFolders(const ProgramFolders& folders, QString& error) {
 std::string SolutionFileOf(const PuzzleState& state) {
     const std::string beside = SolutionFileName(state.PuzFile);
     if (state.ConfigFolder.empty()) return beside;
-    const QFileInfo target(QString::fromStdString(beside));
+    const QFileInfo target(qs(beside));
     const bool writable =
         target.exists() ? target.isWritable() : QFileInfo(target.absolutePath()).isWritable();
     if (writable) return beside;

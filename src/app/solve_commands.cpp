@@ -17,6 +17,7 @@
 #include "solver/solve_driver.h"
 #include "solver/solver_state.h"
 #include "widgets/msgbox/msgbox.h"
+#include "widgets/qt_text.h"
 
 namespace ketta {
 
@@ -104,8 +105,7 @@ void SolveCommands::autoSolve() {
     }
     const std::string solutionFile = SolutionFileOf(state);
     if (!WritePuzzle(state, solutionFile, 1))
-        MsgboxA(QString::fromStdString("Error writing to file: " + solutionFile),
-                "vbcritical+vbok");
+        MsgboxA(qs("Error writing to file: " + solutionFile), "vbcritical+vbok");
 }
 
 // The player's links may have changed while the solver let events run; they

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "widgets/qt_text.h"
 #include "widgets/twips.h"
 
 namespace ketta {
@@ -181,7 +182,7 @@ void ImageSurface::drawText(double x, double y, const std::string& text) {
     const Stamp* stamp = stamps_.findText(text, foreColor());
     if (!stamp) {
         const QFontMetricsF& m = metrics();
-        const QString qtext = QString::fromStdString(text);
+        const QString qtext = qs(text);
         stamp = &stamps_.addText(text, qtext, qfont(), image_.logicalDpiY(), m.ascent(),
                                  m.horizontalAdvance(qtext), m.height(), foreColor());
     }

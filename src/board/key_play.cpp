@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 
 #include "solver/hint_text.h"
+#include "widgets/qt_text.h"
 
 namespace ketta {
 
@@ -175,7 +176,7 @@ void KeyPlay::showRing() {
     const BoardGeometry& g = board_.geometry();
     ring_->placeAround(g.CellX[k], g.CellY[k], settings_.CellSize);
     ring_->show();
-    picture->setAccessibleDescription(QString::fromStdString(NodeName(state_, state_.NumGrid, k)));
+    picture->setAccessibleDescription(qs(NodeName(state_, state_.NumGrid, k)));
 }
 
 }  // namespace ketta

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "puzzle/num_text.h"
+#include "widgets/qt_text.h"
 
 namespace ketta {
 
@@ -15,8 +16,7 @@ CellHit HitTest(double x, double y, int cellSize, const BoardGeometry& geometry)
 }
 
 QString UndoEntryText(int a, int b, int count) {
-    return QString::fromStdString(PaddedNumText(a) + "," + PaddedNumText(b) + "," +
-                                  PaddedNumText(count));
+    return qs(PaddedNumText(a) + "," + PaddedNumText(b) + "," + PaddedNumText(count));
 }
 
 LinkPlay::LinkPlay(PuzzleState& state, Settings& settings, BoardView& board, QListWidget* undoList)

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "widgets/qt_text.h"
 #include "widgets/twips.h"
 
 namespace ketta {
@@ -98,7 +99,7 @@ void PainterSurface::circle(double x, double y, double radius, Colour colour) {
 
 void PainterSurface::fontChanged() {
     const SurfaceFont& f = font();
-    qfont_ = QFont(QString::fromStdString(f.name));
+    qfont_ = QFont(qs(f.name));
     qfont_.setPointSizeF(f.size > 0.0 ? f.size : 1.0);
     qfont_.setBold(f.bold);
     fontSet_ = false;
@@ -116,8 +117,7 @@ double PainterSurface::textWidth(const std::string& text) {
     auto it = widths_.find(text);
     if (it != widths_.end()) return it->second;
     if (widths_.size() > 256) widths_.clear();
-    const double w =
-        metrics().horizontalAdvance(QString::fromStdString(text)) * twipsPerDevicePixel_;
+    const double w = metrics().horizontalAdvance(qs(text)) * twipsPerDevicePixel_;
     widths_.emplace(text, w);
     return w;
 }
@@ -136,7 +136,7 @@ void PainterSurface::drawText(double x, double y, const std::string& text) {
     }
     usePen(foreColor());
     painter_->drawText(QPointF(x / twipsPerDevicePixel_, y / twipsPerDevicePixel_ + ascent),
-                       QString::fromStdString(text));
+                       qs(text));
     changed();
 }
 

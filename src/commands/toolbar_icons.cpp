@@ -3,8 +3,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
-#include <functional>
 #include <map>
+
+#include "widgets/icon_drawing.h"
 
 namespace ketta {
 
@@ -16,30 +17,20 @@ const QColor kGood(40, 150, 70);
 const QColor kStop(200, 50, 40);
 const QColor kPaper(250, 250, 246);
 
-using Painter = std::function<void(QPainter&)>;
+// Every picture is drawn on a 24 x 24 grid; greyed out, it is drawn faintly
+// over the button.
+constexpr qreal kGridUnits = 24;
+constexpr qreal kGreyedOpacity = 0.35;
 
-// Every picture is drawn on a 24 x 24 grid.
 void arrow(QPainter& p, bool right) {
-    QPainterPath path;
-    if (right) {
-        path.moveTo(8, 4);
-        path.lineTo(19, 12);
-        path.lineTo(8, 20);
-    } else {
-        path.moveTo(16, 4);
-        path.lineTo(5, 12);
-        path.lineTo(16, 20);
-    }
-    path.closeSubpath();
-    p.setPen(QPen(kInk, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(kAccent);
-    p.drawPath(path);
+    setInk(p, roundPen(kInk, 1.5), kAccent);
+    p.drawPath(right ? closedPath({{8, 4}, {19, 12}, {8, 20}})
+                     : closedPath({{16, 4}, {5, 12}, {16, 20}}));
 }
 
 void magnifier(QPainter& p, const QString& sign) {
-    p.setPen(QPen(kInk, 2.2, Qt::SolidLine, Qt::RoundCap));
-    p.setBrush(kPaper);
-    p.drawEllipse(QPointF(10, 10), 6.5, 6.5);
+    setInk(p, QPen(kInk, 2.2, Qt::SolidLine, Qt::RoundCap), kPaper);
+    drawCircle(p, QPointF(10, 10), 6.5);
     p.setPen(QPen(kInk, 3.2, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(15, 15), QPointF(20.5, 20.5));
     p.setPen(QPen(kAccent, 2, Qt::SolidLine, Qt::RoundCap));
@@ -51,42 +42,30 @@ void magnifier(QPainter& p, const QString& sign) {
     }
 }
 
-const std::map<QString, Painter>& painters() {
-    static const std::map<QString, Painter> table = {
+const std::map<QString, PictureStrokes>& painters() {
+    static const std::map<QString, PictureStrokes> table = {
         {"previous", [](QPainter& p) { arrow(p, false); }},
         {"next", [](QPainter& p) { arrow(p, true); }},
         {"random",
          [](QPainter& p) {
-             p.setPen(QPen(kInk, 1.5));
-             p.setBrush(kPaper);
+             setInk(p, QPen(kInk, 1.5), kPaper);
              p.drawRoundedRect(QRectF(3.5, 3.5, 17, 17), 4, 4);
-             p.setPen(Qt::NoPen);
-             p.setBrush(kAccent);
+             setInk(p, Qt::NoPen, kAccent);
              for (QPointF dot :
                   {QPointF(8, 8), QPointF(12, 12), QPointF(16, 16), QPointF(16, 8), QPointF(8, 16)})
-                 p.drawEllipse(dot, 1.7, 1.7);
+                 drawCircle(p, dot, 1.7);
          }},
         {"load",
          [](QPainter& p) {
-             p.setPen(QPen(kInk, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-             p.setBrush(QColor(236, 190, 80));
-             QPainterPath back;
-             back.moveTo(3, 19);
-             back.lineTo(3, 6);
-             back.lineTo(9, 6);
-             back.lineTo(11, 8);
-             back.lineTo(19, 8);
-             back.lineTo(19, 19);
-             back.closeSubpath();
-             p.drawPath(back);
+             setInk(p, roundPen(kInk, 1.4), QColor(236, 190, 80));
+             p.drawPath(closedPath({{3, 19}, {3, 6}, {9, 6}, {11, 8}, {19, 8}, {19, 19}}));
              p.setBrush(QColor(250, 214, 110));
              QPolygonF front({QPointF(3, 19), QPointF(6, 11), QPointF(22, 11), QPointF(19, 19)});
              p.drawPolygon(front);
          }},
         {"save",
          [](QPainter& p) {
-             p.setPen(QPen(kInk, 1.4, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
-             p.setBrush(kAccent);
+             setInk(p, QPen(kInk, 1.4, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin), kAccent);
              QPolygonF body(
                  {QPointF(4, 4), QPointF(17, 4), QPointF(20, 7), QPointF(20, 20), QPointF(4, 20)});
              p.drawPolygon(body);
@@ -96,8 +75,7 @@ const std::map<QString, Painter>& painters() {
          }},
         {"edit",
          [](QPainter& p) {
-             p.setPen(QPen(kInk, 1.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-             p.setBrush(QColor(240, 200, 90));
+             setInk(p, roundPen(kInk, 1.3), QColor(240, 200, 90));
              QPolygonF pencil(
                  {QPointF(15, 4), QPointF(20, 9), QPointF(9, 20), QPointF(4, 20), QPointF(4, 15)});
              p.drawPolygon(pencil);
@@ -114,41 +92,35 @@ const std::map<QString, Painter>& painters() {
              p.drawLine(QPointF(8, 6.5), QPointF(8, 18));
              p.setBrush(kAccent);
              for (QPointF node : {QPointF(6, 6), QPointF(18, 6), QPointF(6, 18)})
-                 p.drawEllipse(node, 3.6, 3.6);
+                 drawCircle(p, node, 3.6);
              p.setPen(QPen(kGood, 2.2, Qt::SolidLine, Qt::RoundCap));
              p.drawLine(QPointF(17, 14), QPointF(17, 22));
              p.drawLine(QPointF(13, 18), QPointF(21, 18));
          }},
         {"verify",
          [](QPainter& p) {
-             p.setPen(QPen(kGood, 3.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-             QPainterPath tick;
-             tick.moveTo(4.5, 12.5);
-             tick.lineTo(9.5, 17.5);
-             tick.lineTo(19.5, 6);
-             p.drawPath(tick);
+             p.setPen(roundPen(kGood, 3.2));
+             p.drawPath(openPath({{4.5, 12.5}, {9.5, 17.5}, {19.5, 6}}));
          }},
         {"viewsolution",
          [](QPainter& p) {
-             p.setPen(QPen(kInk, 1.5));
-             p.setBrush(kPaper);
+             setInk(p, QPen(kInk, 1.5), kPaper);
              QPainterPath eye;
              eye.moveTo(2.5, 12);
              eye.quadTo(12, 2, 21.5, 12);
              eye.quadTo(12, 22, 2.5, 12);
              p.drawPath(eye);
              p.setBrush(kAccent);
-             p.drawEllipse(QPointF(12, 12), 4, 4);
+             drawCircle(p, QPointF(12, 12), 4);
              p.setBrush(kInk);
-             p.drawEllipse(QPointF(12, 12), 1.6, 1.6);
+             drawCircle(p, QPointF(12, 12), 1.6);
          }},
         {"zoomout", [](QPainter& p) { magnifier(p, "-"); }},
         {"zoomin", [](QPainter& p) { magnifier(p, "+"); }},
         {"zoomreset", [](QPainter& p) { magnifier(p, "1"); }},
         {"undo",
          [](QPainter& p) {
-             p.setPen(QPen(kInk, 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-             p.setBrush(Qt::NoBrush);
+             setInk(p, roundPen(kInk, 2.4), Qt::NoBrush);
              QPainterPath curve;
              curve.moveTo(7, 10);
              curve.cubicTo(12, 5, 21, 7, 20, 14);
@@ -159,26 +131,13 @@ const std::map<QString, Painter>& painters() {
          }},
         {"cancel",
          [](QPainter& p) {
-             p.setPen(QPen(kInk, 1.2));
-             p.setBrush(kStop);
-             p.drawEllipse(QPointF(12, 12), 9, 9);
+             setInk(p, QPen(kInk, 1.2), kStop);
+             drawCircle(p, QPointF(12, 12), 9);
              p.setPen(QPen(Qt::white, 2.6, Qt::SolidLine, Qt::RoundCap));
-             p.drawLine(QPointF(8.5, 8.5), QPointF(15.5, 15.5));
-             p.drawLine(QPointF(15.5, 8.5), QPointF(8.5, 15.5));
+             drawCross(p, QPointF(12, 12), 3.5);
          }},
     };
     return table;
-}
-
-QPixmap render(const Painter& paint, int size, bool disabled) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / 24.0, size / 24.0);
-    if (disabled) p.setOpacity(0.35);
-    paint(p);
-    return pixmap;
 }
 
 }  // namespace
@@ -188,8 +147,9 @@ QIcon toolbarIcon(const QString& name) {
     if (found == painters().end()) return QIcon();
     QIcon icon;
     for (int size : {22, 44}) {
-        icon.addPixmap(render(found->second, size, false), QIcon::Normal);
-        icon.addPixmap(render(found->second, size, true), QIcon::Disabled);
+        icon.addPixmap(drawnPicture(size, kGridUnits, 1.0, 1.0, found->second), QIcon::Normal);
+        icon.addPixmap(drawnPicture(size, kGridUnits, 1.0, kGreyedOpacity, found->second),
+                       QIcon::Disabled);
     }
     return icon;
 }

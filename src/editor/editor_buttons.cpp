@@ -13,6 +13,7 @@
 #include "widgets/file_dialog.h"
 #include "widgets/msgbox/msgbox.h"
 #include "widgets/product.h"
+#include "widgets/qt_text.h"
 #include "widgets/system_question.h"
 
 namespace ketta {
@@ -69,7 +70,7 @@ void Form6::prepareDialog(const QString& fileTypes, const QString& fileTypesName
     gf1->setTitle(QString(ProductName));
     gf1->setFileTypes(fileTypes);
     gf1->setFileTypesName(fileTypesName);
-    gf1->setDefaultDir(QString::fromStdString(state_.AppFolder));
+    gf1->setDefaultDir(qs(state_.AppFolder));
 }
 
 void Form6::readGrid() {
@@ -107,7 +108,7 @@ void Form6::saveGrid() {
     if (chosen.isEmpty()) return;
     std::string name = chosen.toStdString();
     AddExtension(name, "txt");
-    const QString shown = QString::fromStdString(name);
+    const QString shown = qs(name);
     if (!ConfirmOverwrite(shown)) return;
     QApplication::setOverrideCursor(Qt::BusyCursor);
     const bool written = WriteEditGrid(name, 0);

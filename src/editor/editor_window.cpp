@@ -12,6 +12,7 @@
 #include "widgets/box_control.h"
 #include "widgets/file_dialog.h"
 #include "widgets/framex.h"
+#include "widgets/qt_text.h"
 #include "widgets/readable_ink.h"
 #include "widgets/tooltip_display.h"
 #include "widgets/twips.h"
@@ -151,11 +152,11 @@ void Form6::openFromPuzzle() {
     NumbersChanged = 0;
     for (QComboBox* list : {Combo1, Combo2}) {
         list->clear();
-        for (int n = 7; n <= MaxRows; ++n) list->addItem(QString::fromStdString(NumText(n)));
+        for (int n = 7; n <= MaxRows; ++n) list->addItem(qs(NumText(n)));
     }
     grid_.setSize(state_.PuzRows, state_.PuzCols);
-    Combo1->setCurrentText(QString::fromStdString(NumText(grid_.EditCols)));
-    Combo2->setCurrentText(QString::fromStdString(NumText(grid_.EditRows)));
+    Combo1->setCurrentText(qs(NumText(grid_.EditCols)));
+    Combo2->setCurrentText(qs(NumText(grid_.EditRows)));
     for (int r = 1; r <= MaxRows; ++r) {
         for (int c = 1; c <= MaxCols; ++c) {
             const int value = state_.NumGrid(r, c);

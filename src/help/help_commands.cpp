@@ -7,6 +7,7 @@
 #include "help/about_window.h"
 #include "help/help_window.h"
 #include "puzzle/puzzle_state.h"
+#include "widgets/qt_text.h"
 
 namespace ketta {
 
@@ -25,7 +26,7 @@ Form4* HelpCommands::helpWindow() const {
 }
 
 QString HelpCommands::helpAddress() const {
-    const QString folder = QString::fromStdString(context_.state.AppFolder);
+    const QString folder = qs(context_.state.AppFolder);
     return QUrl::fromLocalFile(folder + "ketta.htm").toString();
 }
 

@@ -14,6 +14,7 @@
 #include "widgets/file_dialog.h"
 #include "widgets/msgbox/msgbox.h"
 #include "widgets/product.h"
+#include "widgets/qt_text.h"
 #include "widgets/system_question.h"
 
 namespace ketta {
@@ -57,13 +58,13 @@ QString PrintCommands::askPdfName() {
     pdfDialog_->setTitle(QString(ProductName));
     pdfDialog_->setFileTypes("*.pdf");
     pdfDialog_->setFileTypesName("PDF Files");
-    pdfDialog_->setDefaultDir(QString::fromStdString(context_.state.AppFolder));
+    pdfDialog_->setDefaultDir(qs(context_.state.AppFolder));
     const QString chosen = pdfDialog_->GetFileName("SAVE");
     QDir::setCurrent(current);
     if (chosen.isEmpty()) return {};
     std::string name = chosen.toStdString();
     AddExtension(name, "pdf");
-    const QString path = QString::fromStdString(name);
+    const QString path = qs(name);
     return ConfirmOverwrite(path) ? path : QString();
 }
 
@@ -136,8 +137,7 @@ void PrintCommands::printFromFile() {
     context_.window.setStatus("");
     context_.window.ReadPuzzle(oldFile, oldNum == -1 ? 1 : oldNum);
     job.release();
-    MsgboxA(QString::fromStdString("Printed" + PaddedNumText(to - from + 1) +
-                                   " puzzles from file:\r\n" + file),
+    MsgboxA(qs("Printed" + PaddedNumText(to - from + 1) + " puzzles from file:\r\n" + file),
             "vbinformation+vbok");
 }
 

@@ -17,6 +17,7 @@
 #include "widgets/labelx.h"
 #include "widgets/msgbox/msgbox.h"
 #include "widgets/product.h"
+#include "widgets/qt_text.h"
 #include "widgets/readable_ink.h"
 #include "widgets/textx.h"
 #include "widgets/tooltip_display.h"
@@ -27,7 +28,7 @@ namespace ketta {
 namespace {
 
 QString digits(int n) {
-    return QString::fromStdString(NumText(n));
+    return qs(NumText(n));
 }
 
 void noPuzzlesIn(const QString& path) {
@@ -45,7 +46,7 @@ Form5::Form5(const PuzzleState& state, const Settings& settings, QString& curren
     setModal(true);
     buildControls();
     fillPrinterList();
-    FileNow->setText(QString::fromStdString(state_.PuzFile));
+    FileNow->setText(qs(state_.PuzFile));
     Text2->setText(digits(state_.PuzCount));
     // The anchors of the tips are taken from the laid-out places.
     layout()->activate();
@@ -133,7 +134,7 @@ void Form5::showEvent(QShowEvent* event) {
 void Form5::freshOpening() {
     tag_.clear();
     applyColours();
-    FileNow->setText(QString::fromStdString(state_.PuzFile));
+    FileNow->setText(qs(state_.PuzFile));
     Text1->setText("1");
     Text2->setText(digits(state_.PuzCount));
     count_ = state_.PuzCount;
@@ -165,7 +166,7 @@ void Form5::choosePuzzleFile() {
     gf1->setTitle(QString(ProductName));
     gf1->setFileTypes("*.ktv;*.txt;*.dat");
     gf1->setFileTypesName("Kettavolo Files");
-    gf1->setDefaultDir(QString::fromStdString(state_.AppFolder));
+    gf1->setDefaultDir(qs(state_.AppFolder));
     const QString chosen = gf1->GetFileName("OPEN");
     QDir::setCurrent(current);
     if (chosen.isEmpty()) return;

@@ -3,13 +3,14 @@
 #include <QString>
 
 #include "widgets/msgbox/msgbox.h"
+#include "widgets/qt_text.h"
 
 namespace ketta {
 
 namespace {
 
 void tellCfgTrouble(const PuzzleState& state, const char* consequence) {
-    MsgboxA(QStringLiteral("Configuration file:\r\n") + QString::fromStdString(CfgPath(state)) +
+    MsgboxA(QStringLiteral("Configuration file:\r\n") + qs(CfgPath(state)) +
                 QStringLiteral("\r\ncould not be accessed, ") + QLatin1String(consequence),
             QStringLiteral("vbok"));
 }

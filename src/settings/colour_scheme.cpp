@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "widgets/msgbox/msgbox.h"
+#include "widgets/qt_text.h"
 #include "widgets/readable_ink.h"
 #include "widgets/twips.h"
 
@@ -35,8 +36,7 @@ void ReadSchemeFile(Settings& settings, const std::string& name, int& status) {
     if (ReadSchemeInto(settings, name)) return;
     // A half-read block would leave some slots of the broken scheme.
     settings.SchemeColors = kept;
-    MsgboxA(QStringLiteral("Color Scheme: ") + QString::fromStdString(name) +
-                QStringLiteral(" not found"),
+    MsgboxA(QStringLiteral("Color Scheme: ") + qs(name) + QStringLiteral(" not found"),
             QStringLiteral("vbcritical+vbok"));
     QCoreApplication::processEvents();
     status = 0;

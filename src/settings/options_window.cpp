@@ -16,6 +16,7 @@
 #include "widgets/labelx.h"
 #include "widgets/menu_bar_colour.h"
 #include "widgets/msgbox/msgbox.h"
+#include "widgets/qt_text.h"
 #include "widgets/readable_ink.h"
 #include "widgets/textx.h"
 #include "widgets/tooltip_display.h"
@@ -175,7 +176,7 @@ void Form2::build() {
 
 void Form2::fillSchemeList(const std::vector<std::string>& names) {
     Combo1->clear();
-    for (const std::string& name : names) Combo1->addItem(QString::fromStdString(name));
+    for (const std::string& name : names) Combo1->addItem(qs(name));
 }
 
 void Form2::showEvent(QShowEvent* event) {
@@ -191,7 +192,7 @@ void Form2::initialise() {
     if (colours[13] == 0) colours[13] = colours[4];
     if (static_cast<std::int32_t>(colours[13]) > 0)
         colours[settings_.SchemeButtonSlot] = colours[13];
-    const QString file = QString::fromStdString(settings_.SchemeFile);
+    const QString file = qs(settings_.SchemeFile);
     Combo1->setCurrentIndex(Combo1->findText(file.section('.', 0, 0)));
     ColourOptionsWindow();
     ColPik1->setColour(colours[2]);
@@ -226,7 +227,7 @@ void Form2::ColourOptionsWindow() {
 
 void Form2::LoadSchemeByName(const std::string& name, Colour& picked) {
     auto& colours = settings_.SchemeColors;
-    if (QString::fromStdString(name).toLower() == "default.col") {
+    if (qs(name).toLower() == "default.col") {
         const Colour system = fromQColor(QApplication::palette().color(QPalette::Window));
         colours[2] = system;
         colours[settings_.SchemeButtonSlot] = system;
@@ -250,7 +251,7 @@ void Form2::LoadSchemeByName(const std::string& name, Colour& picked) {
         picked = colours[2];
         return;
     }
-    MsgboxA("Color Scheme: " + QString::fromStdString(name) + " not found", "vbcritical+vbok");
+    MsgboxA("Color Scheme: " + qs(name) + " not found", "vbcritical+vbok");
     picked = 0;
     settings_.SchemeFile = "default.col";
 }

@@ -4,11 +4,14 @@
 
 #include <algorithm>
 
+#include "common/row_print.h"
 #include "common/temp_dir.h"
 #include "config/cfg_store.h"
 
 namespace ketta {
 namespace {
+
+using ketta::testing::operator<<;
 
 using testing::readFile;
 using testing::TempDir;

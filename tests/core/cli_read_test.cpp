@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "common/row_print.h"
 #include "common/run_command.h"
 #include "common/temp_dir.h"
 #include "row_name.h"
 
 namespace ketta {
 namespace {
+
+using ketta::testing::operator<<;
 
 using testing::runCli;
 using testing::TempDir;

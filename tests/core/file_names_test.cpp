@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "common/row_print.h"
+
 namespace ketta {
 namespace {
+
+using ketta::testing::operator<<;
 
 struct ExtensionCase {
     const char* name;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "common/row_print.h"
 #include "generator/generator.h"
 #include "generator_fixtures.h"
 #include "puzzle/job_hooks.h"
@@ -10,6 +11,8 @@
 
 namespace ketta {
 namespace {
+
+using ketta::testing::operator<<;
 
 using Rows = std::vector<std::string>;
 

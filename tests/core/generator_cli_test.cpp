@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/row_print.h"
 #include "common/run_command.h"
 #include "common/temp_dir.h"
 #include "puzzle/puzzle_reader.h"
@@ -14,6 +15,8 @@
 
 namespace ketta {
 namespace {
+
+using ketta::testing::operator<<;
 
 using testing::readFile;
 using testing::TempDir;

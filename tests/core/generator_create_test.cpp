@@ -55,6 +55,10 @@ struct CreateCase {
     int seeds;
 };
 
+void PrintTo(const CreateCase& c, std::ostream* out) {
+    *out << c.rows << "x" << c.cols << ", " << c.seeds << " seeds";
+}
+
 class CreatePuzzleTest : public ::testing::TestWithParam<CreateCase> {};
 
 TEST_P(CreatePuzzleTest, EveryPuzzleIsValid) {

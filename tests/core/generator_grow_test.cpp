@@ -111,6 +111,10 @@ struct Size {
     int cols;
 };
 
+void PrintTo(const Size& s, std::ostream* out) {
+    *out << s.rows << "x" << s.cols;
+}
+
 class GrowTreeTest : public ::testing::TestWithParam<Size> {};
 
 TEST_P(GrowTreeTest, GrowsAValidExhaustedTree) {

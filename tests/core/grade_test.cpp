@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/row_print.h"
 #include "generator/generator.h"
 #include "puzzle/puzzle_reader.h"
 #include "puzzle/puzzle_writer.h"
@@ -19,6 +20,8 @@
 
 namespace ketta {
 namespace {
+
+using ketta::testing::operator<<;
 
 PuzzleState puzzleOfLine(const std::string& line) {
     ParsedPuzzle parsed;

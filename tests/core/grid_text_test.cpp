@@ -4,11 +4,14 @@
 
 #include <tuple>
 
+#include "common/row_print.h"
 #include "common/temp_dir.h"
 #include "row_name.h"
 
 namespace ketta {
 namespace {
+
+using ketta::testing::operator<<;
 
 using testing::TempDir;
 using testing::writeFile;

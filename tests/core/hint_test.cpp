@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/row_print.h"
 #include "puzzle/puzzle_reader.h"
 #include "puzzle/text_file.h"
 #include "row_name.h"
@@ -20,6 +21,8 @@
 
 namespace ketta {
 namespace {
+
+using ketta::testing::operator<<;
 
 using testing::RowName;
 

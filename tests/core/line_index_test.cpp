@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "common/row_print.h"
 #include "common/temp_dir.h"
 #include "puzzle/puzzle_reader.h"
 #include "puzzle/text_file.h"
@@ -13,6 +14,8 @@
 
 namespace ketta {
 namespace {
+
+using ketta::testing::operator<<;
 
 using testing::TempDir;
 using testing::writeFile;

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "common/row_print.h"
 #include "row_name.h"
 
 namespace ketta {
 namespace {
+
+using ketta::testing::operator<<;
 
 struct LenientCase {
     const char* name;

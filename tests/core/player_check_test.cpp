@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "common/row_print.h"
 #include "puzzle/puzzle_reader.h"
 #include "row_name.h"
 
 namespace ketta {
 namespace {
+
+using ketta::testing::operator<<;
 
 // A 3 x 3 ring: 2 . 2 / . . . / 2 . 2, and a plus-shaped grid for crossings.
 PuzzleState puzzle(const std::string& line) {

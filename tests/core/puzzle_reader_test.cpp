@@ -5,12 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "common/row_print.h"
 #include "common/temp_dir.h"
 #include "puzzle/puzzle_writer.h"
 #include "row_name.h"
 
 namespace ketta {
 namespace {
+
+using ketta::testing::operator<<;
 
 using testing::TempDir;
 using testing::writeFile;

@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <string>
 
+#include "common/row_print.h"
 #include "puzzle/puzzle_reader.h"
 #include "puzzle/puzzle_state.h"
 #include "row_name.h"
 
 namespace ketta {
 namespace {
+
+using ketta::testing::operator<<;
 
 // A line of rows x cols cells, all empty.
 std::string emptyLine(int rows, int cols) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/row_print.h"
 #include "puzzle/random.h"
 #include "puzzle/text_file.h"
 #include "row_name.h"
@@ -17,6 +18,8 @@
 
 namespace ketta {
 namespace {
+
+using ketta::testing::operator<<;
 
 bool fullCheck(const PuzzleState& state, const std::vector<LinkEntry>& entries) {
     return CheckSolution(state, state.OrigGrid, LinksOf(entries)).valid();

@@ -4,11 +4,14 @@
 
 #include <algorithm>
 
+#include "common/row_print.h"
 #include "common/scheme_text.h"
 #include "puzzle/text_file.h"
 
 namespace ketta {
 namespace {
+
+using ketta::testing::operator<<;
 
 using testing::schemeBlockLines;
 

@@ -8,10 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "common/row_print.h"
 #include "solver_fixtures.h"
 
 namespace ketta {
 namespace {
+
+using ketta::testing::operator<<;
 
 const char* const kRing = " 3, 3;D;2.2,...,2.2,";  // nodes at cells 1, 3, 7, 9
 const char* const kPlus = " 3, 3;D;.1.,1.1,.1.,";  // nodes at cells 2, 4, 6, 8

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/row_print.h"
 #include "puzzle/puzzle_writer.h"
 #include "puzzle/random.h"
 #include "row_name.h"
@@ -15,6 +16,8 @@
 
 namespace ketta {
 namespace {
+
+using ketta::testing::operator<<;
 
 // A puzzle from rows of text: a digit is a node, anything else an empty cell.
 PuzzleState puzzleOf(const std::vector<std::string>& rows) {

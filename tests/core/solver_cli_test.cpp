@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "common/row_print.h"
 #include "common/run_command.h"
 #include "common/temp_dir.h"
 
 namespace ketta {
 namespace {
+
+using ketta::testing::operator<<;
 
 using testing::linesOf;
 using testing::runCli;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/row_print.h"
 #include "puzzle/text_file.h"
 #include "solver/check/solution_check.h"
 #include "solver/solve_driver.h"
@@ -12,6 +13,8 @@
 
 namespace ketta {
 namespace {
+
+using ketta::testing::operator<<;
 
 struct CollectionCase {
     const char* name;

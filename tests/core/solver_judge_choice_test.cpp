@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/row_print.h"
 #include "puzzle/text_file.h"
 #include "solver/feasibility/bounds_check.h"
 #include "solver/feasibility/pair_graph.h"
@@ -19,6 +20,8 @@
 
 namespace ketta {
 namespace {
+
+using ketta::testing::operator<<;
 
 // Measures the search's first position when the search first lets events
 // run, right after its first question: the pairs the quick judge leaves

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/row_print.h"
 #include "judge_fixtures.h"
 #include "puzzle/random.h"
 #include "solver/check/solution_check.h"
@@ -18,6 +19,8 @@
 
 namespace ketta {
 namespace {
+
+using ketta::testing::operator<<;
 
 // Every count within the bounds on every pair, cut when a node gets too many.
 bool solvableByEnumeration(const PuzzleState& state, const testing::Judged& judged,
@@ -54,10 +57,6 @@ struct SizeCase {
     size_t maxPairs;      // larger graphs are skipped
     bool enumerate;       // judge by enumeration, else by a fresh solver
 };
-
-void PrintTo(const SizeCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class LinkSatTest : public ::testing::TestWithParam<SizeCase> {};
 
@@ -123,10 +122,6 @@ struct ClosingCase {
     JudgeAnswer expected;
 };
 
-void PrintTo(const ClosingCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
 // The pair joining nodes u and v, or -1.
 int pairBetween(const std::vector<PairGraph::Pair>& pairs, int u, int v) {
     for (size_t p = 0; p < pairs.size(); ++p)
@@ -182,10 +177,6 @@ struct PairRuleCase {
     std::int8_t least, most;
     JudgeAnswer expected;
 };
-
-void PrintTo(const PairRuleCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class LinkSatPairRuleTest : public ::testing::TestWithParam<PairRuleCase> {};
 

@@ -20,6 +20,10 @@ struct PackedCase {
     int count;
 };
 
+void PrintTo(const PackedCase& c, std::ostream* out) {
+    *out << c.count << " packed puzzles of " << c.rows << "x" << c.cols;
+}
+
 class PackedTest : public ::testing::TestWithParam<PackedCase> {};
 
 TEST_P(PackedTest, EveryPuzzleSolves) {

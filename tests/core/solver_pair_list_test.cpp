@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/row_print.h"
 #include "puzzle/random.h"
 #include "solver/feasibility/pair_graph.h"
 #include "solver/link_placement.h"
@@ -12,6 +13,8 @@
 
 namespace ketta {
 namespace {
+
+using ketta::testing::operator<<;
 
 using testing::puzzleFromLine;
 using testing::startSolve;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/row_print.h"
 #include "row_name.h"
 #include "solver/check/solution_check.h"
 #include "solver/deduction_rules.h"
@@ -17,6 +18,8 @@
 
 namespace ketta {
 namespace {
+
+using ketta::testing::operator<<;
 
 using testing::puzzleFromLine;
 using testing::startSolve;

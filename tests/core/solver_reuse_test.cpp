@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/row_print.h"
 #include "packed_puzzles.h"
 #include "puzzle/text_file.h"
 #include "row_name.h"
@@ -17,6 +18,8 @@
 
 namespace ketta {
 namespace {
+
+using ketta::testing::operator<<;
 
 // One solve of a sequence: a line of a test file, or with file "packed" a
 // packed grid of rows x rows grown from seed `line`.

@@ -4,12 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "common/row_print.h"
 #include "solver/deduction_rules.h"
 #include "solver/link_placement.h"
 #include "solver_fixtures.h"
 
 namespace ketta {
 namespace {
+
+using ketta::testing::operator<<;
 
 using testing::Placement;
 using testing::puzzleFromLine;

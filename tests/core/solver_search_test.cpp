@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/row_print.h"
 #include "puzzle/text_file.h"
 #include "solver/check/solution_check.h"
 #include "solver/deduction_rules.h"
@@ -14,6 +15,8 @@
 
 namespace ketta {
 namespace {
+
+using ketta::testing::operator<<;
 
 using testing::CountingHooks;
 using testing::puzzleFromLine;

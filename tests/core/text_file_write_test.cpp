@@ -11,11 +11,14 @@
 #include <functional>
 #include <string>
 
+#include "common/row_print.h"
 #include "common/temp_dir.h"
 #include "puzzle/text_file.h"
 
 namespace ketta {
 namespace {
+
+using ketta::testing::operator<<;
 
 using testing::readFile;
 using testing::TempDir;

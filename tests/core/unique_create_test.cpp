@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/row_print.h"
 #include "generator/unique.h"
 #include "puzzle/puzzle_writer.h"
 #include "row_name.h"
@@ -14,6 +15,8 @@
 
 namespace ketta {
 namespace {
+
+using ketta::testing::operator<<;
 
 struct UniqueCase {
     std::string name;

@@ -13,10 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "common/row_print.h"
 #include "row_name.h"
 
 namespace ketta {
 namespace {
+
+using ketta::testing::operator<<;
 
 // Rows of the grid: a digit is a node with that number, '.' an empty cell.
 PairGraph graphOf(const std::vector<std::string>& rows) {

@@ -4,12 +4,15 @@
 #include <QAccessible>
 #include <QScreen>
 
+#include "common/row_print.h"
 #include "main_window_fixture.h"
 #include "param_name.h"
 #include "widgets/msgbox/msgbox.h"
 
 namespace ketta::testing {
 namespace {
+
+using ketta::testing::operator<<;
 
 QString accessibleName(QObject* object) {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);

@@ -5,12 +5,15 @@
 #include <QImage>
 
 #include "app/solve_commands.h"
+#include "common/row_print.h"
 #include "main_window_fixture.h"
 #include "param_name.h"
 #include "puzzle/puzzle_writer.h"
 
 namespace ketta::testing {
 namespace {
+
+using ketta::testing::operator<<;
 
 // Five link ends in all: no set of links gives every node its number.
 const char* const Unsolvable = " 1, 5, 0;D;1.2.2,";

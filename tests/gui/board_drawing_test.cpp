@@ -60,6 +60,10 @@ struct DoubleLinkRow {
     std::vector<Seg> lines;
 };
 
+void PrintTo(const DoubleLinkRow& row, std::ostream* out) {
+    *out << "(" << row.x1 << ", " << row.y1 << ") to (" << row.x2 << ", " << row.y2 << ")";
+}
+
 class DoubleLink : public ::testing::TestWithParam<DoubleLinkRow> {};
 
 TEST_P(DoubleLink, SecondLineLiesRightOrBelow) {
@@ -110,6 +114,10 @@ struct ShapeRow {
     bool disc;
 };
 
+void PrintTo(const ShapeRow& row, std::ostream* out) {
+    *out << "node shape " << row.nodeShape;
+}
+
 class NodeShapes : public BoardDrawing, public ::testing::WithParamInterface<ShapeRow> {};
 
 TEST_P(NodeShapes, DiscOfHalfCellOrSquareOfOneAndAHalfHalfCells) {
@@ -155,6 +163,10 @@ struct CentringRow {
     double charWidth, lineHeight;
     int dx, dy;
 };
+
+void PrintTo(const CentringRow& row, std::ostream* out) {
+    *out << row.value << " in a " << row.charWidth << " x " << row.lineHeight << " character";
+}
 
 class TextCentring : public BoardDrawing, public ::testing::WithParamInterface<CentringRow> {};
 

@@ -20,6 +20,10 @@ struct FitRow {
     int boardX0, boardY0;
 };
 
+void PrintTo(const FitRow& row, std::ostream* out) {
+    *out << row.rows << "x" << row.cols;
+}
+
 class FitAndLayout : public ::testing::TestWithParam<FitRow> {};
 
 TEST_P(FitAndLayout, PlacesThePictureInTheFrame) {
@@ -64,6 +68,10 @@ struct ClampRow {
     int in, out, halfCell, doubleGap, baseDrawWidth;
     double fontSize;
 };
+
+void PrintTo(const ClampRow& row, std::ostream* out) {
+    *out << "cell size " << row.in;
+}
 
 class Clamp : public ::testing::TestWithParam<ClampRow> {};
 

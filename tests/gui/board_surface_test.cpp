@@ -33,6 +33,10 @@ struct PenRow {
     int firstRow, lastRow;
 };
 
+void PrintTo(const PenRow& row, std::ostream* out) {
+    *out << "pen width " << row.pen;
+}
+
 class LinePens : public ImageSurfaceTest, public ::testing::WithParamInterface<PenRow> {};
 
 TEST_P(LinePens, RowLinesCoverPenWidthRowsAroundTheLine) {

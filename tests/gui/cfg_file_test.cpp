@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "common/row_print.h"
 #include "common/temp_dir.h"
 #include "widgets/msgbox/msgbox_seam.h"
 
 namespace ketta {
 namespace {
+
+using ketta::testing::operator<<;
 
 using testing::readFile;
 using testing::TempDir;

@@ -6,6 +6,7 @@
 #include <QPalette>
 #include <filesystem>
 
+#include "common/row_print.h"
 #include "common/scheme_text.h"
 #include "common/temp_dir.h"
 #include "param_name.h"
@@ -18,6 +19,8 @@
 
 namespace ketta {
 namespace {
+
+using ketta::testing::operator<<;
 
 using testing::schemeBlock;
 using testing::TempDir;

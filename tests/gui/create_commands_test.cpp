@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "app/create_dialog.h"
+#include "common/row_print.h"
 #include "file_test_support.h"
 #include "generator/grade.h"
 #include "param_name.h"
@@ -21,14 +22,13 @@
 #include "widgets/box_control.h"
 #include "widgets/file_dialog.h"
 #include "widgets/file_dialog_seam.h"
+#include "widgets/qt_text.h"
 #include "widgets/textx.h"
 
 namespace ketta::testing {
 namespace {
 
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
+using ketta::testing::operator<<;
 
 // Rows and columns of a collection line whose stored solution solves it;
 // {0, 0} for a line that does not parse or is not solved.
@@ -99,6 +99,10 @@ struct SizeRow {
     int rows;  // 0: refused with the size message
     int cols;
 };
+
+void PrintTo(const SizeRow& row, std::ostream* out) {
+    *out << "size typed \"" << row.typed << "\"";
+}
 
 class CreateOneSizeTest : public CreateTest, public ::testing::WithParamInterface<SizeRow> {};
 
@@ -274,6 +278,10 @@ struct QuestionRow {
     const char* cols;
     const char* firstLine;
 };
+
+void PrintTo(const QuestionRow& row, std::ostream* out) {
+    *out << row.count << " puzzles of " << row.rows << "x" << row.cols;
+}
 
 class CreateManyQuestionTest : public CreateManyTest,
                                public ::testing::WithParamInterface<QuestionRow> {};

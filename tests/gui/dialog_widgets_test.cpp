@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "app/create_dialog.h"
+#include "common/row_print.h"
 #include "common/temp_dir.h"
 #include "editor/edit_surface.h"
 #include "editor/editor_window.h"
@@ -26,6 +27,8 @@
 
 namespace ketta {
 namespace {
+
+using ketta::testing::operator<<;
 
 enum class Window { Create, Print, Editor };
 

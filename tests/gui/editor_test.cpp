@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <filesystem>
 
+#include "common/row_print.h"
 #include "common/temp_dir.h"
 #include "core/row_name.h"
 #include "editor/edit_surface.h"
@@ -21,6 +22,8 @@
 
 namespace ketta {
 namespace {
+
+using ketta::testing::operator<<;
 
 using testing::readFile;
 using testing::TempDir;

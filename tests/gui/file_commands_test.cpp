@@ -3,6 +3,7 @@
 // file that cannot be written loses no puzzle.
 #include <unistd.h>
 
+#include "common/row_print.h"
 #include "file_test_support.h"
 #include "puzzle/puzzle_writer.h"
 #include "widgets/file_dialog_seam.h"
@@ -10,6 +11,8 @@
 
 namespace ketta::testing {
 namespace {
+
+using ketta::testing::operator<<;
 
 QString qs(const std::string& text) {
     return QString::fromStdString(text);
@@ -151,6 +154,10 @@ struct DeleteRow {
     int from;
     int shown;  // the puzzle number shown afterwards
 };
+
+void PrintTo(const DeleteRow& row, std::ostream* out) {
+    *out << "puzzle " << row.from << " of 5 deleted";
+}
 
 class DeleteTest : public FileCommandsTest, public ::testing::WithParamInterface<DeleteRow> {};
 

@@ -4,10 +4,13 @@
 #include <QTest>
 
 #include "board/board_widgets.h"
+#include "common/row_print.h"
 #include "main_window_fixture.h"
 
 namespace ketta::testing {
 namespace {
+
+using ketta::testing::operator<<;
 
 // A 2 and a 3 in the top row, a 1 below the 3: a double link, then a single.
 const char* const Corner = " 3, 3, 0;D;2.3,...,..1,";

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "common/row_print.h"
 #include "core/row_name.h"
 #include "editor/edit_surface.h"
 #include "editor/editor_window.h"
@@ -19,6 +20,8 @@
 
 namespace ketta {
 namespace {
+
+using ketta::testing::operator<<;
 
 using testing::Form1Test;
 using testing::PlainPuzzle;

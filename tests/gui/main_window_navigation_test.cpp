@@ -44,14 +44,17 @@ TEST_P(Form1ArrowTest, ReleaseOnTheArrowShowsThePuzzle) {
 
 // "NextLeftFrom5Of5": the arrow, the mouse button, the puzzle shown and how
 // many the file holds.
-std::string arrowRowName(const ::testing::TestParamInfo<ArrowRow>& row) {
-    const ArrowRow& r = row.param;
+std::string arrowRowName(const ArrowRow& r) {
     const char* const arrows[] = {"Previous", "Random", "Next"};
     const char* button = r.button == Qt::LeftButton    ? "Left"
                          : r.button == Qt::RightButton ? "Right"
                                                        : "Middle";
     return std::string(arrows[r.arrow]) + button + "From" + std::to_string(r.from) + "Of" +
            std::to_string(r.puzzles);
+}
+
+void PrintTo(const ArrowRow& r, std::ostream* out) {
+    *out << arrowRowName(r) << ", to " << r.to;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -65,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ArrowRow{5, 3, 0, Qt::MiddleButton, 3},
                       ArrowRow{5, 3, 2, Qt::MiddleButton, 3}, ArrowRow{1, 1, 0, Qt::LeftButton, 1},
                       ArrowRow{1, 1, 1, Qt::LeftButton, 1}, ArrowRow{1, 1, 2, Qt::RightButton, 1}),
-    arrowRowName);
+    [](const auto& row) { return arrowRowName(row.param); });
 
 TEST_F(Form1Test, ReleaseOutsideTheArrowDoesNothing) {
     startWith(FivePuzzles(), 3);
@@ -126,6 +129,10 @@ struct TypedRow {
     const char* typed;
     int shown;  // 0: nothing happens
 };
+
+void PrintTo(const TypedRow& row, std::ostream* out) {
+    *out << "number typed \"" << row.typed << "\"";
+}
 
 class Form1TypedNumberTest : public Form1Test, public ::testing::WithParamInterface<TypedRow> {};
 

@@ -17,6 +17,10 @@ struct StyleRow {
     int frameClose;
 };
 
+void PrintTo(const StyleRow& row, std::ostream* out) {
+    *out << "style \"" << row.style << "\"";
+}
+
 const MsgButtonSpec Ok{"Ok", 1}, Cancel{"Cancel", 2}, Abort{"Abort", 3}, Retry{"Retry", 4},
     Ignore{"Ignore", 5}, Yes{"Yes", 6}, No{"No", 7};
 

@@ -96,6 +96,10 @@ struct FrameRow {
     int code;
 };
 
+void PrintTo(const FrameRow& row, std::ostream* out) {
+    *out << "style \"" << row.style << "\"";
+}
+
 class MsgboxFrameCloseTest : public ::testing::TestWithParam<FrameRow> {};
 
 TEST_P(MsgboxFrameCloseTest, ClosingByTheFrameNeverGivesAnEarlierAnswer) {

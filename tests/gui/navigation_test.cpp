@@ -23,12 +23,15 @@ TEST_P(ArrowTargetTest, MovesAsTheButtonSays) {
 
 // "NextLeftFrom5Of5": the arrow, the mouse button, the puzzle shown and how
 // many the file holds.
-std::string caseName(const ::testing::TestParamInfo<ArrowCase>& row) {
-    const ArrowCase& c = row.param;
+std::string caseName(const ArrowCase& c) {
     const char* const arrows[] = {"Previous", "Random", "Next"};
     const char* const buttons[] = {"", "Left", "Right", "", "Middle"};
     return std::string(arrows[static_cast<int>(c.arrow)]) + buttons[static_cast<int>(c.button)] +
            "From" + std::to_string(c.puzNum) + "Of" + std::to_string(c.puzCount);
+}
+
+void PrintTo(const ArrowCase& c, std::ostream* out) {
+    *out << caseName(c) << ", to " << c.target;
 }
 
 using A = ArrowButton;
@@ -44,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ArrowTargetTest,
                                            ArrowCase{A::Next, M::Left, 1, 1, 0},
                                            ArrowCase{A::Random, M::Left, 1, 1, 0},
                                            ArrowCase{A::Next, M::Left, 0, 5, 0}),
-                         caseName);
+                         [](const auto& row) { return caseName(row.param); });
 
 TEST(ArrowTargetTest, RandomStaysInRange) {
     Random random(42);

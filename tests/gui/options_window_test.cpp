@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include "common/row_print.h"
 #include "main_window_fixture.h"
 #include "puzzle/text_file.h"
 #include "settings/colour_picker.h"
@@ -22,6 +23,8 @@
 
 namespace ketta {
 namespace {
+
+using ketta::testing::operator<<;
 
 class OptionsTest : public testing::Form1Test {
   protected:

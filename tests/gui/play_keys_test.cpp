@@ -5,10 +5,13 @@
 
 #include "board/key_play.h"
 #include "board/redo_list.h"
+#include "common/row_print.h"
 #include "main_window_fixture.h"
 
 namespace ketta::testing {
 namespace {
+
+using ketta::testing::operator<<;
 
 // The play puzzle: A (2,2), B (2,5), D (5,2), C (5,4).
 class KeyPlayTest : public PlayTest {

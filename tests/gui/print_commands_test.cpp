@@ -5,12 +5,15 @@
 #include <QComboBox>
 #include <filesystem>
 
+#include "common/row_print.h"
 #include "param_name.h"
 #include "print_fixture.h"
 #include "widgets/system_question.h"
 
 namespace ketta {
 namespace {
+
+using ketta::testing::operator<<;
 
 using namespace ketta::testing;
 

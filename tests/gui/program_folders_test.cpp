@@ -9,11 +9,14 @@
 
 #include "app/command_line.h"
 #include "app/main_window.h"
+#include "common/row_print.h"
 #include "common/temp_dir.h"
 #include "widgets/msgbox/msgbox_seam.h"
 
 namespace ketta {
 namespace {
+
+using ketta::testing::operator<<;
 
 namespace fs = std::filesystem;
 using testing::readFile;

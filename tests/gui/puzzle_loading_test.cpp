@@ -4,6 +4,7 @@
 // puzzle, and a missing or broken colour scheme still gives readable windows.
 #include <QMenuBar>
 
+#include "common/row_print.h"
 #include "main_window_fixture.h"
 #include "param_name.h"
 #include "settings/colour_scheme.h"
@@ -13,6 +14,8 @@
 
 namespace ketta::testing {
 namespace {
+
+using ketta::testing::operator<<;
 
 // Puzzle 1 of set.txt is the play puzzle, puzzle 2 the small ring; other.txt
 // holds the ring alone.
@@ -39,6 +42,10 @@ struct AnchorRow {
     const char* way;
     bool frameReleased;  // the state that ignores node clicks, else an anchor
 };
+
+void PrintTo(const AnchorRow& row, std::ostream* out) {
+    *out << row.way << (row.frameReleased ? " after the frame let go" : " with an anchor set");
+}
 
 class AnchorOnLoadTest : public LoadingTest, public ::testing::WithParamInterface<AnchorRow> {};
 

@@ -8,9 +8,12 @@
 
 #include "board/recording_surface.h"
 #include "board_test_support.h"
+#include "common/row_print.h"
 
 namespace ketta {
 namespace {
+
+using ketta::testing::operator<<;
 
 using namespace ketta::testing;
 

@@ -2,10 +2,13 @@
 #include <QDir>
 
 #include "board/board_widgets.h"
+#include "common/row_print.h"
 #include "main_window_fixture.h"
 
 namespace ketta::testing {
 namespace {
+
+using ketta::testing::operator<<;
 
 const char* const RingSolved = " 3, 3, 8;D;2-2,|.|,2-2,";
 

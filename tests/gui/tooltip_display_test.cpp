@@ -33,6 +33,10 @@ struct PlaceRow {
     const char* code;
 };
 
+void PrintTo(const PlaceRow& row, std::ostream* out) {
+    *out << row.control;
+}
+
 class TooltipPlaceTest : public TooltipTest, public ::testing::WithParamInterface<PlaceRow> {};
 
 TEST_P(TooltipPlaceTest, LabelOpensBesideTheControlByItsCode) {

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "app/create_dialog.h"
+#include "common/row_print.h"
 #include "editor/editor_window.h"
 #include "help/about_window.h"
 #include "help/help_window.h"
@@ -22,6 +23,8 @@
 
 namespace ketta::testing {
 namespace {
+
+using ketta::testing::operator<<;
 
 bool operable(QWidget* widget) {
     return qobject_cast<QAbstractButton*>(widget) || qobject_cast<QLineEdit*>(widget) ||

@@ -7,6 +7,7 @@
 #include <QRadialGradient>
 #include <cmath>
 
+#include "widgets/icon_drawing.h"
 #include "widgets/msgbox/msgbox_style.h"
 
 namespace ketta {
@@ -25,28 +26,19 @@ QLinearGradient vertical(qreal top, qreal bottom, const QColor& light, const QCo
     return g;
 }
 
-QPen outline(const QColor& c, qreal width = 1.0) {
-    QPen pen(c, width);
-    pen.setJoinStyle(Qt::RoundJoin);
-    pen.setCapStyle(Qt::RoundCap);
-    return pen;
-}
-
 // A glossy disc: the common ground of question, information, error and happy.
 void disc(QPainter& p, const QColor& light, const QColor& dark, const QColor& rim) {
     const QRectF r(1.5, 1.5, 29, 29);
     QRadialGradient g(QPointF(12, 9), 22);
     g.setColorAt(0, light);
     g.setColorAt(1, dark);
-    p.setPen(outline(rim));
-    p.setBrush(g);
+    setInk(p, roundPen(rim), g);
     p.drawEllipse(r);
     // Soft highlight across the top.
     QLinearGradient shine(0, 3, 0, 16);
     shine.setColorAt(0, QColor(255, 255, 255, 120));
     shine.setColorAt(1, QColor(255, 255, 255, 0));
-    p.setPen(Qt::NoPen);
-    p.setBrush(shine);
+    setInk(p, Qt::NoPen, shine);
     p.drawEllipse(QRectF(6, 3, 20, 13));
 }
 
@@ -60,8 +52,7 @@ void glyph(QPainter& p, const QString& text, qreal pixelSize, qreal cx, qreal cy
     path.addText(0, 0, font, text);
     const QRectF box = path.boundingRect();
     path.translate(cx - box.center().x(), cy - box.center().y());
-    p.setPen(Qt::NoPen);
-    p.setBrush(colour);
+    setInk(p, Qt::NoPen, colour);
     p.drawPath(path);
 }
 
@@ -72,88 +63,63 @@ void drawQuestion(QPainter& p) {
 
 void drawInformation(QPainter& p) {
     disc(p, QColor(120, 178, 255), QColor(24, 88, 196), QColor(18, 64, 140));
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    p.drawEllipse(QPointF(16, 8.8), 2.6, 2.6);
-    QPainterPath stem;
-    stem.moveTo(12.5, 13.2);
-    stem.lineTo(18, 13.2);
-    stem.lineTo(18, 22.4);
-    stem.lineTo(20, 22.4);
-    stem.lineTo(20, 25);
-    stem.lineTo(12, 25);
-    stem.lineTo(12, 22.4);
-    stem.lineTo(14, 22.4);
-    stem.lineTo(14, 15.6);
-    stem.lineTo(12.5, 15.6);
-    stem.closeSubpath();
-    p.drawPath(stem);
+    setInk(p, Qt::NoPen, Qt::white);
+    drawCircle(p, QPointF(16, 8.8), 2.6);
+    p.drawPath(closedPath({{12.5, 13.2},
+                           {18, 13.2},
+                           {18, 22.4},
+                           {20, 22.4},
+                           {20, 25},
+                           {12, 25},
+                           {12, 22.4},
+                           {14, 22.4},
+                           {14, 15.6},
+                           {12.5, 15.6}}));
 }
 
 void drawExclamation(QPainter& p) {
-    QPainterPath triangle;
-    triangle.moveTo(16, 3.5);
-    triangle.lineTo(29.5, 27.5);
-    triangle.lineTo(2.5, 27.5);
-    triangle.closeSubpath();
+    const QPainterPath triangle = closedPath({{16, 3.5}, {29.5, 27.5}, {2.5, 27.5}});
+    const QLinearGradient fill = vertical(3, 28, QColor(255, 226, 92), QColor(242, 168, 0));
     // A wide pen in the rim colour rounds the corners.
-    p.setPen(outline(QColor(176, 118, 0), 3.0));
-    p.setBrush(vertical(3, 28, QColor(255, 226, 92), QColor(242, 168, 0)));
+    setInk(p, roundPen(QColor(176, 118, 0), 3.0), fill);
     p.drawPath(triangle);
-    p.setPen(Qt::NoPen);
-    p.setBrush(vertical(3, 28, QColor(255, 226, 92), QColor(242, 168, 0)));
+    setInk(p, Qt::NoPen, fill);
     p.drawPath(triangle);
     const QColor ink(58, 40, 0);
-    QPainterPath bar;
-    bar.moveTo(14.3, 10.5);
-    bar.lineTo(17.7, 10.5);
-    bar.lineTo(16.9, 20);
-    bar.lineTo(15.1, 20);
-    bar.closeSubpath();
-    p.setBrush(ink);
-    p.setPen(outline(ink, 1.0));
-    p.drawPath(bar);
+    setInk(p, roundPen(ink, 1.0), ink);
+    p.drawPath(closedPath({{14.3, 10.5}, {17.7, 10.5}, {16.9, 20}, {15.1, 20}}));
     p.setPen(Qt::NoPen);
-    p.drawEllipse(QPointF(16, 23.6), 1.9, 1.9);
+    drawCircle(p, QPointF(16, 23.6), 1.9);
 }
 
 void drawError(QPainter& p) {
     disc(p, QColor(255, 128, 112), QColor(200, 30, 24), QColor(136, 18, 12));
-    p.setPen(outline(Qt::white, 3.6));
-    p.drawLine(QPointF(10.5, 10.5), QPointF(21.5, 21.5));
-    p.drawLine(QPointF(21.5, 10.5), QPointF(10.5, 21.5));
+    p.setPen(roundPen(Qt::white, 3.6));
+    drawCross(p, QPointF(16, 16), 5.5);
 }
 
 void drawCritical(QPainter& p) {
     auto octagon = [](qreal radius) {
-        QPainterPath path;
+        QPolygonF corners;
         for (int i = 0; i < 8; ++i) {
             const qreal a = (22.5 + 45.0 * i) * kPi / 180.0;
-            const QPointF pt(16 + radius * std::cos(a), 16 + radius * std::sin(a));
-            if (i == 0)
-                path.moveTo(pt);
-            else
-                path.lineTo(pt);
+            corners << QPointF(16 + radius * std::cos(a), 16 + radius * std::sin(a));
         }
-        path.closeSubpath();
-        return path;
+        return closedPath(corners);
     };
-    p.setPen(outline(QColor(120, 12, 12), 1.0));
-    p.setBrush(vertical(1, 31, QColor(240, 84, 74), QColor(176, 20, 20)));
+    setInk(p, roundPen(QColor(120, 12, 12), 1.0),
+           vertical(1, 31, QColor(240, 84, 74), QColor(176, 20, 20)));
     p.drawPath(octagon(15.6));
-    p.setPen(outline(QColor(255, 255, 255, 230), 1.4));
-    p.setBrush(Qt::NoBrush);
+    setInk(p, roundPen(QColor(255, 255, 255, 230), 1.4), Qt::NoBrush);
     p.drawPath(octagon(13.2));
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
+    setInk(p, Qt::NoPen, Qt::white);
     p.drawRoundedRect(QRectF(8, 13.6, 16, 4.8), 1.2, 1.2);
 }
 
 void drawHappy(QPainter& p) {
     disc(p, QColor(255, 238, 140), QColor(245, 178, 0), QColor(176, 120, 0));
     const QColor ink(84, 52, 0);
-    p.setPen(Qt::NoPen);
-    p.setBrush(ink);
+    setInk(p, Qt::NoPen, ink);
     p.drawEllipse(QPointF(11.3, 12.5), 1.9, 2.7);
     p.drawEllipse(QPointF(20.7, 12.5), 1.9, 2.7);
     p.setBrush(QColor(255, 120, 90, 90));
@@ -162,30 +128,21 @@ void drawHappy(QPainter& p) {
     QPainterPath smile;
     smile.moveTo(9.2, 18.2);
     smile.cubicTo(11.5, 25.5, 20.5, 25.5, 22.8, 18.2);
-    p.setPen(outline(ink, 2.2));
-    p.setBrush(Qt::NoBrush);
+    setInk(p, roundPen(ink, 2.2), Qt::NoBrush);
     p.drawPath(smile);
 }
 
 void drawTrash(QPainter& p) {
     const QColor rim(84, 92, 104);
-    QPainterPath body;
-    body.moveTo(5.5, 8);
-    body.lineTo(18.5, 8);
-    body.lineTo(17.2, 21.5);
-    body.lineTo(6.8, 21.5);
-    body.closeSubpath();
-    p.setPen(outline(rim));
     QLinearGradient metal(5, 0, 19, 0);
     metal.setColorAt(0, QColor(168, 176, 188));
     metal.setColorAt(0.4, QColor(226, 230, 236));
     metal.setColorAt(1, QColor(150, 158, 170));
-    p.setBrush(metal);
-    p.drawPath(body);
-    p.setPen(outline(QColor(110, 118, 130), 1.2));
+    setInk(p, roundPen(rim), metal);
+    p.drawPath(closedPath({{5.5, 8}, {18.5, 8}, {17.2, 21.5}, {6.8, 21.5}}));
+    p.setPen(roundPen(QColor(110, 118, 130), 1.2));
     for (qreal x : {9.4, 12.0, 14.6}) p.drawLine(QPointF(x, 10.6), QPointF(x, 19.2));
-    p.setPen(outline(rim));
-    p.setBrush(vertical(4, 7, QColor(214, 219, 226), QColor(150, 158, 170)));
+    setInk(p, roundPen(rim), vertical(4, 7, QColor(214, 219, 226), QColor(150, 158, 170)));
     p.drawRoundedRect(QRectF(3.5, 4.5, 17, 2.8), 1, 1);
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(QRectF(9.5, 2.2, 5, 2.3), 0.8, 0.8);
@@ -193,27 +150,23 @@ void drawTrash(QPainter& p) {
 
 void drawPrinter(QPainter& p) {
     const QColor rim(62, 68, 80);
-    p.setPen(outline(QColor(150, 150, 150)));
-    p.setBrush(Qt::white);
+    setInk(p, roundPen(QColor(150, 150, 150)), Qt::white);
     p.drawRect(QRectF(9.5, 3.5, 13, 9));
-    p.setPen(outline(rim));
-    p.setBrush(vertical(11, 24, QColor(150, 160, 174), QColor(84, 92, 106)));
+    setInk(p, roundPen(rim), vertical(11, 24, QColor(150, 160, 174), QColor(84, 92, 106)));
     p.drawRoundedRect(QRectF(2.5, 11.5, 27, 12), 2.5, 2.5);
-    p.setPen(outline(QColor(40, 44, 52), 1.4));
+    p.setPen(roundPen(QColor(40, 44, 52), 1.4));
     p.drawLine(QPointF(7, 19.5), QPointF(25, 19.5));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(80, 220, 100));
-    p.drawEllipse(QPointF(25.2, 15.2), 1.3, 1.3);
-    p.setPen(outline(QColor(150, 150, 150)));
-    p.setBrush(Qt::white);
+    setInk(p, Qt::NoPen, QColor(80, 220, 100));
+    drawCircle(p, QPointF(25.2, 15.2), 1.3);
+    setInk(p, roundPen(QColor(150, 150, 150)), Qt::white);
     p.drawRect(QRectF(8.5, 19.5, 15, 10));
-    p.setPen(outline(QColor(120, 150, 200), 1.0));
+    p.setPen(roundPen(QColor(120, 150, 200), 1.0));
     p.drawLine(QPointF(11, 23), QPointF(21, 23));
     p.drawLine(QPointF(11, 26), QPointF(18, 26));
 }
 
 void drawLightOn(QPainter& p) {
-    p.setPen(outline(QColor(255, 196, 0), 1.6));
+    p.setPen(roundPen(QColor(255, 196, 0), 1.6));
     for (int i = 0; i < 8; ++i) {
         if (i == 4) continue;  // no ray where the screw base sits
         const qreal a = (90.0 + 45.0 * i) * kPi / 180.0;
@@ -231,21 +184,13 @@ void drawLightOn(QPainter& p) {
     glow.setColorAt(0, QColor(255, 255, 230));
     glow.setColorAt(0.55, QColor(255, 238, 120));
     glow.setColorAt(1, QColor(255, 200, 20));
-    p.setPen(outline(QColor(200, 140, 0)));
-    p.setBrush(glow);
+    setInk(p, roundPen(QColor(200, 140, 0)), glow);
     p.drawPath(bulb);
-    QPainterPath filament;
-    filament.moveTo(13.8, 17.5);
-    filament.lineTo(14.6, 12.5);
-    filament.lineTo(15.6, 14.5);
-    filament.lineTo(16.4, 12.5);
-    filament.lineTo(17.4, 14.5);
-    filament.lineTo(18.2, 12.5);
-    p.setPen(outline(QColor(230, 110, 0), 1.0));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(filament);
-    p.setPen(outline(QColor(78, 84, 94)));
-    p.setBrush(vertical(20, 27, QColor(200, 205, 212), QColor(120, 126, 136)));
+    setInk(p, roundPen(QColor(230, 110, 0), 1.0), Qt::NoBrush);
+    p.drawPath(openPath(
+        {{13.8, 17.5}, {14.6, 12.5}, {15.6, 14.5}, {16.4, 12.5}, {17.4, 14.5}, {18.2, 12.5}}));
+    setInk(p, roundPen(QColor(78, 84, 94)),
+           vertical(20, 27, QColor(200, 205, 212), QColor(120, 126, 136)));
     p.drawRoundedRect(QRectF(12.3, 20.5, 7.4, 2.4), 0.8, 0.8);
     p.drawRoundedRect(QRectF(12.7, 22.9, 6.6, 2.3), 0.8, 0.8);
     p.setBrush(QColor(78, 84, 94));
@@ -253,33 +198,22 @@ void drawLightOn(QPainter& p) {
 }
 
 void drawExit(QPainter& p) {
-    p.setPen(outline(QColor(60, 40, 24)));
-    p.setBrush(QColor(52, 38, 30));
+    setInk(p, roundPen(QColor(60, 40, 24)), QColor(52, 38, 30));
     p.drawRect(QRectF(5.5, 3.5, 15, 26));
-    QPainterPath door;
-    door.moveTo(5.5, 3.5);
-    door.lineTo(13.5, 6.2);
-    door.lineTo(13.5, 31.2);
-    door.lineTo(5.5, 29.5);
-    door.closeSubpath();
-    p.setPen(outline(QColor(96, 58, 22)));
-    p.setBrush(vertical(3, 31, QColor(214, 150, 84), QColor(150, 92, 38)));
-    p.drawPath(door);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(250, 214, 110));
-    p.drawEllipse(QPointF(11.6, 18.2), 1.1, 1.1);
-    QPainterPath arrow;
-    arrow.moveTo(14.5, 13.5);
-    arrow.lineTo(22.5, 13.5);
-    arrow.lineTo(22.5, 8.8);
-    arrow.lineTo(30.5, 16.5);
-    arrow.lineTo(22.5, 24.2);
-    arrow.lineTo(22.5, 19.5);
-    arrow.lineTo(14.5, 19.5);
-    arrow.closeSubpath();
-    p.setPen(outline(QColor(20, 110, 40)));
-    p.setBrush(vertical(8, 25, QColor(110, 220, 120), QColor(34, 150, 60)));
-    p.drawPath(arrow);
+    setInk(p, roundPen(QColor(96, 58, 22)),
+           vertical(3, 31, QColor(214, 150, 84), QColor(150, 92, 38)));
+    p.drawPath(closedPath({{5.5, 3.5}, {13.5, 6.2}, {13.5, 31.2}, {5.5, 29.5}}));
+    setInk(p, Qt::NoPen, QColor(250, 214, 110));
+    drawCircle(p, QPointF(11.6, 18.2), 1.1);
+    setInk(p, roundPen(QColor(20, 110, 40)),
+           vertical(8, 25, QColor(110, 220, 120), QColor(34, 150, 60)));
+    p.drawPath(closedPath({{14.5, 13.5},
+                           {22.5, 13.5},
+                           {22.5, 8.8},
+                           {30.5, 16.5},
+                           {22.5, 24.2},
+                           {22.5, 19.5},
+                           {14.5, 19.5}}));
 }
 
 void drawSave(QPainter& p) {
@@ -293,74 +227,35 @@ void drawSave(QPainter& p) {
     body.lineTo(4, 21.5);
     body.quadTo(2.5, 21.5, 2.5, 20);
     body.closeSubpath();
-    p.setPen(outline(QColor(24, 58, 120)));
-    p.setBrush(vertical(2, 22, QColor(84, 140, 222), QColor(36, 86, 170)));
+    setInk(p, roundPen(QColor(24, 58, 120)),
+           vertical(2, 22, QColor(84, 140, 222), QColor(36, 86, 170)));
     p.drawPath(body);
-    p.setPen(outline(QColor(120, 128, 140)));
-    p.setBrush(vertical(2, 9, QColor(236, 240, 245), QColor(190, 198, 208)));
+    setInk(p, roundPen(QColor(120, 128, 140)),
+           vertical(2, 9, QColor(236, 240, 245), QColor(190, 198, 208)));
     p.drawRect(QRectF(6.5, 2.5, 10, 6.5));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(52, 62, 78));
+    setInk(p, Qt::NoPen, QColor(52, 62, 78));
     p.drawRect(QRectF(13, 3.6, 2.4, 4.3));
-    p.setPen(outline(QColor(200, 206, 214)));
-    p.setBrush(Qt::white);
+    setInk(p, roundPen(QColor(200, 206, 214)), Qt::white);
     p.drawRoundedRect(QRectF(5.5, 12.5, 13, 9), 1, 1);
-    p.setPen(outline(QColor(150, 180, 230), 1.0));
+    p.setPen(roundPen(QColor(150, 180, 230), 1.0));
     p.drawLine(QPointF(7.5, 15.5), QPointF(16.5, 15.5));
     p.drawLine(QPointF(7.5, 18.5), QPointF(14.5, 18.5));
 }
 
 void drawOpen(QPainter& p) {
-    QPainterPath back;
-    back.moveTo(2.5, 5.5);
-    back.lineTo(8.5, 5.5);
-    back.lineTo(10.5, 7.5);
-    back.lineTo(19.5, 7.5);
-    back.lineTo(19.5, 19.5);
-    back.lineTo(2.5, 19.5);
-    back.closeSubpath();
-    p.setPen(outline(QColor(150, 100, 10)));
-    p.setBrush(vertical(5, 20, QColor(232, 176, 52), QColor(196, 134, 18)));
-    p.drawPath(back);
-    p.setPen(outline(QColor(170, 170, 170)));
-    p.setBrush(Qt::white);
+    setInk(p, roundPen(QColor(150, 100, 10)),
+           vertical(5, 20, QColor(232, 176, 52), QColor(196, 134, 18)));
+    p.drawPath(
+        closedPath({{2.5, 5.5}, {8.5, 5.5}, {10.5, 7.5}, {19.5, 7.5}, {19.5, 19.5}, {2.5, 19.5}}));
+    setInk(p, roundPen(QColor(170, 170, 170)), Qt::white);
     p.drawRect(QRectF(5.5, 8.5, 12, 8));
-    QPainterPath front;
-    front.moveTo(5, 11);
-    front.lineTo(22.5, 11);
-    front.lineTo(19.5, 20.5);
-    front.lineTo(2.5, 20.5);
-    front.closeSubpath();
-    p.setPen(outline(QColor(160, 110, 12)));
-    p.setBrush(vertical(11, 21, QColor(255, 220, 120), QColor(240, 180, 50)));
-    p.drawPath(front);
+    setInk(p, roundPen(QColor(160, 110, 12)),
+           vertical(11, 21, QColor(255, 220, 120), QColor(240, 180, 50)));
+    p.drawPath(closedPath({{5, 11}, {22.5, 11}, {19.5, 20.5}, {2.5, 20.5}}));
 }
 
-}  // namespace
-
-int MsgPictureSize(int place) {
-    switch (place) {
-        case PicTrash:
-        case PicSave:
-        case PicOpen:
-            return 24;
-        case 9:
-        case 13:
-            return 0;
-        default:
-            return place >= 0 && place < MsgPicturePlaces ? 32 : 0;
-    }
-}
-
-QPixmap MsgPicture(int place, qreal devicePixelRatio) {
-    const int size = MsgPictureSize(place);
-    if (size == 0) return QPixmap();
-    QPixmap pixmap(static_cast<int>(std::ceil(size * devicePixelRatio)),
-                   static_cast<int>(std::ceil(size * devicePixelRatio)));
-    pixmap.setDevicePixelRatio(devicePixelRatio);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
+// The picture of a drawn place on its own grid.
+void drawPlace(QPainter& p, int place) {
     switch (place) {
         case PicQuestion:
             drawQuestion(p);
@@ -401,7 +296,29 @@ QPixmap MsgPicture(int place, qreal devicePixelRatio) {
         default:
             break;
     }
-    return pixmap;
+}
+
+}  // namespace
+
+int MsgPictureSize(int place) {
+    switch (place) {
+        case PicTrash:
+        case PicSave:
+        case PicOpen:
+            return 24;
+        case 9:
+        case 13:
+            return 0;
+        default:
+            return place >= 0 && place < MsgPicturePlaces ? 32 : 0;
+    }
+}
+
+QPixmap MsgPicture(int place, qreal devicePixelRatio) {
+    const int size = MsgPictureSize(place);
+    if (size == 0) return QPixmap();
+    return drawnPicture(size, size, devicePixelRatio, 1.0,
+                        [place](QPainter& p) { drawPlace(p, place); });
 }
 
 }  // namespace ketta

@@ -35,7 +35,7 @@ TEST_P(JudgeChoiceTest, TheSearchAsksTheJudgeItNeeds) {
     int limit = 0, failed = 1;
     SolvePuzzle(state, solver, limit, failed, hooks);
     ASSERT_EQ(failed, 0);
-    const FeasibilityStats& stats = solver.feasibilityStats;
+    const FeasibilityStats& stats = solver.stats.feasibility;
     ASSERT_GT(stats.calls, 0) << "the search asked no question that needed a judge";
     EXPECT_EQ(stats.quickPositions > 0, tc.quick) << stats.quickPositions;
     EXPECT_EQ(stats.thorough > 0, tc.thorough) << stats.thorough;

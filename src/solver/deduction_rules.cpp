@@ -128,16 +128,16 @@ class Turn {
 
 void DeductionPass(PuzzleState& state, SolverState& solver) {
     const int* numbers = state.NumGrid.data();
-    const int count = static_cast<int>(solver.nodes.size());
+    const int count = static_cast<int>(solver.index.nodes.size());
     for (int i = 0; i < count; ++i) {
-        if (solver.deadPosition) break;
-        const SolverNode& node = solver.nodes[i];
+        if (solver.position.dead) break;
+        const SolverNode& node = solver.index.nodes[i];
         const int R = numbers[node.flat];
         if (R < 1) continue;
         // The rules read only what settled stands for, so a node they passed
         // over before would be passed over again.
-        if (solver.settled[i]) continue;
-        solver.settled[i] = 1;
+        if (solver.recompute.settled[i]) continue;
+        solver.recompute.settled[i] = 1;
         ListForTurn(state, solver, i);
         Turn(state, solver, node.row, node.col).run(R);
     }

@@ -24,7 +24,7 @@ class HintWork {
         for (int r = 1; r <= s.PuzRows; ++r)
             for (int c = 1; c <= s.PuzCols; ++c) {
                 const int number = original.NumGrid(r, c) > 0 ? original.NumGrid(r, c) : -1;
-                s.NumGrid(r, c) = s.OrigGrid(r, c) = solver_.startNumbers(r, c) = number;
+                s.NumGrid(r, c) = s.OrigGrid(r, c) = solver_.start.numbers(r, c) = number;
                 s.MarkGrid(r, c) = 0;
             }
         for (auto& list : s.LinkedNbrs) list.clear();
@@ -39,11 +39,11 @@ class HintWork {
 
     PuzzleState& state() { return state_; }
     SolverState& solver() { return solver_; }
-    const IntGrid& numbers() const { return solver_.startNumbers; }
+    const IntGrid& numbers() const { return solver_.start.numbers; }
     const PairGraph& graph() const { return graph_; }
     PairBounds& bounds() { return bounds_; }
 
-    int cellOf(int node) const { return solver_.nodes[node].cell; }
+    int cellOf(int node) const { return solver_.index.nodes[node].cell; }
     // The pair between cells a and b, or -1 when they do not face each other.
     int pairOf(int a, int b) const {
         for (size_t p = 0; p < graph_.pairs.size(); ++p) {
@@ -170,13 +170,13 @@ struct FirstPlacement {
 FirstPlacement firstRuleStep(HintWork& work) {
     FirstPlacement first;
     SolverState& solver = work.solver();
-    solver.trace = [&first](const std::string& label, int a, int b, int n) {
+    solver.knobs.trace = [&first](const std::string& label, int a, int b, int n) {
         if (first.made) return;
         first = {label, a, b, n, true};
     };
     solver.SolveProgress = 0;
     DeductionPass(work.state(), solver);
-    solver.trace = nullptr;
+    solver.knobs.trace = nullptr;
     return first;
 }
 
@@ -222,7 +222,7 @@ std::vector<CheckLink> PlayerLinks(const PuzzleState& state) {
 Hint NextHint(const PuzzleState& original) {
     auto work = std::make_unique<HintWork>(original);
     PuzzleState& state = work->state();
-    if (work->solver().nodes.empty())
+    if (work->solver().index.nodes.empty())
         return fault(HintKind::NoSolution, 0, 0, "This puzzle has no solution");
 
     const std::vector<CheckLink> links = PlayerLinks(original);

@@ -32,10 +32,10 @@ class ListBuilder {
           numbers_(state.NumGrid.data()),
           marks_(state.MarkGrid.data()),
           links_(state.SolLinks.data()),
-          nodes_(solver.nodes.data()),
-          cells_(solver.nodeCells.data()),
-          twoOptions_(solver.twoOptions.data()),
-          flags_(solver.dirtyFlag.data()) {}
+          nodes_(solver.index.nodes.data()),
+          cells_(solver.index.nodeCells.data()),
+          twoOptions_(solver.recompute.twoOptions.data()),
+          flags_(solver.recompute.dirtyFlag.data()) {}
 
     // Builds the list; with kAdjusted, as if the pair entry `entry` had
     // `capacity`. In line at each caller: a call per list cost a tenth of
@@ -84,19 +84,19 @@ class ListBuilder {
 // they were listed, or that finished, wait no more.
 void refreshWaiting(PuzzleState& state, SolverState& solver) {
     const ListBuilder builder(state, solver);
-    solver.turnBuilds = false;
-    if (solver.allDirty) {
+    solver.recompute.turnBuilds = false;
+    if (solver.recompute.allDirty) {
         UnsettleAll(solver);
-        solver.dirtyNodes.clear();
-        const int count = static_cast<int>(solver.nodes.size());
+        solver.recompute.dirtyNodes.clear();
+        const int count = static_cast<int>(solver.index.nodes.size());
         for (int i = 0; i < count; ++i) builder.build(i);
-        solver.allDirty = false;
+        solver.recompute.allDirty = false;
         return;
     }
-    const std::uint8_t* const flags = solver.dirtyFlag.data();
-    for (const int node : solver.dirtyNodes)
+    const std::uint8_t* const flags = solver.recompute.dirtyFlag.data();
+    for (const int node : solver.recompute.dirtyNodes)
         if (flags[node] == 1) builder.build(node);
-    solver.dirtyNodes.clear();
+    solver.recompute.dirtyNodes.clear();
 }
 
 void markCells(PuzzleState& state, SolverState& solver, int a, int b) {
@@ -120,13 +120,13 @@ void markCells(PuzzleState& state, SolverState& solver, int a, int b) {
 void strayEnd(PuzzleState& state, SolverState& solver, int cell, int other, int n) {
     const int r = state.rowOf(cell), c = state.colOf(cell);
     if (r == 0) {
-        solver.deadPosition = true;
+        solver.position.dead = true;
         return;
     }
     state.NumGrid(r, c) -= n;
-    if (state.NumGrid(r, c) < 0) solver.deadPosition = true;
+    if (state.NumGrid(r, c) < 0) solver.position.dead = true;
     state.LinkedNbrs[cell].add(other);
-    solver.strayPlacement = true;
+    solver.position.strayPlacement = true;
     if (state.NumGrid(r, c) <= 0) MarkAroundDirty(solver, cell);
 }
 
@@ -134,18 +134,19 @@ void strayEnd(PuzzleState& state, SolverState& solver, int cell, int other, int 
 // line in the placement, which has two.
 [[gnu::always_inline]] inline void linkEnd(PuzzleState& state, SolverState& solver, int cell,
                                            int other, int n) {
-    const int index = cell >= 0 && cell <= MaxCells ? solver.nodeOfCell[cell] : -1;
+    const int index = cell >= 0 && cell <= MaxCells ? solver.index.nodeOfCell[cell] : -1;
     if (index < 0) {
         strayEnd(state, solver, cell, other, n);
         return;
     }
-    const SolverNode& node = solver.nodes[index];
+    const SolverNode& node = solver.index.nodes[index];
     int& count = state.NumGrid.data()[node.flat];
     count -= n;
-    if (count < 0) solver.deadPosition = true;
+    if (count < 0) solver.position.dead = true;
     // Only a placement of fewer than no links could give a finished node
     // link ends to find again.
-    if (n < 0 && count > 0 && solver.dirtyFlag[index] == 2) solver.dirtyFlag[index] = 0;
+    if (n < 0 && count > 0 && solver.recompute.dirtyFlag[index] == 2)
+        solver.recompute.dirtyFlag[index] = 0;
     state.LinkedNbrs[cell].add(other);
     MarkNodeDirty(solver, index);
     // Its neighbours list it for as long as it needs link ends, and their
@@ -154,14 +155,14 @@ void strayEnd(PuzzleState& state, SolverState& solver, int cell, int other, int 
         for (const int stopper : node.nbr) MarkNodeDirty(solver, stopper);
     } else {
         for (const int stopper : node.nbr)
-            if (stopper >= 0) solver.settled[stopper] = 0;
+            if (stopper >= 0) solver.recompute.settled[stopper] = 0;
     }
 }
 
 // Fills entry in place, so its options keep the room of earlier entries.
 void fillEntry(const PuzzleState& state, const SolverState& solver, int index,
                OpenNodeEntry& entry) {
-    const SolverNode& node = solver.nodes[index];
+    const SolverNode& node = solver.index.nodes[index];
     const CandList& list = state.CandGrid(node.row, node.col);
     entry.options.clear();
     entry.remaining = state.NumGrid(node.row, node.col);
@@ -171,14 +172,14 @@ void fillEntry(const PuzzleState& state, const SolverState& solver, int index,
     entry.cell = node.cell;
     for (int i = 0; i < list.count; ++i) {
         entry.options.push_back({list[i], 1});
-        if (solver.twoOptions[index] & (1 << i)) entry.options.push_back({list[i], 2});
+        if (solver.recompute.twoOptions[index] & (1 << i)) entry.options.push_back({list[i], 2});
     }
 }
 
 }  // namespace
 
 void RecomputeCandidates(PuzzleState& state, SolverState& solver) {
-    solver.allDirty = true;
+    solver.recompute.allDirty = true;
     RefreshCandidates(state, solver);
 }
 
@@ -194,23 +195,23 @@ namespace {
 // that see it too.
 void place(PuzzleState& state, SolverState& solver, const std::string& label, int a, int b, int n,
            bool recompute) {
-    if (solver.trace) solver.trace(label, a, b, n);
+    if (solver.knobs.trace) solver.knobs.trace(label, a, b, n);
     linkEnd(state, solver, a, b, n);
     linkEnd(state, solver, b, a, n);
     markCells(state, solver, a, b);
-    if (recompute || solver.allDirty) refreshWaiting(state, solver);
+    if (recompute || solver.recompute.allDirty) refreshWaiting(state, solver);
     ++solver.SolveProgress;
-    const int entry = solver.pairs.find(state.SolLinks, a, b);
-    solver.lastEntry = entry;
-    solver.lastEnds = {a >= 0 && a <= MaxCells ? solver.nodeOfCell[a] : -1,
-                       b >= 0 && b <= MaxCells ? solver.nodeOfCell[b] : -1};
-    solver.turnBuilds = true;
+    const int entry = solver.index.pairs.find(state.SolLinks, a, b);
+    solver.recompute.lastEntry = entry;
+    solver.recompute.lastEnds = {a >= 0 && a <= MaxCells ? solver.index.nodeOfCell[a] : -1,
+                                 b >= 0 && b <= MaxCells ? solver.index.nodeOfCell[b] : -1};
+    solver.recompute.turnBuilds = true;
     if (entry < 0) {
-        solver.deadPosition = true;
+        solver.position.dead = true;
         return;
     }
-    solver.lastCapacity = state.SolLinks[entry].kind;
-    if (!LowerPairCapacity(state, solver, entry, a, b, n)) solver.deadPosition = true;
+    solver.recompute.lastCapacity = state.SolLinks[entry].kind;
+    if (!LowerPairCapacity(state, solver, entry, a, b, n)) solver.position.dead = true;
 }
 
 }  // namespace
@@ -227,28 +228,28 @@ void PlaceLinksInPass(PuzzleState& state, SolverState& solver, const std::string
 
 void BuildListForTurn(PuzzleState& state, SolverState& solver, int node) {
     const ListBuilder builder(state, solver);
-    const bool end = node == solver.lastEnds[0] || node == solver.lastEnds[1];
+    const bool end = node == solver.recompute.lastEnds[0] || node == solver.recompute.lastEnds[1];
     if (!end) {
         builder.build(node);
         return;
     }
     // An end of the last placement: the list its recomputation would have
     // made, and the node still waits for the capacity it lowered.
-    builder.build<true>(node, solver.lastEntry, solver.lastCapacity);
-    solver.dirtyFlag[node] = 1;
+    builder.build<true>(node, solver.recompute.lastEntry, solver.recompute.lastCapacity);
+    solver.recompute.dirtyFlag[node] = 1;
 }
 
 void CatchUpLists(PuzzleState& state, SolverState& solver) {
-    if (!solver.turnBuilds || solver.allDirty) return;
+    if (!solver.recompute.turnBuilds || solver.recompute.allDirty) return;
     // The ends keep waiting, so no entry leaves the list.
-    for (size_t i = 0; i < solver.dirtyNodes.size(); ++i)
-        ListForTurn(state, solver, solver.dirtyNodes[i]);
+    for (size_t i = 0; i < solver.recompute.dirtyNodes.size(); ++i)
+        ListForTurn(state, solver, solver.recompute.dirtyNodes[i]);
 }
 
 std::vector<OpenNodeEntry> OpenNodeList(const PuzzleState& state, const SolverState& solver) {
     std::vector<OpenNodeEntry> list;
-    for (int i = 0; i < static_cast<int>(solver.nodes.size()); ++i) {
-        const SolverNode& node = solver.nodes[i];
+    for (int i = 0; i < static_cast<int>(solver.index.nodes.size()); ++i) {
+        const SolverNode& node = solver.index.nodes[i];
         if (state.NumGrid(node.row, node.col) <= 0) continue;
         fillEntry(state, solver, i, list.emplace_back());
     }
@@ -260,8 +261,8 @@ bool OpenNodeHead(const PuzzleState& state, const SolverState& solver, OpenNodeE
     int best = -1;
     int bestRemaining = 0, bestCandidates = 0;
     // Nodes are visited row by row, so the first of equal keys is the topmost, leftmost.
-    for (int i = 0; i < static_cast<int>(solver.nodes.size()); ++i) {
-        const SolverNode& node = solver.nodes[i];
+    for (int i = 0; i < static_cast<int>(solver.index.nodes.size()); ++i) {
+        const SolverNode& node = solver.index.nodes[i];
         const int remaining = state.NumGrid(node.row, node.col);
         if (remaining <= 0) continue;
         const int candidates = state.CandGrid(node.row, node.col).count;

@@ -34,7 +34,7 @@ void RefreshCandidates(PuzzleState& state, SolverState& solver);
 // the linked neighbours, marks the crossed cells, recomputes the candidates,
 // counts the placement in SolveProgress and then lowers the pair's capacity.
 // Trusts its caller; a placement that drives a count below 0 or goes past the
-// pair's capacity marks the position dead (solver.deadPosition).
+// pair's capacity marks the position dead (solver.position.dead).
 void PlaceLinks(PuzzleState& state, SolverState& solver, const std::string& label, int a, int b,
                 int n);
 
@@ -51,7 +51,8 @@ void PlaceLinksInPass(PuzzleState& state, SolverState& solver, const std::string
 // is in line: most turns find their list up to date.
 void BuildListForTurn(PuzzleState& state, SolverState& solver, int node);
 inline void ListForTurn(PuzzleState& state, SolverState& solver, int node) {
-    if (solver.turnBuilds && !solver.allDirty && solver.dirtyFlag[node] == 1)
+    if (solver.recompute.turnBuilds && !solver.recompute.allDirty &&
+        solver.recompute.dirtyFlag[node] == 1)
         BuildListForTurn(state, solver, node);
 }
 

@@ -29,7 +29,7 @@ void BuildPairList(PuzzleState& state, int draw, const GuideLineFn& drawGuideLin
 // Capacity 0..2 of the first entry naming a and b in either order; 0 when no
 // entry does.
 inline int PairCapacity(const PuzzleState& state, const SolverState& solver, int a, int b) {
-    const int entry = solver.pairs.find(state.SolLinks, a, b);
+    const int entry = solver.index.pairs.find(state.SolLinks, a, b);
     return entry < 0 ? 0 : state.SolLinks[entry].kind;
 }
 

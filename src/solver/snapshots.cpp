@@ -25,19 +25,19 @@ void PushSnapshot(const PuzzleState& state, SolverState& solver) {
     const LinkEntry* links = state.SolLinks.data();
     std::uint8_t* kinds = snap.kinds.data();
     for (size_t i = 0; i < entries; ++i) kinds[i] = static_cast<std::uint8_t>(links[i].kind);
-    const size_t count = solver.nodes.size();
-    const SolverNode* nodes = solver.nodes.data();
+    const size_t count = solver.index.nodes.size();
+    const SolverNode* nodes = solver.index.nodes.data();
     snap.linked.resize(count);
     NeighbourList* linked = snap.linked.data();
     for (size_t i = 0; i < count; ++i) linked[i] = state.LinkedNbrs[nodes[i].cell];
     // Lists still waiting for a recomputation would come back out of date.
-    snap.candidatesKept = !solver.allDirty && solver.dirtyNodes.empty();
+    snap.candidatesKept = !solver.recompute.allDirty && solver.recompute.dirtyNodes.empty();
     if (snap.candidatesKept) {
         snap.candidates.resize(count);
         CandList* candidates = snap.candidates.data();
         const CandList* lists = state.CandGrid.data();
         for (size_t i = 0; i < count; ++i) candidates[i] = lists[nodes[i].flat];
-        snap.twoOptions = solver.twoOptions;
+        snap.twoOptions = solver.recompute.twoOptions;
     }
 }
 
@@ -55,28 +55,28 @@ void RestoreSnapshot(PuzzleState& state, SolverState& solver, const Snapshot& sn
     for (size_t i = 0; i < kinds; ++i) links[i].kind = saved[i];
     // Only indexed nodes are ever linked while the position is alive; links a
     // dead position left on other cells go away.
-    if (solver.strayPlacement) {
+    if (solver.position.strayPlacement) {
         for (auto& list : state.LinkedNbrs) list.clear();
-        solver.strayPlacement = false;
+        solver.position.strayPlacement = false;
     }
-    const size_t count = solver.nodes.size();
+    const size_t count = solver.index.nodes.size();
     const bool sameNodes = snapshot.linked.size() == count;
-    const SolverNode* nodes = solver.nodes.data();
+    const SolverNode* nodes = solver.index.nodes.data();
     for (size_t i = 0; i < count && sameNodes; ++i)
         state.LinkedNbrs[nodes[i].cell] = snapshot.linked[i];
-    solver.deadPosition = false;
+    solver.position.dead = false;
     UnsettleAll(solver);
     // Nodes finished below the snapshot may need links again.
-    std::fill(solver.dirtyFlag.begin(), solver.dirtyFlag.end(), 0);
-    solver.turnBuilds = false;
-    solver.dirtyNodes.clear();
+    std::fill(solver.recompute.dirtyFlag.begin(), solver.recompute.dirtyFlag.end(), 0);
+    solver.recompute.turnBuilds = false;
+    solver.recompute.dirtyNodes.clear();
     if (snapshot.candidatesKept && sameNodes) {
         CandList* lists = state.CandGrid.data();
         for (size_t i = 0; i < count; ++i) lists[nodes[i].flat] = snapshot.candidates[i];
-        solver.twoOptions = snapshot.twoOptions;
-        solver.allDirty = false;
+        solver.recompute.twoOptions = snapshot.twoOptions;
+        solver.recompute.allDirty = false;
     } else {
-        solver.allDirty = true;
+        solver.recompute.allDirty = true;
     }
 }
 

@@ -22,7 +22,7 @@ namespace {
 // and a placement only lowers a count.
 int openNodeCount(const PuzzleState& state, const SolverState& solver) {
     int count = 0;
-    for (const SolverNode& node : solver.nodes)
+    for (const SolverNode& node : solver.index.nodes)
         if (state.NumGrid(node.row, node.col) > 0) ++count;
     return count;
 }
@@ -32,7 +32,7 @@ bool cancelled(const PuzzleState& state) {
 }
 
 std::string searchLabel(const SolverState& solver, int me, int neighbour) {
-    if (!solver.trace) return {};
+    if (!solver.knobs.trace) return {};
     return "connected" + PaddedNumText(me) + " with" + PaddedNumText(neighbour);
 }
 
@@ -42,23 +42,23 @@ int groupOf(std::vector<int>& up, int node) {
 }
 
 // SolutionIsValid for a solve that built the pair list from the start
-// numbers (startFromBuild): the same verdict, read pair by pair from the
+// numbers (start.builtPairList): the same verdict, read pair by pair from the
 // nodes' neighbours and first entries. Every pair then joins two nodes above
 // 0 with no node between, and only its first entry carries links, unless
 // something other than a placement wrote a later one: then the full check.
 bool endIsValid(const PuzzleState& state, SolverState& solver) {
-    if (!solver.startFromBuild) return SolutionIsValid(state, solver);
+    if (!solver.start.builtPairList) return SolutionIsValid(state, solver);
     const LinkEntry* links = state.SolLinks.data();
     int all = 0;
     for (const LinkEntry& entry : state.SolLinks) all += LinksOfKind(entry.kind);
-    const int count = static_cast<int>(solver.nodes.size());
-    std::vector<int>& ends = solver.checkEnds;
-    std::vector<int>& up = solver.checkGroups;
+    const int count = static_cast<int>(solver.index.nodes.size());
+    std::vector<int>& ends = solver.endCheck.nodeEnds;
+    std::vector<int>& up = solver.endCheck.groups;
     ends.assign(static_cast<size_t>(count), 0);
     up.resize(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) up[i] = i;
-    const SolverNode* nodes = solver.nodes.data();
-    const std::array<int, 4>* around = solver.cellStopper.data();
+    const SolverNode* nodes = solver.index.nodes.data();
+    const std::array<int, 4>* around = solver.index.cellStopper.data();
     int first = 0;
     for (int i = 0; i < count; ++i) {
         const SolverNode& node = nodes[i];
@@ -84,7 +84,7 @@ bool endIsValid(const PuzzleState& state, SolverState& solver) {
         }
     }
     if (first != all) return SolutionIsValid(state, solver);
-    const int* numbers = solver.startNumbers.data();
+    const int* numbers = solver.start.numbers.data();
     int group = -1;
     for (int i = 0; i < count; ++i) {
         const int number = numbers[nodes[i].flat];
@@ -112,7 +112,7 @@ Outcome propagate(PuzzleState& state, SolverState& solver, int& failed, OpenNode
         if (cancelled(state)) return Outcome::Cancelled;
         solver.SolveProgress = 0;
         DeductionPass(state, solver);
-        if (solver.deadPosition) {
+        if (solver.position.dead) {
             failed = 1;
             return Outcome::Dead;
         }
@@ -139,11 +139,11 @@ void startWorkingState(PuzzleState& state, SolverState& solver) {
         for (int c = 1; c <= state.PuzCols; ++c) state.MarkGrid(r, c) = 0;
     // The solver links cells of the puzzle only, and reads no others.
     for (int cell = 0; cell <= state.CellCount; ++cell) state.LinkedNbrs[cell].clear();
-    solver.deadPosition = false;
+    solver.position.dead = false;
     BuildPairList(state, solver, FlagOff);
     // No crossing marks and no links yet: the lists just built are those a
     // recomputation would give.
-    solver.allDirty = false;
+    solver.recompute.allDirty = false;
 }
 
 // Starts over from the numbers and places the links of a known solution: what
@@ -154,30 +154,30 @@ bool placeKnownSolution(PuzzleState& state, SolverState& solver,
     if (state.CancelRequested == FlagOn || !feasibility.firstSolution(links)) return false;
     solver.SnapDepth = 0;
     for (int r = 1; r <= state.PuzRows; ++r)
-        for (int c = 1; c <= state.PuzCols; ++c) state.NumGrid(r, c) = solver.startNumbers(r, c);
+        for (int c = 1; c <= state.PuzCols; ++c) state.NumGrid(r, c) = solver.start.numbers(r, c);
     startWorkingState(state, solver);
     for (const auto& [a, b, count] : links)
         PlaceLinks(state, solver, searchLabel(solver, a, b), a, b, count);
-    return !solver.deadPosition && openNodeCount(state, solver) == 0 &&
+    return !solver.position.dead && openNodeCount(state, solver) == 0 &&
            SolutionIsValid(state, solver);
 }
 
-// startNumbers becomes NumGrid over the puzzle (or -1 there, when copy is
+// start.numbers becomes NumGrid over the puzzle (or -1 there, when copy is
 // false) and -1 wherever else the last solve wrote, row by row: a small
 // puzzle does not pay for wiping the whole grid.
 void resetStartNumbers(const PuzzleState& state, SolverState& solver, bool copy) {
     const int puzRows = std::min(MaxRows, state.PuzRows),
               puzCols = std::min(MaxCols, state.PuzCols);
-    const int rows = std::min(MaxRows, std::max(solver.startRows, puzRows));
-    const int cols = std::min(MaxCols, std::max(solver.startCols, puzCols));
+    const int rows = std::min(MaxRows, std::max(solver.start.rows, puzRows));
+    const int cols = std::min(MaxCols, std::max(solver.start.cols, puzCols));
     for (int r = 1; r <= rows; ++r) {
-        int* to = &solver.startNumbers(r, 1);
+        int* to = &solver.start.numbers(r, 1);
         const int copied = copy && r <= puzRows ? std::max(0, puzCols) : 0;
         if (copied > 0) std::copy_n(&state.NumGrid(r, 1), copied, to);
         if (cols > copied) std::fill(to + copied, to + cols, -1);
     }
-    solver.startRows = state.PuzRows;
-    solver.startCols = state.PuzCols;
+    solver.start.rows = state.PuzRows;
+    solver.start.cols = state.PuzCols;
 }
 
 // The numbers the solve began with, read back from the position: what each
@@ -185,14 +185,14 @@ void resetStartNumbers(const PuzzleState& state, SolverState& solver, bool copy)
 // of a pair ever carries links, so every entry can be counted.
 void recoverStartNumbers(const PuzzleState& state, SolverState& solver) {
     resetStartNumbers(state, solver, false);
-    for (const SolverNode& node : solver.nodes)
-        solver.startNumbers(node.row, node.col) = state.NumGrid(node.row, node.col);
+    for (const SolverNode& node : solver.index.nodes)
+        solver.start.numbers(node.row, node.col) = state.NumGrid(node.row, node.col);
     for (const LinkEntry& entry : state.SolLinks) {
         const int placed = 2 - entry.kind;
         if (placed <= 0 || entry.kind < 0) continue;
         for (int cell : {entry.a, entry.b})
-            if (cell >= 1 && cell <= state.CellCount && solver.nodeOfCell[cell] >= 0)
-                solver.startNumbers(state.rowOf(cell), state.colOf(cell)) += placed;
+            if (cell >= 1 && cell <= state.CellCount && solver.index.nodeOfCell[cell] >= 0)
+                solver.start.numbers(state.rowOf(cell), state.colOf(cell)) += placed;
     }
 }
 
@@ -201,37 +201,38 @@ void recoverStartNumbers(const PuzzleState& state, SolverState& solver) {
 bool SolutionIsValid(const PuzzleState& state, SolverState& solver) {
     // The start numbers are above 0 on indexed nodes only: the pair list was
     // built from them, or they were read back at the nodes.
-    return solver.solutionCheck.solves(state, solver.startNumbers, state.SolLinks,
-                                       solver.nodeCells);
+    return solver.endCheck.solution.solves(state, solver.start.numbers, state.SolLinks,
+                                           solver.index.nodeCells);
 }
 
 namespace {
 
-// startKnown: startNumbers already holds the numbers the position began
+// startKnown: start.numbers already holds the numbers the position began
 // from, as SolvePuzzle set them; otherwise they are read back.
 void search(PuzzleState& state, SolverState& solver, int& failed, JobHooks& hooks,
             bool startKnown) {
     failed = 0;
     for (DecisionEntry& decision : solver.decisions)
-        solver.spareOptions.push_back(std::move(decision.entry.options));
+        solver.search.spareOptions.push_back(std::move(decision.entry.options));
     solver.decisions.clear();
-    solver.propagationDeaths = 0;
+    solver.stats.propagationDeaths = 0;
     if (!startKnown) recoverStartNumbers(state, solver);
-    if (!solver.feasibility) solver.feasibility = std::make_unique<FeasibilityCheck>();
-    FeasibilityCheck& feasibility = *solver.feasibility;
+    if (!solver.search.feasibility)
+        solver.search.feasibility = std::make_unique<FeasibilityCheck>();
+    FeasibilityCheck& feasibility = *solver.search.feasibility;
     feasibility.prepare(state, solver, hooks);
     // Keeps the counts of the work done whichever way the search ends.
     struct KeepStats {
         SolverState& solver;
         const FeasibilityCheck& check;
-        ~KeepStats() { solver.feasibilityStats = check.stats(); }
+        ~KeepStats() { solver.stats.feasibility = check.stats(); }
     } keepStats{solver, feasibility};
-    if (solver.deadPosition || !feasibility.solvable(state)) {
+    if (solver.position.dead || !feasibility.solvable(state)) {
         failed = 1;
         return;
     }
     // Its options keep their room from one search to the next.
-    OpenNodeEntry& entry = solver.searchHead;
+    OpenNodeEntry& entry = solver.search.head;
     bool takeHead = true;
     long trials = 0;
     for (;;) {
@@ -246,7 +247,7 @@ void search(PuzzleState& state, SolverState& solver, int& failed, JobHooks& hook
             failed = 1;
             return;
         }
-        if (solver.trialLimit > 0 && ++trials > solver.trialLimit) {
+        if (solver.knobs.trialLimit > 0 && ++trials > solver.knobs.trialLimit) {
             failed = placeKnownSolution(state, solver, feasibility) ? 0 : 1;
             return;
         }
@@ -260,9 +261,9 @@ void search(PuzzleState& state, SolverState& solver, int& failed, JobHooks& hook
                 // The untried options go into a list an earlier decision
                 // point left behind, so that no decision takes new memory.
                 DecisionEntry decision;
-                if (!solver.spareOptions.empty()) {
-                    decision.entry.options = std::move(solver.spareOptions.back());
-                    solver.spareOptions.pop_back();
+                if (!solver.search.spareOptions.empty()) {
+                    decision.entry.options = std::move(solver.search.spareOptions.back());
+                    solver.search.spareOptions.pop_back();
                 }
                 decision.depth = solver.SnapDepth;
                 decision.tried = first;
@@ -282,7 +283,7 @@ void search(PuzzleState& state, SolverState& solver, int& failed, JobHooks& hook
                              first.count);
             // A trial that cannot be completed is given up before the rules
             // spend any work on it.
-            if (solver.deadPosition || !feasibility.solvable(state))
+            if (solver.position.dead || !feasibility.solvable(state))
                 failed = 1;
             else
                 outcome = propagate(state, solver, failed, entry, hooks);
@@ -306,7 +307,7 @@ void search(PuzzleState& state, SolverState& solver, int& failed, JobHooks& hook
         // no solution below it, and the search, in its order, reaches the
         // first solution there is.
         assert(outcome != Outcome::Dead);
-        if (outcome == Outcome::Dead) ++solver.propagationDeaths;
+        if (outcome == Outcome::Dead) ++solver.stats.propagationDeaths;
         // Back up to the newest decision point.
         if (solver.decisions.empty()) {
             CatchUpLists(state, solver);
@@ -321,7 +322,7 @@ void search(PuzzleState& state, SolverState& solver, int& failed, JobHooks& hook
         // of this position has its links.
         feasibility.exclude(state, decision.entry.cell, decision.tried.cell, decision.tried.count);
         std::swap(entry, decision.entry);
-        solver.spareOptions.push_back(std::move(decision.entry.options));
+        solver.search.spareOptions.push_back(std::move(decision.entry.options));
         takeHead = false;
     }
 }
@@ -329,17 +330,17 @@ void search(PuzzleState& state, SolverState& solver, int& failed, JobHooks& hook
 }  // namespace
 
 void SearchSolution(PuzzleState& state, SolverState& solver, int& failed, JobHooks& hooks) {
-    solver.startFromBuild = false;
+    solver.start.builtPairList = false;
     search(state, solver, failed, hooks, false);
 }
 
 void SolvePuzzle(PuzzleState& state, SolverState& solver, int& limit, int& failed,
                  JobHooks& hooks) {
     // A solve that needs no search leaves no counts of an earlier one behind.
-    solver.feasibilityStats = FeasibilityStats();
+    solver.stats.feasibility = FeasibilityStats();
     resetStartNumbers(state, solver, true);
     startWorkingState(state, solver);
-    solver.startFromBuild = true;
+    solver.start.builtPairList = true;
     if (RefuteNumbers(state, solver) != Refutation::None) {
         hooks.setBusyPointer(false);
         failed = 1;
@@ -354,13 +355,13 @@ void SolvePuzzle(PuzzleState& state, SolverState& solver, int& limit, int& faile
         }
         solver.SolveProgress = 0;
         DeductionPass(state, solver);
-    } while (solver.SolveProgress != 0 && !solver.deadPosition);
+    } while (solver.SolveProgress != 0 && !solver.position.dead);
 
     solver.SnapDepth = 0;
-    const int open = solver.deadPosition ? 0 : openNodeCount(state, solver);
+    const int open = solver.position.dead ? 0 : openNodeCount(state, solver);
     // The rules are forced deductions, so a dead or invalid end of theirs
     // means the puzzle has no solution; the search checks its own end.
-    if (open == 0 && (solver.deadPosition || !endIsValid(state, solver))) {
+    if (open == 0 && (solver.position.dead || !endIsValid(state, solver))) {
         hooks.setBusyPointer(false);
         failed = 1;
         return;

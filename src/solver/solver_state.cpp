@@ -8,7 +8,7 @@
 namespace ketta {
 
 SolverState::SolverState() {
-    nodeOfCell.fill(-1);
+    index.nodeOfCell.fill(-1);
 }
 
 SolverState::~SolverState() = default;

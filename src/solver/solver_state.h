@@ -1,8 +1,11 @@
-// The solver's own working data: the progress counter, the snapshot and
-// decision stacks of the search, and the index structures that make candidate
-// recomputation and pair lookups cheap. The puzzle data the solver changes
-// (remaining counts, pair capacities, crossing marks, candidate lists, linked
-// neighbours) stays in PuzzleState, where the board and the writer read it.
+// The solver's own working data: the progress counter and the snapshot and
+// decision stacks of the search, by the names the solve is described with,
+// and beside them, in parts of their own, what this program adds to make a
+// solve cheap and measurable: the index of nodes and pairs, the caches of the
+// incremental recompute, the search's kept storage, knobs and counts. The
+// puzzle data the solver changes (remaining counts, pair capacities, crossing
+// marks, candidate lists, linked neighbours) stays in PuzzleState, where the
+// board and the writer read it.
 #pragma once
 
 #include <array>
@@ -15,6 +18,7 @@
 #include "puzzle/grid.h"
 #include "puzzle/puzzle_state.h"
 #include "solver/check/quick_solution_check.h"
+#include "solver/feasibility/tuning.h"
 
 namespace ketta {
 
@@ -144,67 +148,63 @@ struct FeasibilityStats {
     long flowRefuted = 0;     // calls the numbers alone answered no
 };
 
-// Called with every placement (rule label, ends, count); for tracing and tests.
+// Called with every placement (rule label, ends, count).
 using PlacementTrace = std::function<void(const std::string& label, int a, int b, int n)>;
 
 class FeasibilityCheck;
 
-struct SolverState {
-    SolverState();
-    ~SolverState();
+// What placements did to the position besides its counts, links and marks.
+struct PositionFlags {
+    // A placement drove a remaining count below 0 or went past a pair's
+    // capacity: the position cannot be completed.
+    bool dead = false;
+    // A placement touched a cell that is not an indexed node, whose linked
+    // neighbours a restore must then clear.
+    bool strayPlacement = false;
+};
 
-    // Placements in the current deduction pass.
-    int SolveProgress = 0;
-    // Index of the newest snapshot; 0 when none. SnapStack[0] is unused.
-    int SnapDepth = 0;
-    std::vector<Snapshot> SnapStack;
-    // Decision points with untried options, newest last.
-    std::vector<DecisionEntry> decisions;
+// The search's own working data, kept from one search to the next so that a
+// small puzzle does not pay for setting up its storage again.
+struct SearchWork {
+    OpenNodeEntry head;  // the open node the search is at
     // Option lists of decision points given up, kept for the next ones.
     std::vector<std::vector<NodeOption>> spareOptions;
-    // The open node the search is at.
-    OpenNodeEntry searchHead;
+    std::unique_ptr<FeasibilityCheck> feasibility;  // judges each trial
+};
 
-    // Set by a placement that drives a remaining count below 0 or goes past a
-    // pair's capacity: the position cannot be completed.
-    bool deadPosition = false;
+// The numbers the solve began with, set by SolvePuzzle (or read back from the
+// position by a search on its own).
+struct SolveStart {
+    IntGrid numbers{-1};
+    // Rows and columns from 1 that numbers may hold numbers in.
+    int rows = MaxRows;
+    int cols = MaxCols;
+    // SolvePuzzle built the pair list from these numbers, so its ends are
+    // judged from the pairs (see SolvePuzzle).
+    bool builtPairList = false;
+};
 
-    PlacementTrace trace;
-    // The search's feasibility check, kept from one search to the next so
-    // that a small puzzle does not pay for setting up its storage again.
-    std::unique_ptr<FeasibilityCheck> feasibility;
-    FeasibilityStats feasibilityStats;
-    // Judges the ends the search reaches (see SolutionIsValid).
-    QuickSolutionCheck solutionCheck;
-    // SolvePuzzle built the pair list from the numbers in startNumbers, so its
-    // ends are judged from the pairs (see SolvePuzzle); with their storage.
-    bool startFromBuild = false;
-    std::vector<int> checkEnds;
-    std::vector<int> checkGroups;
-    // Of the last search: trials the feasibility check called completable
-    // that the rules then led to a dead end. Never more than 0 (see
-    // SearchSolution); counted so that tests can hold the search to it.
-    long propagationDeaths = 0;
-    // Positions the feasibility check's quick judge may look at for one
-    // question before the thorough judge takes it over; 0 leaves every
-    // question to the thorough one (for tests and measurements).
-    long quickJudgeBudget = 200;
-    // Trials after which the search stops and takes the solution the
-    // feasibility check found for its start; 0: no limit.
-    long trialLimit = 0;
+// Judges the ends the search reaches (see SolutionIsValid), with the storage
+// of the reading by pairs.
+struct EndCheck {
+    QuickSolutionCheck solution;
+    std::vector<int> nodeEnds;
+    std::vector<int> groups;
+};
 
-    // Index structures, rebuilt by BuildPairList.
+// Index structures of the nodes and pairs, rebuilt by BuildPairList.
+struct PairListIndex {
     std::vector<SolverNode> nodes;                // row by row
     std::vector<int> nodeCells;                   // their cells, in the same order
     std::array<int, MaxCells + 1> nodeOfCell{};   // node index, -1 for other cells
     std::vector<std::array<int, 4>> cellStopper;  // per cell: nearest stopper per direction
-    std::vector<std::uint8_t> twoOptions;         // per node: bit i = candidate i offers "*2"
     PairIndex pairs;
-    IntGrid startNumbers{-1};  // the numbers when the solve began
-    // Rows and columns from 1 that startNumbers may hold numbers in.
-    int startRows = MaxRows;
-    int startCols = MaxCols;
+};
 
+// What lets the candidate lists be rebuilt only where their inputs changed,
+// and the deduction rules pass over nodes with nothing new.
+struct RecomputeCache {
+    std::vector<std::uint8_t> twoOptions;  // per node: bit i = candidate i offers "*2"
     // Candidate lists to rebuild at the next recomputation. Per node, 1: in
     // dirtyNodes; 2: its list was built when it needed no more link ends, so
     // it stays empty (counts only fall) until a restore or a new pair list.
@@ -223,35 +223,84 @@ struct SolverState {
     // nothing, and none of what they read there (its count, its candidates,
     // their counts, the pairs' capacities) has changed since.
     std::vector<std::uint8_t> settled;
-    // A placement touched a cell that is not an indexed node.
-    bool strayPlacement = false;
+};
+
+// Settings for tests and measurements, and a watch on placements; none of
+// them changes the links a solve ends with.
+struct SolverKnobs {
+    // Called with every placement; for tracing, tests and the hint's first
+    // rule step.
+    PlacementTrace trace;
+    // Positions the feasibility check's quick judge may look at for one
+    // question before the thorough judge takes it over (the tuning table's
+    // number unless a test lowers it); 0 leaves every question to the
+    // thorough one.
+    long quickJudgeBudget = kFeasibilityTuning.quickJudgePositions;
+    // Trials after which the search stops and takes the solution the
+    // feasibility check found for its start; 0: no limit.
+    long trialLimit = 0;
+};
+
+// Counts of the last search's work.
+struct SolverStats {
+    FeasibilityStats feasibility;
+    // Trials the feasibility check called completable that the rules then
+    // led to a dead end. Never more than 0 (see SearchSolution); counted so
+    // that tests can hold the search to it.
+    long propagationDeaths = 0;
+};
+
+// The solver's working data: first the search state the solve is described
+// with, under those names; then this program's own parts, one a line.
+struct SolverState {
+    SolverState();
+    ~SolverState();
+
+    // Placements in the current deduction pass.
+    int SolveProgress = 0;
+    // Index of the newest snapshot; 0 when none. SnapStack[0] is unused.
+    int SnapDepth = 0;
+    std::vector<Snapshot> SnapStack;
+    // The decision stack: decision points with untried options, newest last.
+    std::vector<DecisionEntry> decisions;
+
+    PositionFlags position;    // a dead position, a stray placement
+    SearchWork search;         // the search's head, spare lists and feasibility check
+    SolveStart start;          // the numbers the solve began with
+    EndCheck endCheck;         // the judge of a finished position
+    PairListIndex index;       // nodes and pairs, rebuilt by BuildPairList
+    RecomputeCache recompute;  // what spares rebuilding lists and rerunning rules
+    SolverKnobs knobs;         // for tests and measurements, and the placement watch
+    SolverStats stats;         // counts of the last search's work
 };
 
 // The candidate list of this node (or of the node at this cell) depends on
 // something that changed; the next recomputation rebuilds it.
 inline void MarkNodeDirty(SolverState& solver, int node) {
     if (node < 0) return;
-    solver.settled[node] = 0;
-    if (solver.allDirty || solver.dirtyFlag[node]) return;
-    solver.dirtyFlag[node] = 1;
-    solver.dirtyNodes.push_back(node);
+    RecomputeCache& cache = solver.recompute;
+    cache.settled[node] = 0;
+    if (cache.allDirty || cache.dirtyFlag[node]) return;
+    cache.dirtyFlag[node] = 1;
+    cache.dirtyNodes.push_back(node);
 }
 
 inline void MarkCellDirty(SolverState& solver, int cell) {
     if (cell < 0 || cell > MaxCells) return;
-    MarkNodeDirty(solver, solver.nodeOfCell[cell]);
+    MarkNodeDirty(solver, solver.index.nodeOfCell[cell]);
 }
 
 // Every node's rules have something new to look at.
 inline void UnsettleAll(SolverState& solver) {
-    solver.settled.assign(solver.nodes.size(), 0);
+    solver.recompute.settled.assign(solver.index.nodes.size(), 0);
 }
 
 // Marks the node at this cell and its four nearest stoppers.
 inline void MarkAroundDirty(SolverState& solver, int cell) {
-    if (cell < 1 || cell >= static_cast<int>(solver.cellStopper.size())) return;
+    const std::vector<std::array<int, 4>>& around = solver.index.cellStopper;
+    if (cell < 1 || cell >= static_cast<int>(around.size())) return;
     MarkCellDirty(solver, cell);
-    for (int stopper : solver.cellStopper[cell]) MarkNodeDirty(solver, stopper);
+    for (int stopper : around[cell]) MarkNodeDirty(solver, stopper);
 }
 
 }  // namespace ketta

@@ -125,7 +125,7 @@ TEST(GradeTest, PuzzlesTheRulesFinishAreEasy) {
         const std::string line = FormatPuzzleLine(state);
         bool search = false;
         SolverState solver;
-        solver.trace = [&search](const std::string& label, int, int, int) {
+        solver.knobs.trace = [&search](const std::string& label, int, int, int) {
             search = search || label.rfind("connected", 0) == 0;
         };
         state.OrigGrid = state.NumGrid;

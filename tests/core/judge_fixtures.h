@@ -34,7 +34,7 @@ inline Judged graphOf(PuzzleState& state) {
     Judged out;
     out.graph = BuildPairGraph(state, solver);
     out.candidateOrder = CandidateOrder(out.graph, solver);
-    for (const SolverNode& node : solver.nodes) out.cells.push_back(node.cell);
+    for (const SolverNode& node : solver.index.nodes) out.cells.push_back(node.cell);
     return out;
 }
 

@@ -119,7 +119,8 @@ TEST(QuickSolutionCheckTest, AgreesWithTheFullCheckOnChangedSolutions) {
                 (expected ? solving : failing)++;
                 ASSERT_EQ(check.solves(state, state.OrigGrid, entries), expected) << trial;
                 // Told where the nodes are, as the search tells it.
-                ASSERT_EQ(check.solves(state, state.OrigGrid, entries, solver.nodeCells), expected)
+                ASSERT_EQ(check.solves(state, state.OrigGrid, entries, solver.index.nodeCells),
+                          expected)
                     << trial;
             }
         }

@@ -42,7 +42,7 @@ TEST_P(CollectionTest, EveryPuzzleSolvesToAValidSolution) {
         SolvePuzzle(state, solver, limit, failed, hooks);
         ASSERT_EQ(failed, 0);
         // No trial the feasibility check let through ever came to a dead end.
-        EXPECT_EQ(solver.propagationDeaths, 0);
+        EXPECT_EQ(solver.stats.propagationDeaths, 0);
         const SolutionCheck check = CheckSolution(state, numbers, LinksOf(state.SolLinks));
         EXPECT_TRUE(check.valid()) << DescribeFault(state, check);
         int bad = 1;

@@ -42,7 +42,7 @@ struct SolveResult {
 SolveResult solve(PuzzleState& state, long quickJudgeBudget) {
     const IntGrid numbers = state.OrigGrid;
     SolverState solver;
-    solver.quickJudgeBudget = quickJudgeBudget;
+    solver.knobs.quickJudgeBudget = quickJudgeBudget;
     JobHooks hooks;
     int limit = 0;
     SolveResult result;
@@ -153,13 +153,13 @@ TEST(SolverJudgesTest, TheSolutionDoesNotDependOnWhichJudgeAnswers) {
         for (int judge = 0; judge < 3; ++judge) {
             PuzzleState state = grown.state;
             SolverState solver;
-            solver.quickJudgeBudget = budgets[judge];
+            solver.knobs.quickJudgeBudget = budgets[judge];
             JobHooks hooks;
             int limit = 0, failed = 1;
             SolvePuzzle(state, solver, limit, failed, hooks);
             ASSERT_EQ(failed, 0) << line;
             links[judge] = state.SolLinks;
-            if (judge == 1 && solver.feasibilityStats.calls > 1) ++searched;
+            if (judge == 1 && solver.stats.feasibility.calls > 1) ++searched;
         }
         EXPECT_EQ(links[1], links[0]) << line;
         EXPECT_EQ(links[2], links[0]) << line;

@@ -64,7 +64,7 @@ TEST(FeasibilityCheckTest, AnswersAsAFreshJudgeThroughoutAWalk) {
         const std::string line = FormatPuzzleLine(state);
         SolverState solver;
         testing::startSolve(state, solver);
-        solver.quickJudgeBudget = 20 + random.below(60);
+        solver.knobs.quickJudgeBudget = 20 + random.below(60);
         const PairGraph graph = BuildPairGraph(state, solver);
         if (graph.pairs.empty()) continue;
         FeasibilityCheck check;
@@ -92,7 +92,8 @@ TEST(FeasibilityCheckTest, AnswersAsAFreshJudgeThroughoutAWalk) {
                 const int placed = KindNone - state.SolLinks[graph.pairs[p].entry].kind;
                 const int count = 1 + random.below(2 - placed);
                 const PairGraph::Pair& pair = graph.pairs[p];
-                check.exclude(state, solver.nodes[pair.u].cell, solver.nodes[pair.v].cell, count);
+                check.exclude(state, solver.index.nodes[pair.u].cell,
+                              solver.index.nodes[pair.v].cell, count);
                 exclusions.push_back({p, placed + count - 1});
                 ++backs;
             } else {

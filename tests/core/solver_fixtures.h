@@ -40,7 +40,7 @@ inline void startSolve(PuzzleState& state, SolverState& solver) {
     for (int r = 1; r <= state.PuzRows; ++r)
         for (int c = 1; c <= state.PuzCols; ++c) {
             state.MarkGrid(r, c) = 0;
-            solver.startNumbers(r, c) = state.NumGrid(r, c);
+            solver.start.numbers(r, c) = state.NumGrid(r, c);
         }
     for (auto& list : state.LinkedNbrs) list.clear();
     BuildPairList(state, solver, FlagOff);
@@ -67,7 +67,7 @@ inline std::ostream& operator<<(std::ostream& out, const Placement& p) {
 
 // Records every placement from now on.
 inline void recordPlacements(SolverState& solver, std::vector<Placement>& into) {
-    solver.trace = [&into](const std::string& label, int a, int b, int n) {
+    solver.knobs.trace = [&into](const std::string& label, int a, int b, int n) {
         into.push_back({label, a, b, n});
     };
 }

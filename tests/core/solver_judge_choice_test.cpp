@@ -34,7 +34,7 @@ struct StartMeasure : testing::CountingHooks {
     int undecided = 0;
     void letEventsRun() override {
         CountingHooks::letEventsRun();
-        if (measured || !solver.feasibility) return;  // still in the first deduction passes
+        if (measured || !solver.search.feasibility) return;  // still in the first deduction passes
         measured = true;
         const PairGraph graph = BuildPairGraph(state, solver);
         if (SmallJudge::fits(graph)) {
@@ -76,7 +76,7 @@ TEST_P(JudgeChoiceTest, TheQuickJudgeIsLeftOutExactlyWhereTheStartIsDense) {
         SolvePuzzle(state, solver, limit, failed, hooks);
         ASSERT_EQ(failed, 0) << "line " << line;
         if (!hooks.measured || hooks.undecided < 0) continue;  // no search, or a small graph
-        const FeasibilityStats& stats = solver.feasibilityStats;
+        const FeasibilityStats& stats = solver.stats.feasibility;
         if (hooks.undecided >= kFeasibilityTuning.denseUndecidedPairs) {
             ++dense;
             EXPECT_EQ(stats.quickPositions, 0) << "line " << line << ": " << hooks.undecided;

@@ -40,7 +40,7 @@ TEST_P(PackedTest, EveryPuzzleSolves) {
         SolvePuzzle(state, solver, limit, failed, hooks);
         ASSERT_EQ(failed, 0);
         // No trial the feasibility check let through ever came to a dead end.
-        EXPECT_EQ(solver.propagationDeaths, 0);
+        EXPECT_EQ(solver.stats.propagationDeaths, 0);
         EXPECT_TRUE(CheckSolution(state, numbers, LinksOf(state.SolLinks)).valid());
         CheckSolutionCounts(state, bad);
         EXPECT_EQ(bad, 0);

@@ -141,20 +141,20 @@ TEST(PairListTest, IndexMatchesPlainScansOfRandomGrids) {
         for (int r = 1; r <= state.PuzRows; ++r)
             for (int c = 1; c <= state.PuzCols; ++c) built.push_back(state.CandGrid(r, c).text());
         ASSERT_EQ(built, lists);
-        auto cellOfNode = [&](int node) { return node < 0 ? 0 : solver.nodes[node].cell; };
+        auto cellOfNode = [&](int node) { return node < 0 ? 0 : solver.index.nodes[node].cell; };
         for (int cell = 1; cell <= state.CellCount; ++cell)
             for (int d = 0; d < 4; ++d)
-                ASSERT_EQ(cellOfNode(solver.cellStopper[cell][d]),
+                ASSERT_EQ(cellOfNode(solver.index.cellStopper[cell][d]),
                           stopperCell(state.rowOf(cell), state.colOf(cell), d))
                     << cell << " " << d;
         int nodes = 0;
         for (int cell = 1; cell <= state.CellCount; ++cell) {
             if (value(cell) < 0) {
-                ASSERT_EQ(solver.nodeOfCell[cell], -1) << cell;
+                ASSERT_EQ(solver.index.nodeOfCell[cell], -1) << cell;
                 continue;
             }
-            ASSERT_EQ(solver.nodeOfCell[cell], nodes) << cell;
-            const SolverNode& node = solver.nodes[nodes++];
+            ASSERT_EQ(solver.index.nodeOfCell[cell], nodes) << cell;
+            const SolverNode& node = solver.index.nodes[nodes++];
             ASSERT_EQ(node.cell, cell);
             for (int d = 0; d < 4; ++d) {
                 ASSERT_EQ(cellOfNode(node.nbr[d]), stopperCell(node.row, node.col, d));
@@ -163,13 +163,13 @@ TEST(PairListTest, IndexMatchesPlainScansOfRandomGrids) {
                 ASSERT_EQ(node.pairEntry[d], expected) << cell << " " << d;
             }
         }
-        ASSERT_EQ(static_cast<int>(solver.nodes.size()), nodes);
+        ASSERT_EQ(static_cast<int>(solver.index.nodes.size()), nodes);
         for (const LinkEntry& e : entries)
-            ASSERT_EQ(solver.pairs.find(state.SolLinks, e.b, e.a), firstEntry(e.a, e.b));
+            ASSERT_EQ(solver.index.pairs.find(state.SolLinks, e.b, e.a), firstEntry(e.a, e.b));
 
         // Crossings: a row pair and a column pair through the same empty
         // cell, cell by cell.
-        solver.startNumbers = state.NumGrid;
+        solver.start.numbers = state.NumGrid;
         const PairGraph graph = BuildPairGraph(state, solver);
         auto pairOf = [&](int a, int b) {
             const int entry = firstEntry(a, b);
@@ -185,11 +185,11 @@ TEST(PairListTest, IndexMatchesPlainScansOfRandomGrids) {
         }
         ASSERT_EQ(graph.crossings, crossings);
 
-        const std::vector<std::uint8_t> twos = solver.twoOptions;
+        const std::vector<std::uint8_t> twos = solver.recompute.twoOptions;
         for (int r = 1; r <= state.PuzRows; ++r)
             for (int c = 1; c <= state.PuzCols; ++c) state.MarkGrid(r, c) = 0;
         RecomputeCandidates(state, solver);
-        EXPECT_EQ(solver.twoOptions, twos);
+        EXPECT_EQ(solver.recompute.twoOptions, twos);
         built.clear();
         for (int r = 1; r <= state.PuzRows; ++r)
             for (int c = 1; c <= state.PuzCols; ++c) built.push_back(state.CandGrid(r, c).text());
@@ -280,7 +280,7 @@ TEST(PlaceLinksTest, UpdatesCountsMarksAndLinkedNeighbours) {
     EXPECT_EQ(state.LinkedNbrs[1].text(), " 4, 9,");
     EXPECT_EQ(state.LinkedNbrs[4].text(), " 1,");
     EXPECT_EQ(state.LinkedNbrs[9].text(), " 1,");
-    EXPECT_FALSE(solver.deadPosition);
+    EXPECT_FALSE(solver.position.dead);
 }
 
 TEST(OpenNodeListTest, EntryTextWithOptions) {

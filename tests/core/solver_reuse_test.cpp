@@ -28,7 +28,7 @@ struct Step {
     int line;
     int rows = 0;
     int cancelAt = 0;     // letEventsRun call that presses Cancel; 0: never
-    long trialLimit = 0;  // as SolverState::trialLimit
+    long trialLimit = 0;  // as SolverState::knobs.trialLimit
 };
 
 std::string stepLine(const Step& step) {
@@ -54,14 +54,14 @@ Outcome solveStep(const Step& step, SolverState& solver) {
     PuzzleState state = testing::puzzleFromLine(stepLine(step));
     Outcome out;
     testing::recordPlacements(solver, out.placed);
-    solver.trialLimit = step.trialLimit;
+    solver.knobs.trialLimit = step.trialLimit;
     testing::CountingHooks hooks(state, step.cancelAt);
     int limit = 0;
     SolvePuzzle(state, solver, limit, out.failed, hooks);
-    solver.trace = nullptr;
+    solver.knobs.trace = nullptr;
     for (const LinkEntry& entry : state.SolLinks) out.links.push_back(entry.text());
-    out.stats = solver.feasibilityStats;
-    out.propagationDeaths = solver.propagationDeaths;
+    out.stats = solver.stats.feasibility;
+    out.propagationDeaths = solver.stats.propagationDeaths;
     return out;
 }
 

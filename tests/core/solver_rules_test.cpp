@@ -55,7 +55,7 @@ TEST_P(RuleTest, TurnPlaces) {
     for (size_t i = 0; i < tc.expected.size() && i < placed.size(); ++i)
         EXPECT_EQ(placed[i], tc.expected[i]);
     EXPECT_EQ(solver.SolveProgress, static_cast<int>(placed.size()));
-    EXPECT_EQ(solver.deadPosition, tc.dead);
+    EXPECT_EQ(solver.position.dead, tc.dead);
 }
 
 const char* const kOne = "1-1 connect";
@@ -318,7 +318,7 @@ std::vector<Placement> secondPass(const AfterIdlePassCase& c, bool idleFirst) {
     recordPlacements(solver, placed);
     solver.SolveProgress = 0;
     DeductionPass(state, solver);
-    solver.trace = nullptr;
+    solver.knobs.trace = nullptr;
     return placed;
 }
 

@@ -54,7 +54,7 @@ std::ostream& operator<<(std::ostream& out, const Trial& t) {
 }
 
 void recordTrials(SolverState& solver, std::vector<Trial>& into) {
-    solver.trace = [&solver, &into](const std::string& label, int a, int b, int n) {
+    solver.knobs.trace = [&solver, &into](const std::string& label, int a, int b, int n) {
         if (!isSearchLabel(label)) return;
         Trial trial{a, b, n, {}};
         for (const DecisionEntry& d : solver.decisions) trial.decisions.push_back(d.text());
@@ -252,7 +252,7 @@ TEST(SolvePuzzleTest, AStoppedSearchTakesTheKnownSolution) {
         PuzzleState state = puzzleFromLine(dataLine("coelho-16x16-100.txt", n));
         const IntGrid numbers = state.OrigGrid;
         SolverState solver;
-        solver.trialLimit = 1;
+        solver.knobs.trialLimit = 1;
         CountingHooks hooks(state);
         int limit = 0, failed = 1;
         SolvePuzzle(state, solver, limit, failed, hooks);

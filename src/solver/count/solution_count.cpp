@@ -12,12 +12,12 @@ PairGraph GraphOfNumbers(const PuzzleState& state, PuzzleState& scratch, SolverS
     scratch.PuzCols = state.PuzCols;
     NumberCells(scratch);
     scratch.NumGrid.fill(-1);
-    solver.startNumbers.fill(-1);
+    solver.start.numbers.fill(-1);
     for (int r = 1; r <= state.PuzRows; ++r)
         for (int c = 1; c <= state.PuzCols; ++c) {
             const int number = state.NumGrid(r, c) > 0 ? state.NumGrid(r, c) : -1;
             scratch.NumGrid(r, c) = number;
-            solver.startNumbers(r, c) = number;
+            solver.start.numbers(r, c) = number;
         }
     BuildPairList(scratch, solver, FlagOff);
     return BuildPairGraph(scratch, solver);

@@ -48,7 +48,7 @@ class SolutionCounter {
     // What the last count worked on: the pairs of facing nodes, each node's
     // cell number, and the solutions found, each as links per pair.
     const PairGraph& graph() const { return graph_; }
-    int cellOfNode(int node) const { return solver_.nodes[node].cell; }
+    int cellOfNode(int node) const { return solver_.index.nodes[node].cell; }
     const std::vector<std::vector<std::int8_t>>& found() const { return found_; }
 
     // Solution i of the last count as links between cell numbers.

@@ -81,10 +81,15 @@ void BoundsCheck::prepare(const PairGraph& graph) {
     crossing_.build(pairCount, crossings, [&crossings](int k, int side) {
         return side == 0 ? crossings[k].second : crossings[k].first;
     });
-    // One block for the walk's space, so that a search pays for it once.
-    const size_t walkSpace =
-        10 * static_cast<size_t>(count) + 1 + 7 * static_cast<size_t>(pairCount);
-    if (walk_.size() < walkSpace) walk_.resize(walkSpace);
+    // The joining walk's space, so that a search pays for it once.
+    const size_t edgeSpace = static_cast<size_t>(count) + 3 * static_cast<size_t>(pairCount);
+    if (groupEdges_.size() < edgeSpace) groupEdges_.resize(edgeSpace);
+    groupGraph_.start.resize(count + 1);
+    const size_t slots = 2 * static_cast<size_t>(pairCount);
+    if (groupGraph_.edge.size() < slots) {
+        groupGraph_.edge.resize(slots);
+        groupGraph_.other.resize(slots);
+    }
     trail_.clear();
     marks_ = 0;
     positionDead_ = false;

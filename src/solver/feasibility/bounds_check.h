@@ -14,6 +14,7 @@
 
 #include "solver/feasibility/judge.h"
 #include "solver/feasibility/pair_graph.h"
+#include "solver/feasibility/pair_walk.h"
 
 namespace ketta {
 
@@ -119,9 +120,13 @@ class BoundsCheck {
     long budget_ = -1;        // positions left before the search starts over
     long positions_ = 0;
 
-    // Scratch space of joinAll, sized by prepare: the group graph (edges
-    // named by their pairs, lists per group) and its walk, back to back.
-    std::vector<int> walk_;
+    // Scratch space of joinAll, sized by prepare: the open pairs between
+    // groups (ends and pair, back to back) and the cursors that lay them out,
+    // then the group graph they make (edges named by their pairs, lists per
+    // group, the edge lists longer than one call fills) and its walk.
+    std::vector<int> groupEdges_;
+    Adjacency groupGraph_;
+    BridgeWalk groupWalk_;
 };
 
 }  // namespace ketta

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "solver/feasibility/bounds_check.h"
+#include "solver/feasibility/tuning.h"
 
 namespace ketta {
 
@@ -55,9 +56,8 @@ bool forPairsWhere(int pairCount, Eight eight, One one, Visit visit) {
     return true;
 }
 
-// Pairs from which on the settled ones are passed over eight at a time;
-// below that, looking at each one costs less.
-constexpr int kWordPairs = 64;
+// Pairs from which on the settled ones are passed over eight at a time.
+constexpr int kWordPairs = kFeasibilityTuning.boundsCheckWordPairs;
 
 }  // namespace
 
@@ -101,29 +101,21 @@ bool BoundsCheck::joinAll(bool& changed) {
     const int pairCount = static_cast<int>(pairs_.size());
     // Open pairs between different groups, as edges of the group graph named
     // by their pairs, and the graph's lists: a small puzzle pays more for
-    // a call per array than for the few entries in it, so the walk works on
+    // a call per array than for the few entries in it, so this works on
     // space set aside by prepare.
-    int* space = walk_.data();
+    int* space = groupEdges_.data();
     auto take = [&space](int size) {
         int* part = space;
         space += size;
         return part;
     };
-    int* start = take(count + 1);
     int* next = take(count);
     int* from = take(pairCount);
     int* to = take(pairCount);
     int* edgePair = take(pairCount);
-    int* slotPair = take(2 * pairCount);
-    int* slotOther = take(2 * pairCount);
-    int* order = take(count);
-    int* low = take(count);
-    int* via = take(count);
-    int* up = take(count);
-    int* parts = take(count);
-    int* stack = take(count);
-    int* seen = take(count);
-    int* bridges = take(count);
+    int* start = groupGraph_.start.data();
+    int* slotPair = groupGraph_.edge.data();
+    int* slotOther = groupGraph_.other.data();
     std::fill(start, start + count + 1, 0);
     int edges = 0;
     auto addEdge = [&](int p) {
@@ -160,48 +152,17 @@ bool BoundsCheck::joinAll(bool& changed) {
         slotPair[next[b]] = edgePair[e];
         slotOther[next[b]++] = a;
     }
-    // One depth-first walk: what it reaches, the bridges (in the order it
-    // leaves them) and the parts each group's loss would leave.
-    std::fill(order, order + count, -1);
-    int counter = 0, top = 0, bridgeCount = 0;
-    auto discover = [&](int g, int parent, int pair) {
-        order[g] = low[g] = counter;
-        seen[counter++] = g;
-        via[g] = pair;
-        up[g] = parent;
-        parts[g] = parent < 0 ? 0 : 1;  // the part above it
-        next[g] = start[g];
-        stack[top++] = g;
-    };
-    discover(groupOf(0), -1, -1);
-    while (top > 0) {
-        const int g = stack[top - 1];
-        const int end = start[g + 1];
-        int k = next[g];
-        while (k < end && slotPair[k] == via[g]) ++k;  // not the way back
-        if (k < end) {
-            next[g] = k + 1;
-            const int h = slotOther[k];
-            if (order[h] < 0)
-                discover(h, g, slotPair[k]);
-            else if (order[h] < low[g])
-                low[g] = order[h];
-            continue;
-        }
-        --top;
-        const int parent = up[g];
-        if (parent < 0) continue;
-        if (low[g] < low[parent]) low[parent] = low[g];
-        if (low[g] >= order[parent]) ++parts[parent];
-        if (low[g] > order[parent]) bridges[bridgeCount++] = g;
-    }
-    if (counter < groupCount_) return false;
+    // Every edge of the group graph is open: the closed pairs are not in it.
+    const int reached = groupWalk_.walk(groupGraph_, groupOf(0), [](int) { return true; });
+    if (reached < groupCount_) return false;
     // A group whose loss would split the rest into k parts needs a link into
     // each of them, and so at least k link ends.
-    for (int i = 0; i < counter; ++i)
+    const int* parts = groupWalk_.parts.data();
+    const int* seen = groupWalk_.nodeAt.data();
+    for (int i = 0; i < reached; ++i)
         if (parts[seen[i]] > groupNeed_[seen[i]]) return false;
-    for (int i = 0; i < bridgeCount; ++i) {
-        if (!raiseLow(via[bridges[i]], 1)) return false;
+    for (const int g : groupWalk_.bridges) {
+        if (!raiseLow(groupWalk_.via[g], 1)) return false;
         changed = true;
     }
     return true;

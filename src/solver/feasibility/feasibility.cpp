@@ -48,7 +48,7 @@ void FeasibilityCheck::prepare(const PuzzleState& state, const SolverState& solv
     linkSat_.forget();
     droppedPositions_ = 0;
     flowAsked_ = 0;
-    budget_ = solver.quickJudgeBudget;
+    budget_ = solver.knobs.quickJudgeBudget;
     lead_ = budget_ <= 0               ? Lead::LinkSat
             : SmallJudge::fits(graph_) ? Lead::SmallJudge
                                        : Lead::BoundsCheck;
@@ -236,7 +236,7 @@ void FeasibilityCheck::restore(int depth) {
 }
 
 void FeasibilityCheck::exclude(const PuzzleState& state, int a, int b, int count) {
-    const int entry = solver_->pairs.find(state.SolLinks, a, b);
+    const int entry = solver_->index.pairs.find(state.SolLinks, a, b);
     const int p = entry < 0 ? -1 : graph_.pairOfEntry[entry];
     if (p < 0) return;
     const auto most = static_cast<std::int8_t>(placedOn(state, p) + count - 1);
@@ -254,7 +254,8 @@ bool FeasibilityCheck::firstSolution(std::vector<std::array<int, 3>>& links) con
     for (size_t p = 0; p < first_.size(); ++p) {
         if (first_[p] == 0) continue;
         const PairGraph::Pair& pair = graph_.pairs[p];
-        links.push_back({solver_->nodes[pair.u].cell, solver_->nodes[pair.v].cell, first_[p]});
+        links.push_back(
+            {solver_->index.nodes[pair.u].cell, solver_->index.nodes[pair.v].cell, first_[p]});
     }
     return true;
 }

@@ -11,7 +11,7 @@ PairGraph BuildPairGraph(const PuzzleState& state, const SolverState& solver) {
 }
 
 void BuildPairGraph(const PuzzleState& state, const SolverState& solver, PairGraph& graph) {
-    const int count = static_cast<int>(solver.nodes.size());
+    const int count = static_cast<int>(solver.index.nodes.size());
     graph.need.assign(count, 0);
     graph.pairs.clear();
     graph.crossings.clear();
@@ -25,15 +25,15 @@ void BuildPairGraph(const PuzzleState& state, const SolverState& solver, PairGra
         graph.pairs.push_back({i, node.nbr[d], node.pairEntry[d]});
     };
     for (int i = 0; i < count; ++i) {
-        const SolverNode& node = solver.nodes[i];
-        graph.need[i] = std::max(0, solver.startNumbers(node.row, node.col));
+        const SolverNode& node = solver.index.nodes[i];
+        graph.need[i] = std::max(0, solver.start.numbers(node.row, node.col));
         add(i, node, DirRight);
         add(i, node, DirDown);
     }
     // A row pair and a column pair cross where both pass the same empty cell.
     auto pairThrough = [&](int stopper, int d) {
         if (stopper < 0) return -1;
-        const int entry = solver.nodes[stopper].pairEntry[d];
+        const int entry = solver.index.nodes[stopper].pairEntry[d];
         return entry < 0 ? -1 : pairOfEntry[entry];
     };
     // Only the cells a row pair passes can be crossed. Row pairs follow the
@@ -42,10 +42,10 @@ void BuildPairGraph(const PuzzleState& state, const SolverState& solver, PairGra
     for (int i = 0; i < count; ++i) {
         const int across = pairThrough(i, DirRight);
         if (across < 0) continue;
-        const int first = solver.nodes[i].cell;
-        const int last = solver.nodes[solver.nodes[i].nbr[DirRight]].cell;
+        const int first = solver.index.nodes[i].cell;
+        const int last = solver.index.nodes[solver.index.nodes[i].nbr[DirRight]].cell;
         for (int cell = first + 1; cell < last; ++cell) {
-            const int down = pairThrough(solver.cellStopper[cell][DirUp], DirDown);
+            const int down = pairThrough(solver.index.cellStopper[cell][DirUp], DirDown);
             if (down >= 0) graph.crossings.push_back({across, down});
         }
     }
@@ -64,11 +64,11 @@ void CandidateOrder(const PairGraph& graph, const SolverState& solver,
     for (size_t i = 0; i < order.size(); ++i) {
         order[i].clear();
         for (int d : {DirLeft, DirRight, DirUp, DirDown}) {
-            const int other = solver.nodes[i].nbr[d];
+            const int other = solver.index.nodes[i].nbr[d];
             if (other < 0) continue;
             const int owner = d == DirLeft || d == DirUp ? other : static_cast<int>(i);
             const int ownDirection = d == DirLeft ? DirRight : d == DirUp ? DirDown : d;
-            const int entry = solver.nodes[owner].pairEntry[ownDirection];
+            const int entry = solver.index.nodes[owner].pairEntry[ownDirection];
             if (entry >= 0 && graph.pairOfEntry[entry] >= 0)
                 order[i].push_back(graph.pairOfEntry[entry]);
         }

@@ -1,6 +1,6 @@
 // The pairs of facing nodes that BuildPairList indexed, as a plain graph:
 // what the judges of the feasibility check work on, apart from the puzzle
-// state. Nodes are numbered as in SolverState::nodes.
+// state. Nodes are numbered as in SolverState::index.nodes.
 #pragma once
 
 #include <utility>

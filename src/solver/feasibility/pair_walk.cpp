@@ -1,6 +1,7 @@
 #include "solver/feasibility/pair_walk.h"
 
 #include <cstddef>
+#include <initializer_list>
 
 namespace ketta {
 
@@ -21,6 +22,14 @@ void Adjacency::build(int nodes, const std::vector<int>& from, const std::vector
         edge[fill_[b]] = static_cast<int>(e);
         other[fill_[b]++] = a;
     }
+}
+
+void BridgeWalk::resize(int nodes) {
+    for (std::vector<int>* list :
+         {&order, &low, &via, &up, &subtreeEnd, &parts, &nodeAt, &next_, &stack_})
+        list->resize(nodes);
+    // A walk's tree has fewer edges than nodes: the list never grows in a walk.
+    bridges.reserve(nodes);
 }
 
 }  // namespace ketta

@@ -1,22 +1,26 @@
-// The graph walk both judges of the feasibility check use to see whether the
-// pairs still possible join all nodes: flat adjacency lists, and one
-// depth-first walk that finds what it reaches, the pairs that alone hold two
-// parts together (bridges) and how many parts each node's loss would leave.
+// The graph walk of the feasibility check: flat adjacency lists, and one
+// depth-first walk over them that finds what it reaches, the edges that alone
+// hold two parts together (bridges) and how many parts each node's loss would
+// leave. Every rule that asks whether the pairs still possible join all nodes
+// walks with it, on the pairs themselves or on groups of nodes joined already.
 // The walk keeps an explicit stack, so deep graphs cannot overflow the call
-// stack.
+// stack, and keeps its storage from one walk to the next, so that the many
+// small walks of a search pay for no allocation.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 namespace ketta {
 
-// Adjacency lists of a graph whose edges are numbered from 0, back to back.
+// Adjacency lists of a graph whose edges are named by numbers from 0.
 struct Adjacency {
     std::vector<int> start;  // per node: its first slot; start[nodes] ends the last
-    std::vector<int> edge;   // per slot: the edge
+    std::vector<int> edge;   // per slot: the edge's name
     std::vector<int> other;  // per slot: the node at the edge's other end
 
-    // From the two ends of each edge; a node's slots keep the order of the edges.
+    // From the two ends of each edge, edge e named e; a node's slots keep the
+    // order of the edges.
     void build(int nodes, const std::vector<int>& from, const std::vector<int>& to);
     int nodes() const { return static_cast<int>(start.size()) - 1; }
 
@@ -27,7 +31,8 @@ struct Adjacency {
 class BridgeWalk {
   public:
     // Walks depth-first from start over the edges e with open(e) true, in
-    // slot order; returns the number of nodes reached.
+    // slot order; returns the number of nodes reached. Edges are told apart
+    // by name, so two edges between the same nodes need two names.
     template <typename Open>
     int walk(const Adjacency& graph, int start, Open open);
 
@@ -43,55 +48,68 @@ class BridgeWalk {
     std::vector<int> bridges;
 
   private:
+    // The arrays sized for a graph of this many nodes; kept while it stays.
+    void fit(int nodes) {
+        if (static_cast<int>(order.size()) != nodes) resize(nodes);
+    }
+    void resize(int nodes);
     std::vector<int> next_, stack_;
 };
 
 template <typename Open>
 int BridgeWalk::walk(const Adjacency& graph, int start, Open open) {
     const int n = graph.nodes();
-    order.assign(n, -1);
-    low.resize(n);
-    via.resize(n);
-    up.resize(n);
-    subtreeEnd.resize(n);
-    parts.resize(n);
-    nodeAt.resize(n);
-    next_.resize(n);
-    stack_.resize(n);
+    fit(n);
     bridges.clear();
+    // The arrays' addresses in locals: the compiler could not keep the
+    // members' in registers past the bridge list's growth, and a walk of a
+    // few nodes would read them again at every step.
+    const int* const first = graph.start.data();
+    const int* const edge = graph.edge.data();
+    const int* const other = graph.other.data();
+    int* const place = order.data();
+    int* const lowest = low.data();
+    int* const reachedBy = via.data();
+    int* const from = up.data();
+    int* const below = subtreeEnd.data();
+    int* const split = parts.data();
+    int* const atPlace = nodeAt.data();
+    int* const next = next_.data();
+    int* const stack = stack_.data();
+    std::fill(place, place + n, -1);
     int counter = 0, top = 0;
-    auto discover = [&](int node, int from, int edge) {
-        order[node] = low[node] = counter;
-        nodeAt[counter++] = node;
-        via[node] = edge;
-        up[node] = from;
-        parts[node] = from < 0 ? 0 : 1;  // the part above it
-        next_[node] = graph.start[node];
-        stack_[top++] = node;
+    auto discover = [&](int node, int parent, int e) {
+        place[node] = lowest[node] = counter;
+        atPlace[counter++] = node;
+        reachedBy[node] = e;
+        from[node] = parent;
+        split[node] = parent < 0 ? 0 : 1;  // the part above it
+        next[node] = first[node];
+        stack[top++] = node;
     };
     discover(start, -1, -1);
     while (top > 0) {
-        const int g = stack_[top - 1];
-        const int end = graph.start[g + 1];
-        int k = next_[g];
+        const int g = stack[top - 1];
+        const int end = first[g + 1];
+        int k = next[g];
         // Skip closed edges and the way back.
-        while (k < end && (graph.edge[k] == via[g] || !open(graph.edge[k]))) ++k;
+        while (k < end && (edge[k] == reachedBy[g] || !open(edge[k]))) ++k;
         if (k < end) {
-            next_[g] = k + 1;
-            const int h = graph.other[k];
-            if (order[h] < 0)
-                discover(h, g, graph.edge[k]);
-            else if (order[h] < low[g])
-                low[g] = order[h];
+            next[g] = k + 1;
+            const int h = other[k];
+            if (place[h] < 0)
+                discover(h, g, edge[k]);
+            else if (place[h] < lowest[g])
+                lowest[g] = place[h];
             continue;
         }
         --top;
-        subtreeEnd[g] = counter;
-        const int parent = up[g];
+        below[g] = counter;
+        const int parent = from[g];
         if (parent < 0) continue;
-        if (low[g] < low[parent]) low[parent] = low[g];
-        if (low[g] >= order[parent]) ++parts[parent];
-        if (low[g] > order[parent]) bridges.push_back(g);
+        if (lowest[g] < lowest[parent]) lowest[parent] = lowest[g];
+        if (lowest[g] >= place[parent]) ++split[parent];
+        if (lowest[g] > place[parent]) bridges.push_back(g);
     }
     return counter;
 }

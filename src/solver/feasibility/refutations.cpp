@@ -6,9 +6,9 @@
 namespace ketta {
 
 Refutation RefuteNumbers(const PuzzleState& state, const SolverState& solver) {
-    const int count = static_cast<int>(solver.nodes.size());
+    const int count = static_cast<int>(solver.index.nodes.size());
     const int* numbers = state.NumGrid.data();
-    const SolverNode* nodes = solver.nodes.data();
+    const SolverNode* nodes = solver.index.nodes.data();
     // A node per cell at most: room on the stack, so no solve pays for memory.
     // The numbers are read once; a node's nearest stopper to the right or
     // below has it as its own nearest one the other way, so each pair is

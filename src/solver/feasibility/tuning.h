@@ -20,7 +20,7 @@ struct FeasibilityTuning {
     // more questions without the thorough judge's setup, and loses more work
     // on the ones it gives up on after all. Most questions are settled long
     // before 200; no figures of other budgets were kept. The search reads it
-    // from SolverState::quickJudgeBudget (its default is this number), which
+    // from SolverState::knobs.quickJudgeBudget (its default is this number), which
     // tests lower to drive the judges' hand-on.
     long quickJudgePositions = 200;
 
@@ -50,7 +50,7 @@ struct FeasibilityTuning {
     // for groups it must keep open take the pairs eight at a time, passing
     // over settled ones; below it, looking at each one costs less. With the
     // rest of those changes it took a tenth of the instructions of the dense
-    // 16 x 16 set. (Read as kWordPairs in bounds_check_narrowing.cpp.)
+    // 16 x 16 set.
     int boundsCheckWordPairs = 64;
 
     // --- Mending the last solution (WitnessRepair) ---

@@ -19,9 +19,9 @@ struct FeasibilityTuning {
     // at for one question before they give up on it: a larger budget settles
     // more questions without the thorough judge's setup, and loses more work
     // on the ones it gives up on after all. Most questions are settled long
-    // before 200; no figures of other budgets were kept. The search reads it
-    // from SolverState::knobs.quickJudgeBudget (its default is this number), which
-    // tests lower to drive the judges' hand-on.
+    // before 200; no figures of other budgets were kept. The search reads
+    // it from SolverState::knobs.quickJudgeBudget (its default is this
+    // number), which tests lower to drive the judges' hand-on.
     long quickJudgePositions = 200;
 
     // The small judge goes first on a pair graph of at most this many pairs

@@ -138,7 +138,7 @@ END {
   line = ""
   for (l = 0; l <= top; l++) {
     layer = ""
-    for (i = 1; i <= n; i++) if (level[names[i]] + 0 == l) layer = layer (layer == "" ? "" : " ") names[i]
+    for (i = 1; i <= n; i++) if (level[names[i]] + 0 == l) layer = layer (layer == "" ? "" : ", ") names[i]
     line = line (l == 0 ? "" : " < ") layer
   }
   print "folder layers: ok, lowest first: " line

@@ -15,8 +15,8 @@ namespace ketta {
 
 namespace {
 
-// A copy of the puzzle set up as a solve starts, with the exact judge over
-// its pairs. Bounds name the links every answer must keep.
+// A copy of the puzzle set up as a solve starts, with LinkSat over its
+// pairs. Bounds name the links every answer must keep.
 class HintWork {
   public:
     explicit HintWork(const PuzzleState& original) : state_(original) {

@@ -1,9 +1,9 @@
 // The next step for a player who is stuck. From the player's links it finds
 // one link that every solution has, names the deduction rule that finds it
 // and says why in plain words. When no rule gives a step, the completeness
-// judge looks for a link that every solution has, and when even that finds
-// none (the position still has several solutions) a link of a solution is
-// given. When the player's links already rule out every solution, it points
+// check asks LinkSat for a link that every solution has, and when even that
+// finds none (the position still has several solutions) a link of a solution
+// is given. When the player's links already rule out every solution, it points
 // at the first node or link at fault instead. The puzzle state is only read:
 // all the work happens on a copy.
 #pragma once

@@ -133,19 +133,19 @@ class PairIndex {
 
 // How much work the search's feasibility check did.
 struct FeasibilityStats {
-    long calls = 0;           // questions that needed work
-    long witnessHits = 0;     // questions the last solution found answered
-    long witnessRepairs = 0;  // questions a few changes to it answered
-    long emptyBounds = 0;     // questions whose placed links an exclusion forbids
-    long solvable = 0;        // calls that found a solution
-    long unsolvable = 0;      // calls that proved there is none
-    long unsure = 0;          // calls that gave up undecided
-    long thorough = 0;        // calls the quick judge handed on
-    long quickPositions = 0;  // positions the quick judge looked at
-    long conflicts = 0;       // contradictions its own search met and learnt from
-    long decisions = 0;       // guesses of its own search
-    long walks = 0;           // checks that the possible links still join all nodes
-    long flowRefuted = 0;     // calls the numbers alone answered no
+    long calls = 0;              // questions that needed work
+    long witnessHits = 0;        // questions the last solution found answered
+    long witnessRepairs = 0;     // questions a few changes to it answered
+    long emptyBounds = 0;        // questions whose placed links an exclusion forbids
+    long solvable = 0;           // calls that found a solution
+    long unsolvable = 0;         // calls that proved there is none
+    long unsure = 0;             // calls that gave up undecided
+    long linkSatCalls = 0;       // calls that reached LinkSat
+    long budgetedPositions = 0;  // positions SmallJudge and BoundsCheck looked at
+    long conflicts = 0;          // contradictions LinkSat met and learnt from
+    long decisions = 0;          // guesses of LinkSat's own search
+    long walks = 0;              // checks that the possible links still join all nodes
+    long flowRefuted = 0;        // calls the numbers alone answered no
 };
 
 // Called with every placement (rule label, ends, count).
@@ -231,11 +231,10 @@ struct SolverKnobs {
     // Called with every placement; for tracing, tests and the hint's first
     // rule step.
     PlacementTrace trace;
-    // Positions the feasibility check's quick judge may look at for one
-    // question before the thorough judge takes it over (the tuning table's
-    // number unless a test lowers it); 0 leaves every question to the
-    // thorough one.
-    long quickJudgeBudget = kFeasibilityTuning.quickJudgePositions;
+    // Positions the feasibility check's SmallJudge and BoundsCheck may look
+    // at for one question before LinkSat takes it over (the tuning table's
+    // number unless a test lowers it); 0 leaves every question to LinkSat.
+    long judgeBudget = kFeasibilityTuning.judgePositions;
     // Trials after which the search stops and takes the solution the
     // feasibility check found for its start; 0: no limit.
     long trialLimit = 0;

@@ -67,8 +67,8 @@ inline JudgedPuzzle growJudged(int smallest, int sizes, Random& random) {
     return out;
 }
 
-// A thorough judge; in the candidate order with the pair rule, as the
-// search's, when asked.
+// A LinkSat; in the candidate order with the pair rule, as the search's,
+// when asked.
 inline LinkSat solverFor(const Judged& judged, bool candidateOrder) {
     LinkSat sat;
     sat.build(judged.graph);

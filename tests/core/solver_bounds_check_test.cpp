@@ -1,5 +1,5 @@
-// The quick judge of the feasibility check (BoundsCheck) on its own: its
-// answers against the thorough judge's, question after question, and its
+// The feasibility check's BoundsCheck on its own: its answers against
+// LinkSat's, question after question, and its
 // first position, reached in bulk, against the same position reached by a
 // first question.
 #include <gtest/gtest.h>
@@ -16,10 +16,9 @@
 namespace ketta {
 namespace {
 
-// The quick judge takes the thorough one's questions as the search asks
-// them, each one at least as tight as the last until a fresh start. With a
-// budget it never meets, it must answer as the thorough one does, and its
-// solutions must hold.
+// BoundsCheck takes LinkSat's questions as the search asks them, each one
+// at least as tight as the last until a fresh start. With a budget it never
+// meets, it must answer as LinkSat does, and its solutions must hold.
 TEST(BoundsCheckTest, AgreesWithLinkSat) {
     Random random(7);
     int yes = 0, no = 0;
@@ -29,7 +28,7 @@ TEST(BoundsCheckTest, AgreesWithLinkSat) {
         const std::string& line = grown.line;
         const testing::Judged& judged = grown.judged;
         LinkSat sat = testing::solverFor(judged, false);
-        BoundsCheck quick;
+        BoundsCheck judge;
         PairBounds bounds;
         bounds.open(judged.graph.pairs.size());
         for (int question = 0; question < 12; ++question) {
@@ -38,20 +37,20 @@ TEST(BoundsCheckTest, AgreesWithLinkSat) {
             bool fresh = question == 0;
             for (size_t p = 0; p < least.size(); ++p)
                 fresh = fresh || bounds.least[p] < least[p] || bounds.most[p] > most[p];
-            if (fresh) quick.prepare(judged.graph);
+            if (fresh) judge.prepare(judged.graph);
             const JudgeAnswer expected = sat.solve(bounds);
-            const JudgeAnswer answer = quick.solvable(bounds, 1000000);
+            const JudgeAnswer answer = judge.solvable(bounds, 1000000);
             ASSERT_EQ(answer, expected) << line << " question " << question;
             (expected == JudgeAnswer::Solvable ? yes : no)++;
             if (answer != JudgeAnswer::Solvable) continue;
-            testing::expectValidWitness(state, judged, quick.witness(), bounds, line);
+            testing::expectValidWitness(state, judged, judge.witness(), bounds, line);
         }
     }
     EXPECT_GT(yes, 200);
     EXPECT_GT(no, 200);
 }
 
-// The check hands the quick judge the search's first position through begin,
+// The check hands BoundsCheck the search's first position through begin,
 // which reaches it in bulk; a judge that takes that position with its first
 // question instead must end the same: the same answers, solutions and
 // positions searched, question after question, with the budget the search

@@ -39,10 +39,10 @@ struct SolveResult {
     bool numbersBack = false;  // NumGrid holds the original numbers again
 };
 
-SolveResult solve(PuzzleState& state, long quickJudgeBudget) {
+SolveResult solve(PuzzleState& state, long judgeBudget) {
     const IntGrid numbers = state.OrigGrid;
     SolverState solver;
-    solver.knobs.quickJudgeBudget = quickJudgeBudget;
+    solver.knobs.judgeBudget = judgeBudget;
     JobHooks hooks;
     int limit = 0;
     SolveResult result;
@@ -70,9 +70,9 @@ int nudgeNumber(PuzzleState& state, Random& random, int delta, int except = 0) {
     return cell;
 }
 
-// Run with the judges of the feasibility check in their order, with the
-// thorough one alone, which the small puzzles here would otherwise never
-// reach, and with a budget that hands questions on early.
+// Run with the judges of the feasibility check in their order, with LinkSat
+// alone, which the small puzzles here would otherwise never reach, and with
+// a budget that hands questions on early.
 class SolverEnumerationTest : public ::testing::TestWithParam<long> {};
 
 TEST_P(SolverEnumerationTest, FailsExactlyWhenNoSolutionExists) {
@@ -137,9 +137,9 @@ TEST_P(SolverEnumerationTest, GrownPuzzlesAreSolved) {
 }
 
 // The judges' answers are exact, so the search reaches the same first
-// solution in its order whichever of them answer: the thorough one alone,
-// all of them in turn, or with a budget so small that the small and quick
-// judges hand most questions on.
+// solution in its order whichever of them answer: LinkSat alone, all of
+// them in turn, or with a budget so small that SmallJudge and BoundsCheck
+// hand most questions on.
 TEST(SolverJudgesTest, TheSolutionDoesNotDependOnWhichJudgeAnswers) {
     Random random(31);
     int searched = 0;
@@ -153,7 +153,7 @@ TEST(SolverJudgesTest, TheSolutionDoesNotDependOnWhichJudgeAnswers) {
         for (int judge = 0; judge < 3; ++judge) {
             PuzzleState state = grown.state;
             SolverState solver;
-            solver.knobs.quickJudgeBudget = budgets[judge];
+            solver.knobs.judgeBudget = budgets[judge];
             JobHooks hooks;
             int limit = 0, failed = 1;
             SolvePuzzle(state, solver, limit, failed, hooks);
@@ -167,12 +167,12 @@ TEST(SolverJudgesTest, TheSolutionDoesNotDependOnWhichJudgeAnswers) {
     EXPECT_GT(searched, 100);
 }
 
-// With a budget of 3 the small judge gives up on most questions and hands
-// them to the quick judge, started then, and on to the thorough one.
+// With a budget of 3 SmallJudge gives up on most questions and hands them
+// to BoundsCheck, started then, and on to LinkSat.
 INSTANTIATE_TEST_SUITE_P(Judges, SolverEnumerationTest, ::testing::Values(200L, 0L, 3L),
                          [](const ::testing::TestParamInfo<long>& judge) {
-                             return judge.param == 200 ? std::string("QuickFirst")
-                                    : judge.param == 0 ? std::string("ThoroughOnly")
+                             return judge.param == 200 ? std::string("InTheirOrder")
+                                    : judge.param == 0 ? std::string("LinkSatOnly")
                                                        : std::string("SmallBudget");
                          });
 

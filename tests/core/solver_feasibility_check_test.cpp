@@ -1,9 +1,9 @@
 // The feasibility check driven as the search drives it, through its own
 // calls: snapshots remembered and restored, links placed, options excluded.
-// Every answer must be the thorough judge's for the same position, asked
-// afresh. Budgets of 20 to 79 positions let the small judge settle most
-// first questions and give up on some later ones, so the quick judge is
-// started in the middle of a walk and must be left behind when the walk
+// Every answer must be LinkSat's for the same position, asked afresh.
+// Budgets of 20 to 79 positions let SmallJudge settle most first questions
+// and give up on some later ones, so BoundsCheck is started in the middle
+// of a walk and must be left behind when the walk
 // goes back to or above where it started.
 #include <gtest/gtest.h>
 
@@ -54,7 +54,7 @@ int openPair(const PairGraph& graph, const PuzzleState& state, Random& random) {
     return open.empty() ? -1 : open[random.below(static_cast<int>(open.size()))];
 }
 
-TEST(FeasibilityCheckTest, AnswersAsAFreshJudgeThroughoutAWalk) {
+TEST(FeasibilityCheckTest, AnswersAsAFreshLinkSatThroughoutAWalk) {
     Random random(5);
     int yes = 0, no = 0, backs = 0;
     for (int round = 0; round < 200; ++round) {
@@ -64,7 +64,7 @@ TEST(FeasibilityCheckTest, AnswersAsAFreshJudgeThroughoutAWalk) {
         const std::string line = FormatPuzzleLine(state);
         SolverState solver;
         testing::startSolve(state, solver);
-        solver.knobs.quickJudgeBudget = 20 + random.below(60);
+        solver.knobs.judgeBudget = 20 + random.below(60);
         const PairGraph graph = BuildPairGraph(state, solver);
         if (graph.pairs.empty()) continue;
         FeasibilityCheck check;

@@ -1,8 +1,8 @@
-// Which judge of the feasibility check takes a search's first question: the
-// quick one, except where the search's first position leaves it too much
+// Which judge of the feasibility check takes a search's first question:
+// BoundsCheck, except where the search's first position leaves it too much
 // open to settle in its budget (a dense start, by the tuning table's own
-// measure), where it is left out and the thorough one takes the search from
-// the start. The test measures each start as the check does, so that it
+// measure), where it is left out and LinkSat takes the search from the
+// start. The test measures each start as the check does, so that it
 // holds the rule to the table, whatever the table says.
 #include <gtest/gtest.h>
 
@@ -24,8 +24,8 @@ namespace {
 using ketta::testing::operator<<;
 
 // Measures the search's first position when the search first lets events
-// run, right after its first question: the pairs the quick judge leaves
-// undecided there, or -1 on a graph the small judge takes.
+// run, right after its first question: the pairs BoundsCheck leaves
+// undecided there, or -1 on a graph SmallJudge takes.
 struct StartMeasure : testing::CountingHooks {
     StartMeasure(PuzzleState& puzzle, const SolverState& searching)
         : CountingHooks(puzzle), solver(searching) {}
@@ -62,7 +62,7 @@ struct SetCase {
 
 class JudgeChoiceTest : public ::testing::TestWithParam<SetCase> {};
 
-TEST_P(JudgeChoiceTest, TheQuickJudgeIsLeftOutExactlyWhereTheStartIsDense) {
+TEST_P(JudgeChoiceTest, BoundsCheckIsLeftOutExactlyWhereTheStartIsDense) {
     const SetCase& set = GetParam();
     std::vector<std::string> lines;
     ASSERT_TRUE(ReadLines(std::string(KETTA_SOURCE_DIR) + "/" + set.path, lines));
@@ -79,13 +79,13 @@ TEST_P(JudgeChoiceTest, TheQuickJudgeIsLeftOutExactlyWhereTheStartIsDense) {
         const FeasibilityStats& stats = solver.stats.feasibility;
         if (hooks.undecided >= kFeasibilityTuning.denseUndecidedPairs) {
             ++dense;
-            EXPECT_EQ(stats.quickPositions, 0) << "line " << line << ": " << hooks.undecided;
-            EXPECT_GT(stats.thorough, 0) << "line " << line;
+            EXPECT_EQ(stats.budgetedPositions, 0) << "line " << line << ": " << hooks.undecided;
+            EXPECT_GT(stats.linkSatCalls, 0) << "line " << line;
         } else {
             // A solvable start is never refused by narrowing alone, so the
-            // quick judge searches at least one position for it.
+            // BoundsCheck searches at least one position for it.
             ++open;
-            EXPECT_GT(stats.quickPositions, 0) << "line " << line << ": " << hooks.undecided;
+            EXPECT_GT(stats.budgetedPositions, 0) << "line " << line << ": " << hooks.undecided;
         }
     }
     EXPECT_GT(dense + open, 0) << "no line of the set needed a search";

@@ -1,8 +1,8 @@
-// The thorough judge of the feasibility check (LinkSat) on its own, asked many random
-// bounds on the link counts one after another (so that what it learnt and
-// the levels it kept carry over): on small grown puzzles its answer must match
-// trying every count on every pair; on larger ones, with crossings, a fresh
-// solver must give the same answer. Every solution it reports must hold.
+// The feasibility check's LinkSat on its own, asked many random bounds on
+// the link counts one after another (so that what it learnt and the levels
+// it kept carry over): on small grown puzzles its answer must match trying
+// every count on every pair; on larger ones, with crossings, a fresh LinkSat
+// must give the same answer. Every solution it reports must hold.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -55,7 +55,7 @@ struct SizeCase {
     const char* name;
     int smallest, sizes;  // rows and columns from smallest to smallest + sizes - 1
     size_t maxPairs;      // larger graphs are skipped
-    bool enumerate;       // judge by enumeration, else by a fresh solver
+    bool enumerate;       // judge by enumeration, else by a fresh LinkSat
 };
 
 class LinkSatTest : public ::testing::TestWithParam<SizeCase> {};
@@ -111,9 +111,9 @@ TEST(LinkSatApartTest, NodesThatCannotMeetHaveNoSolution) {
     EXPECT_EQ(sat.solve({least, most}), JudgeAnswer::Unsolvable);
 }
 
-// Two 1s joined, or two 2s joined twice, are closed off from the rest: the
-// judge knows it from the numbers, before any search, but it must not apply
-// that where the two are the whole puzzle.
+// Two 1s joined, or two 2s joined twice, are closed off from the rest:
+// LinkSat knows it from the numbers, before any search, but it must not
+// apply that where the two are the whole puzzle.
 struct ClosingCase {
     const char* name;
     const char* line;
@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
         ClosingCase{"TwosAlone", " 1, 3, 0;D;2.2,", 0, 1, 2, JudgeAnswer::Solvable}),
     testing::RowName());
 
-// A judge in the search's order also sees a pair whole: a node that may
+// LinkSat in the search's order also sees a pair whole: a node that may
 // refuse only one more answer must use the first link of each pair it has,
 // since refusing that refuses the second as well. Known from the numbers,
 // such a question needs no conflict at all (the plain counts find it by one).

@@ -79,8 +79,8 @@ void expectSame(const Outcome& fresh, const Outcome& kept) {
     EXPECT_EQ(b.solvable, a.solvable);
     EXPECT_EQ(b.unsolvable, a.unsolvable);
     EXPECT_EQ(b.unsure, a.unsure);
-    EXPECT_EQ(b.thorough, a.thorough);
-    EXPECT_EQ(b.quickPositions, a.quickPositions);
+    EXPECT_EQ(b.linkSatCalls, a.linkSatCalls);
+    EXPECT_EQ(b.budgetedPositions, a.budgetedPositions);
     EXPECT_EQ(b.conflicts, a.conflicts);
     EXPECT_EQ(b.decisions, a.decisions);
     EXPECT_EQ(b.walks, a.walks);
@@ -106,8 +106,8 @@ TEST_P(KeptStateTest, EachSolveEqualsOneOnAFreshState) {
     }
 }
 
-// The 24 x 24 line 339 needs the thorough judge for much of its search; the
-// packed grids need the number flow.
+// The 24 x 24 line 339 needs LinkSat for much of its search; the packed
+// grids need DegreeFlow.
 INSTANTIATE_TEST_SUITE_P(Sequences, KeptStateTest,
                          ::testing::Values(SequenceCase{"HardSearchThenSmallOnes",
                                                         {{"coelho-24x24-200.txt", 339},
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Sequences, KeptStateTest,
                                                          {"ordinary-07x07.txt", 3},
                                                          {"first-collection.txt", 4},
                                                          {"ordinary-25x25.txt", 5}}},
-                                           SequenceCase{"NumberFlowThenThoroughJudge",
+                                           SequenceCase{"DegreeFlowThenLinkSat",
                                                         {{"packed", 11, 10},
                                                          {"coelho-16x16-100.txt", 354},
                                                          {"packed", 12, 7},

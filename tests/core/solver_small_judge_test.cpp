@@ -1,5 +1,5 @@
-// The small judge of the feasibility check (SmallJudge) on its own, against
-// the thorough judge on every graph it takes.
+// The feasibility check's SmallJudge on its own, against LinkSat on every
+// graph it takes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,11 +14,11 @@
 namespace ketta {
 namespace {
 
-// The small judge keeps nothing from one question to the next, so it is
+// SmallJudge keeps nothing from one question to the next, so it is
 // asked in any order: the search's tightening, fresh starts, and bounds
 // looser than the last question's. On every graph it takes (crossings and
-// dead ends of its budget included) it must answer as the thorough judge
-// does, and its solutions must hold.
+// dead ends of its budget included) it must answer as LinkSat does, and
+// its solutions must hold.
 TEST(SmallJudgeTest, AgreesWithLinkSat) {
     Random random(11);
     int yes = 0, no = 0, large = 0, withCrossings = 0;

@@ -1,8 +1,8 @@
-// The mended solutions of the feasibility check: a yes from WitnessRepair is
-// a yes for the question, so every mended solution must be a whole solution
-// within the bounds, and a refused mend must leave the solution as it was.
-// Small grids, all of whose solutions are known by trying every link count,
-// are mended towards every other count of every pair.
+// The repaired solutions of the feasibility check: a yes from WitnessRepair
+// is a yes for the question, so every repaired solution must be a whole
+// solution within the bounds, and a refused repair must leave the solution
+// as it was. Small grids, all of whose solutions are known by trying every
+// link count, are repaired towards every other count of every pair.
 #include "solver/feasibility/witness_repair.h"
 
 #include <gtest/gtest.h>
@@ -112,18 +112,18 @@ bool within(const PairBounds& bounds, const std::vector<std::int8_t>& links) {
 struct GridCase {
     const char* name;
     std::vector<std::string> rows;
-    int mends;  // mends that succeed, over every solution, pair, count and bound
+    int repairs;  // repairs that succeed, over every solution, pair, count and bound
 };
 
 class WitnessRepairTest : public ::testing::TestWithParam<GridCase> {};
 
-TEST_P(WitnessRepairTest, MendsOnlyIntoSolutionsWithinTheBounds) {
+TEST_P(WitnessRepairTest, RepairsOnlyIntoSolutionsWithinTheBounds) {
     const PairGraph graph = graphOf(GetParam().rows);
     const std::vector<std::vector<std::int8_t>> solutions = allSolutions(graph);
     ASSERT_FALSE(solutions.empty());
     WitnessRepair repair;
     repair.prepare(graph);
-    int mends = 0;
+    int repairs = 0;
     for (const std::vector<std::int8_t>& solution : solutions)
         for (size_t p = 0; p < graph.pairs.size(); ++p)
             for (int count = 0; count <= 2; ++count) {
@@ -134,18 +134,18 @@ TEST_P(WitnessRepairTest, MendsOnlyIntoSolutionsWithinTheBounds) {
                     bounds.open(graph.pairs.size());
                     (exclusion ? bounds.most : bounds.least)[p] = static_cast<std::int8_t>(count);
                     if (within(bounds, solution)) continue;
-                    std::vector<std::int8_t> mended = solution;
+                    std::vector<std::int8_t> repaired = solution;
                     SCOPED_TRACE("pair " + std::to_string(p) + " count " + std::to_string(count));
-                    if (repair.repair(bounds, mended)) {
-                        ++mends;
-                        EXPECT_TRUE(solves(graph, mended));
-                        EXPECT_TRUE(within(bounds, mended));
+                    if (repair.repair(bounds, repaired)) {
+                        ++repairs;
+                        EXPECT_TRUE(solves(graph, repaired));
+                        EXPECT_TRUE(within(bounds, repaired));
                     } else {
-                        EXPECT_EQ(mended, solution);
+                        EXPECT_EQ(repaired, solution);
                     }
                 }
             }
-    EXPECT_EQ(mends, GetParam().mends);
+    EXPECT_EQ(repairs, GetParam().repairs);
 }
 
 // Ring: the links move around the square, both ways, from both solutions.

@@ -1,9 +1,9 @@
 // How many solutions a puzzle has, up to a cap: two is enough to tell a
-// puzzle with one solution from one with several. The count comes from the
-// exact link solver that also judges the search's positions: it finds a
-// solution, rules that one out, and asks again, so a second solution is never
-// missed. A budget of the solver's contradictions and the user's cancel can
-// end a count early; such a count says it is undecided instead of guessing.
+// puzzle with one solution from one with several. The count comes from
+// LinkSat, which also judges the search's positions: it finds a solution,
+// rules that one out, and asks again, so a second solution is never missed.
+// A budget of LinkSat's contradictions and the user's cancel can end a count
+// early; such a count says it is undecided instead of guessing.
 #pragma once
 
 #include <cstdint>
@@ -21,7 +21,7 @@ namespace ketta {
 struct CountResult {
     int solutions = 0;    // found, at most the cap
     bool decided = true;  // false: the budget or a cancel ended the count first
-    long conflicts = 0;   // contradictions the solver met on the way
+    long conflicts = 0;   // contradictions LinkSat met on the way
     bool unique() const { return decided && solutions == 1; }
 };
 

@@ -1,11 +1,11 @@
-// A quick first judge of whether a position of the search can still be
-// completed, for the feasibility check. Every pair has a range of possible
+// The bounds judge of the feasibility check: a quick first answer to whether
+// a position of the search can still be completed. Every pair has a range of possible
 // link counts, narrowed by each node's number, by crossings, and by the need
 // to join all nodes into one group (a pair whose removal would split the
 // possible links must be used; a link that would close off a finished group
 // is impossible). When narrowing stalls it splits a range and tries both
 // halves, within a budget of positions; most questions are settled long
-// before that, the rest go to the slower, thorough judge.
+// before that, the rest go to the slower LinkSat.
 #pragma once
 
 #include <cstdint>

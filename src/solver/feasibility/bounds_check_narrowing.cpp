@@ -1,4 +1,4 @@
-// The quick judge's narrowing: what node numbers, crossings and joining
+// BoundsCheck's narrowing: what node numbers, crossings and joining
 // leave of each pair's range of links, until nothing changes.
 #include <algorithm>
 #include <cstdint>

@@ -11,7 +11,7 @@ namespace {
 
 constexpr const FeasibilityTuning& kTuning = kFeasibilityTuning;
 
-// The depth of a quick judge started at the search's first position: no
+// The depth of a BoundsCheck started at the search's first position: no
 // restore goes back to or above it.
 constexpr int kFromStart = std::numeric_limits<int>::min();
 
@@ -48,11 +48,11 @@ void FeasibilityCheck::prepare(const PuzzleState& state, const SolverState& solv
     linkSat_.forget();
     droppedPositions_ = 0;
     flowAsked_ = 0;
-    budget_ = solver.knobs.quickJudgeBudget;
+    budget_ = solver.knobs.judgeBudget;
     lead_ = budget_ <= 0               ? Lead::LinkSat
             : SmallJudge::fits(graph_) ? Lead::SmallJudge
                                        : Lead::BoundsCheck;
-    // The quick judge's first position is the search's own, reached in bulk.
+    // BoundsCheck's first position is the search's own, reached in bulk.
     if (lead_ == Lead::BoundsCheck) {
         boundsCheck_.get([this](BoundsCheck& judge) { startBoundsCheck(judge); });
         boundsCheckFrom_ = kFromStart;
@@ -125,17 +125,18 @@ bool FeasibilityCheck::boundsEmpty() const {
                      static_cast<int>(graph_.pairs.size()));
 }
 
-// Before the first question: a search whose first position the quick judge
+// Before the first question: a search whose first position BoundsCheck
 // leaves this open is a dense one, where it mostly gives up on the first
-// question and its work is lost; the thorough judge takes it from the start.
+// question and its work is lost; LinkSat takes it from the start.
 bool FeasibilityCheck::startsDense() const {
     return lead_ == Lead::BoundsCheck &&
            boundsCheck_.judge().undecidedPairs() >= kTuning.denseUndecidedPairs;
 }
 
-// 3. On a small graph, until it first gives up in a search: then the quick
-// judge takes this question and the later ones (1 % of the instructions of
-// the 15 x 15 set, against asking the small one first every time).
+// 3. On a small graph, until it first gives up in a search: then
+// BoundsCheck takes this question and the later ones (1 % of the
+// instructions of the 15 x 15 set, against asking SmallJudge first every
+// time).
 JudgeAnswer FeasibilityCheck::askSmallJudge() {
     SmallJudge& judge = smallJudge_.get([this](SmallJudge& j) { j.prepare(graph_); });
     const JudgeAnswer answer = judge.solvable(bounds_, budget_);
@@ -162,8 +163,8 @@ void FeasibilityCheck::startBoundsCheck(BoundsCheck& judge) {
 
 // 5. Most trials leave the witness on one pair only, and a short ring of
 // changes around that pair often gives a solution with the trial's links.
-// It comes after the quick judge where that one is asked: the quick judge's
-// answers shape what it keeps for the next questions.
+// It comes after BoundsCheck where that one is asked: BoundsCheck's answers
+// shape what it keeps for the next questions.
 JudgeAnswer FeasibilityCheck::askRepair() {
     WitnessRepair& repair = repair_.get([this](WitnessRepair& r) { r.prepare(graph_); });
     if (!repair.repair(bounds_, witness_)) return JudgeAnswer::Unknown;
@@ -171,11 +172,11 @@ JudgeAnswer FeasibilityCheck::askRepair() {
     return JudgeAnswer::Solvable;
 }
 
-// 6. The flow costs more than most quick answers but far less than a
-// thorough one, and it settles what the thorough judge finds hardest:
-// numbers that cannot be met for reasons spread over the whole grid. Where
-// crossings decide, it says no only where the thorough judge would have
-// found that quickly: it is asked on grids with few crossings, and there,
+// 6. DegreeFlow costs more than most answers of BoundsCheck but far less
+// than one of LinkSat, and it settles what LinkSat finds hardest: numbers
+// that cannot be met for reasons spread over the whole grid. Where
+// crossings decide, it says no only where LinkSat would have found that
+// quickly: it is asked on grids with few crossings, and there,
 // after a trial run, only while it answers often enough.
 bool FeasibilityCheck::flowPays() const {
     return graph_.crossings.size() * kTuning.pairsPerFlowCrossing <= graph_.pairs.size() &&
@@ -194,7 +195,7 @@ JudgeAnswer FeasibilityCheck::askFlow() {
 // 7. Whatever is left. Once a question has needed it, the puzzle is a hard
 // one, and what it has learnt makes it the better judge for the rest.
 JudgeAnswer FeasibilityCheck::askLinkSat() {
-    ++stats_.thorough;
+    ++stats_.linkSatCalls;
     LinkSat& sat = linkSat_.get([this](LinkSat& s) {
         s.build(graph_);
         CandidateOrder(graph_, *solver_, order_);
@@ -242,7 +243,7 @@ void FeasibilityCheck::exclude(const PuzzleState& state, int a, int b, int count
     const auto most = static_cast<std::int8_t>(placedOn(state, p) + count - 1);
     exclusions_.push_back({p, most});
     bounds_.most[p] = std::min(bounds_.most[p], most);
-    // The quick judge takes the exclusion in with the next question it is
+    // BoundsCheck takes the exclusion in with the next question it is
     // asked, together with the next option's links, at the same place on its
     // trail: narrowing for it here would cost as much, and would be wasted
     // whenever the witness answers that question.
@@ -273,9 +274,9 @@ FeasibilityStats FeasibilityCheck::stats() const {
         out.decisions = sat.decisions;
         out.walks = sat.walks;
     }
-    out.quickPositions = droppedPositions_;
-    if (boundsCheck_.built()) out.quickPositions += boundsCheck_.judge().positionsSearched();
-    if (smallJudge_.built()) out.quickPositions += smallJudge_.judge().positionsSearched();
+    out.budgetedPositions = droppedPositions_;
+    if (boundsCheck_.built()) out.budgetedPositions += boundsCheck_.judge().positionsSearched();
+    if (smallJudge_.built()) out.budgetedPositions += smallJudge_.judge().positionsSearched();
     return out;
 }
 

@@ -13,16 +13,16 @@
 //  1. the last solution found (the witness): while it keeps to the bounds,
 //     the answer is yes without any work;
 //  2. bounds that an exclusion leaves empty: no, without any judge;
-//  3. on small graphs, a judge that needs no setup (SmallJudge);
-//  4. the quick judge (BoundsCheck), which settles most questions within a
+//  3. on small graphs, SmallJudge, a judge that needs no setup;
+//  4. BoundsCheck, the bounds judge that settles most questions within a
 //     small budget;
-//  5. a few changes to the witness (WitnessRepair), which often give the
+//  5. WitnessRepair, a few changes to the witness, which often give the
 //     yes when a trial is off it on a pair or two;
-//  6. on grids with few crossings, a flow over the numbers alone
-//     (DegreeFlow), which says no where the numbers cannot all be met;
-//  7. the thorough judge (LinkSat), which always answers and keeps what it
-//     learns for the whole search; once it has been needed, it takes every
-//     later question in place of the small and quick judges.
+//  6. on grids with few crossings, DegreeFlow, a flow over the numbers
+//     alone, which says no where the numbers cannot all be met;
+//  7. LinkSat, the exact link solver, which always answers and keeps what
+//     it learns for the whole search; once it has been needed, it takes
+//     every later question in place of SmallJudge and BoundsCheck.
 // Each stage has a gate that says whether it is worth asking, and each
 // judge is set up the first time its stage is asked.
 #pragma once
@@ -75,9 +75,9 @@ class FeasibilityCheck {
 
   private:
     // Which judge takes a question first, when the witness does not answer:
-    // the small one on small graphs, the quick one elsewhere, the thorough
-    // one where the quick one is known to lose (see startsDense) and once a
-    // question has needed it.
+    // SmallJudge on small graphs, BoundsCheck elsewhere, LinkSat where
+    // BoundsCheck is known to lose (see startsDense) and once a question has
+    // needed it.
     enum class Lead { SmallJudge, BoundsCheck, LinkSat };
 
     void readPlaced(const PuzzleState& state);
@@ -99,7 +99,7 @@ class FeasibilityCheck {
     JudgeAnswer askFlow();
     JudgeAnswer askLinkSat();
 
-    // The quick judge follows the search's snapshots while it may still be
+    // BoundsCheck follows the search's snapshots while it may still be
     // asked.
     bool boundsCheckFollows() const { return boundsCheck_.built() && !linkSat_.built(); }
     void startBoundsCheck(BoundsCheck& judge);
@@ -119,15 +119,15 @@ class FeasibilityCheck {
     bool hasWitness_ = false;
 
     Lead lead_ = Lead::BoundsCheck;
-    long budget_ = 0;  // positions per question for the small and quick judges
+    long budget_ = 0;  // positions per question for SmallJudge and BoundsCheck
     OnDemand<SmallJudge> smallJudge_;
     // Started at the search's first position, or on a small graph from the
-    // question the small judge first gave up on: that one is dropped when the
+    // question SmallJudge first gave up on: that one is dropped when the
     // search goes back to or above the depth it started at, and started again
     // from the next question that needs it.
     OnDemand<BoundsCheck> boundsCheck_;
     int boundsCheckFrom_ = 0;    // the depth whose restore drops it
-    long droppedPositions_ = 0;  // of the quick judges dropped in this search
+    long droppedPositions_ = 0;  // of every BoundsCheck dropped in this search
     OnDemand<WitnessRepair> repair_;
     OnDemand<DegreeFlow> flow_;
     long flowAsked_ = 0;

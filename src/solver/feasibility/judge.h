@@ -1,10 +1,9 @@
 // The question every stage of the feasibility check answers, and its answer:
 // bounds on the link count of every pair of the pair graph, least[p] to
-// most[p] links on pair p. The small judge (SmallJudge), the quick judge
-// (BoundsCheck) and the thorough one (LinkSat) all answer whether the puzzle
-// has a valid solution within them; the mend (WitnessRepair) and the number
-// flow (DegreeFlow) answer only yes or only no, from the same bounds. So
-// the check hands a question from one stage to the next unchanged.
+// most[p] links on pair p. SmallJudge, BoundsCheck and LinkSat all answer
+// whether the puzzle has a valid solution within them; WitnessRepair and
+// DegreeFlow answer only yes or only no, from the same bounds. So the check
+// hands a question from one stage to the next unchanged.
 #pragma once
 
 #include <cstddef>

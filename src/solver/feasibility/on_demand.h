@@ -1,6 +1,6 @@
 // A judge of the feasibility check that is set up only when a search first
-// needs it: most searches never reach the thorough judge, the mend or the
-// flow, and their setup would cost more than the whole search. The judge's
+// needs it: most searches never reach LinkSat, WitnessRepair or DegreeFlow,
+// and their setup would cost more than the whole search. The judge's
 // storage outlives the search, so that setting it up again for the next one
 // reuses it; whether it is set up for this search is the holder's to say.
 #pragma once

@@ -1,5 +1,5 @@
-// A judge for the feasibility check on small pair graphs, where the quick
-// judge's setup and narrowing from scratch cost more than the whole search of
+// A judge for the feasibility check on small pair graphs, where BoundsCheck's
+// setup and narrowing from scratch cost more than the whole search of
 // a 7 x 7 puzzle: it goes through the open pairs in their order with no setup
 // beyond a copy of the graph into fixed arrays, giving each pair every link
 // count its two nodes still allow (the last open pair of a node takes what

@@ -1,7 +1,7 @@
 // Every tuning number of the feasibility check and its judges, in one table:
 // what each one trades and the figures that chose it. None of them changes
-// an answer, only which judge gives it and how much work that takes; the
-// thorough judge's also decide which solution it finds, and with it the
+// an answer, only which judge gives it and how much work that takes;
+// LinkSat's also decide which solution it finds, and with it the
 // first solution the search is given and the puzzles the generator keeps.
 // Measured with `valgrind --tool=callgrind` instruction counts (the wall
 // times of the shared machines vary by a third), mostly on lines 301 to 360
@@ -15,74 +15,75 @@ namespace ketta {
 struct FeasibilityTuning {
     // --- Which judge takes a question ---
 
-    // Positions the small judge and the quick judge (BoundsCheck) may look
-    // at for one question before they give up on it: a larger budget settles
-    // more questions without the thorough judge's setup, and loses more work
-    // on the ones it gives up on after all. Most questions are settled long
-    // before 200; no figures of other budgets were kept. The search reads
-    // it from SolverState::knobs.quickJudgeBudget (its default is this
-    // number), which tests lower to drive the judges' hand-on.
-    long quickJudgePositions = 200;
+    // Positions SmallJudge and BoundsCheck may look at for one question
+    // before they give up on it: a larger budget settles more questions
+    // without LinkSat's setup, and loses more work on the ones it gives up
+    // on after all. Most questions are settled long before 200; no figures
+    // of other budgets were kept. The search reads it from
+    // SolverState::knobs.judgeBudget (its default is this number), which
+    // tests lower to drive the judges' hand-on.
+    long judgePositions = 200;
 
-    // The small judge goes first on a pair graph of at most this many pairs
-    // (7 x 7 and 10 x 10 puzzles, most 15 x 15 ones), where the quick
-    // judge's setup and first narrowing (about 6,700 instructions a search
-    // on ordinary 7 x 7 puzzles, where a whole solve takes about 40,000 and
-    // the small judge's first answer 2,600) cost more than the search. It
-    // took 12 % of the instructions of the 7 x 7 set, 4 % of the 10 x 10
-    // one and 3 % of the 15 x 15 one. At most 64: the small judge keeps a
-    // pair set in one word.
+    // SmallJudge goes first on a pair graph of at most this many pairs
+    // (7 x 7 and 10 x 10 puzzles, most 15 x 15 ones), where BoundsCheck's
+    // setup and first narrowing (about 6,700 instructions a search on
+    // ordinary 7 x 7 puzzles, where a whole solve takes about 40,000 and
+    // SmallJudge's first answer 2,600) cost more than the search. It took
+    // 12 % of the instructions of the 7 x 7 set, 4 % of the 10 x 10 one and
+    // 3 % of the 15 x 15 one. At most 64: SmallJudge keeps a pair set in one
+    // word.
     int smallJudgeMostPairs = 64;
 
-    // A search whose first position the quick judge leaves with this many
-    // undecided pairs or more is a dense one, beyond what that judge settles
-    // in its budget: on the dense 24 x 24 set it gave up on the first
-    // question of 66 of the 95 such searches and settled only 5 alone, so
-    // such a search goes to the thorough judge from the start. That saves
-    // lines 301 to 360 a tenth of their instructions but only a few
-    // hundredths of their time (the thorough judge's work runs slower per
-    // instruction). Below 260 the quick judge settles too many searches
+    // A search whose first position BoundsCheck leaves with this many
+    // undecided pairs or more is a dense one, beyond what BoundsCheck
+    // settles in its budget: on the dense 24 x 24 set it gave up on the
+    // first question of 66 of the 95 such searches and settled only 5 alone,
+    // so such a search goes to LinkSat from the start. That saves lines 301
+    // to 360 a tenth of their instructions but only a few hundredths of
+    // their time (LinkSat's work runs slower per instruction). Below 260
+    // BoundsCheck settles too many searches
     // alone to be left out (a third of those from 200 to 259); the 16 x 16
     // set and ordinary puzzles up to 25 x 25 start with fewer than 180.
     int denseUndecidedPairs = 260;
 
-    // From this many pairs on, the quick judge's joining walk and its look
+    // From this many pairs on, BoundsCheck's joining walk and its look
     // for groups it must keep open take the pairs eight at a time, passing
     // over settled ones; below it, looking at each one costs less. With the
     // rest of those changes it took a tenth of the instructions of the dense
     // 16 x 16 set.
     int boundsCheckWordPairs = 64;
 
-    // --- Mending the last solution (WitnessRepair) ---
+    // --- Repairing the last solution (WitnessRepair) ---
 
-    // Pairs off the bounds a mend takes on, and rings of changes it looks
-    // for. A trial is off the last solution on one pair almost always, and
-    // a ring answers about half the questions the thorough judge used to
+    // Pairs off the bounds WitnessRepair takes on, and rings of changes it
+    // looks for. A trial is off the last solution on one pair almost always,
+    // and a ring answers about half the questions LinkSat used to
     // answer yes (136 of about 220 on lines 301 to 360): 6 % of that set's
     // instructions, packed 15 x 15 and 20 x 20 grids in under half the time.
     // Past a few rings the judges are the better bet: trying other rings
-    // where the shortest splits the solution mended 181 questions instead
-    // of 126, but raised the thorough judge's conflicts by 1.5 % and the
+    // where the shortest splits the solution repaired 181 questions instead
+    // of 126, but raised LinkSat's conflicts by 1.5 % and the
     // set's instructions by 6 % (what it learns while finding a solution is
     // what the later no's need).
     int repairMostOff = 4;
     int repairMostRings = 8;
 
-    // --- The number flow (DegreeFlow) ---
+    // --- The flow over the numbers (DegreeFlow) ---
 
-    // The flow is asked only on grids with at most one crossing for this
+    // DegreeFlow is asked only on grids with at most one crossing for this
     // many pairs (packed grids have none): where crossings decide, its no's
-    // come where the thorough judge finds them quickly anyway. On packed
+    // come where LinkSat finds them quickly anyway. On packed
     // grids it took a 20 x 20 set from two puzzles past 5 s each to 1 s for
     // all twenty.
     std::size_t pairsPerFlowCrossing = 8;
-    // After a trial run of this many questions, the flow is asked only while
-    // at least one question in flowPaysOneIn is answered by it: it costs more
-    // than most quick answers, far less than a thorough one.
+    // After a trial run of this many questions, DegreeFlow is asked only
+    // while at least one question in flowPaysOneIn is answered by it: it
+    // costs more than most answers of BoundsCheck, far less than one of
+    // LinkSat.
     long flowTrialQuestions = 32;
     long flowPaysOneIn = 16;
 
-    // --- The thorough judge (LinkSat) ---
+    // --- LinkSat ---
 
     // Conflicts of a question during which decisions follow the search's own
     // order (head node, first open pair), so that its solutions tend to be

@@ -124,7 +124,7 @@ bool WitnessRepair::openable(int pair) const {
 
 // Moves one link end away from (or to) the start, which has too many (too
 // few): the shortest walk from it whose steps take a link and add one in
-// turn, up to a node that has too few (too many) for the last step to mend.
+// turn, up to a node that has too few (too many) for the last step to even out.
 // Every node passed keeps its count.
 bool WitnessRepair::balance(int start, const PairBounds& bounds) {
     const int firstStep = excess_[start] > 0 ? -1 : 1;

@@ -1,9 +1,9 @@
-// Mends a known solution so that it keeps to new bounds, for the feasibility
+// Repairs a known solution so that it keeps to new bounds, for the feasibility
 // check. A trial of the search usually differs from the last solution found
 // on one pair only; moving link ends along a short ring of pairs around the
 // trial's pair (one more, one fewer, one more...) often gives another
 // solution with the trial's links, found in a few steps where a judge would
-// search the whole puzzle again. A mended solution is checked as a whole
+// search the whole puzzle again. A repaired solution is checked as a whole
 // (numbers, bounds, crossings, one group), so a yes from it is exact; when no
 // short ring does, the question goes to the judges as before.
 #pragma once
@@ -39,7 +39,7 @@ class WitnessRepair {
     std::vector<int> crossStart_, crossing_;  // per pair, the pairs it crosses
     std::vector<int> edgeFrom_, edgeTo_;      // scratch space of prepare
 
-    // The solution being mended, and per node its link ends above its number.
+    // The solution being repaired, and per node its link ends above its number.
     std::vector<std::int8_t> links_;
     std::vector<int> excess_;
     std::vector<int> changed_;  // pairs whose links differ from the solution's

@@ -1,16 +1,20 @@
 // The pictures drawn in code, the message box's and the toolbar's, pinned
-// pixel for pixel at both screen densities: a change to how they are drawn
-// must leave every pixel where it was. The expected values are hashes of the
-// pixels as Qt's raster painter draws them here; a picture that comes out
-// different is saved beside the temporary files so it can be looked at.
+// pixel for pixel at both screen densities against reference pictures in
+// tests/gui/pictures/: a change to how they are drawn must leave every pixel
+// where it was. A pixel may differ by a few levels, the rounding by which
+// the raster painter's blending can differ from one processor to another;
+// a stroke moved by a tenth of a unit changes its edge pixels by far more.
+// A picture that comes out different is saved beside the temporary files
+// with a copy that shows where it differs. After a change meant to redraw
+// them, look at the saved pictures, then write new references with
+//     KETTA_UPDATE_PICTURES=1 build/bin/ketta_gui_tests --gtest_filter='*Drawing*'
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
-#include <cstdint>
-#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "commands/toolbar_icons.h"
@@ -21,39 +25,62 @@
 namespace ketta {
 namespace {
 
-// FNV-1a over the premultiplied pixels, row by row, so padding never counts.
-std::string pixelHash(const QPixmap& picture) {
-    const QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    std::uint64_t hash = 14695981039346656037ull;
-    for (int y = 0; y < image.height(); ++y) {
-        const uchar* line = image.constScanLine(y);
-        for (int i = 0; i < image.width() * 4; ++i) {
-            hash ^= line[i];
-            hash *= 1099511628211ull;
-        }
-    }
-    char text[17];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
-    return text;
+// The largest difference of one colour or alpha level between a picture and
+// its reference that still counts as the same pixel.
+constexpr int kRoundingLevels = 6;
+
+QString referenceFile(const std::string& name) {
+    return QString::fromStdString(std::string(KETTA_SOURCE_DIR) + "/tests/gui/pictures/" + name +
+                                  ".png");
 }
 
-// Checks a picture's pixels; one drawn differently is kept as a PNG file for
-// a look.
-void expectPixels(const QPixmap& picture, const std::string& name, const char* expected) {
-    const std::string hash = pixelHash(picture);
-    if (hash == expected) return;
-    const QString file =
-        QDir::temp().filePath(QString::fromStdString("kettavolo_" + name + ".png"));
-    picture.save(file);
-    ADD_FAILURE() << name << " drawn differently: " << hash << " instead of " << expected
-                  << ", saved as " << file.toStdString();
+QString keptFile(const std::string& name) {
+    return QDir::temp().filePath(QString::fromStdString("kettavolo_" + name + ".png"));
+}
+
+int levelDifference(QRgb a, QRgb b) {
+    int most = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const int d =
+            std::abs(static_cast<int>((a >> shift) & 0xff) - static_cast<int>((b >> shift) & 0xff));
+        most = std::max(most, d);
+    }
+    return most;
+}
+
+// Checks a picture's pixels against its reference; one drawn differently is
+// kept as a PNG file for a look, with a copy marking the pixels that differ.
+void expectPixels(const QPixmap& picture, const std::string& name) {
+    const QImage drawn = picture.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QString reference = referenceFile(name);
+    if (std::getenv("KETTA_UPDATE_PICTURES") != nullptr) {
+        ASSERT_TRUE(drawn.save(reference)) << reference.toStdString();
+        return;
+    }
+    const QImage expected = QImage(reference).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    ASSERT_FALSE(expected.isNull()) << "no reference picture " << reference.toStdString();
+    ASSERT_EQ(drawn.size(), expected.size()) << name;
+    QImage marks(drawn.size(), QImage::Format_ARGB32);
+    marks.fill(Qt::white);
+    int differing = 0, worst = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) {
+            const int d = levelDifference(drawn.pixel(x, y), expected.pixel(x, y));
+            worst = std::max(worst, d);
+            if (d <= kRoundingLevels) continue;
+            ++differing;
+            marks.setPixel(x, y, qRgb(255, 0, 0));
+        }
+    if (differing == 0) return;
+    drawn.save(keptFile(name));
+    marks.save(keptFile(name + "_differs"));
+    ADD_FAILURE() << name << " drawn differently: " << differing << " pixels off by up to " << worst
+                  << " levels; saved as " << keptFile(name).toStdString();
 }
 
 struct MsgPictureRow {
     const char* name;
     int place;
-    const char* at1x;
-    const char* at2x;
 };
 
 void PrintTo(const MsgPictureRow& row, std::ostream* out) {
@@ -65,34 +92,25 @@ class MsgPictureDrawingTest : public ::testing::TestWithParam<MsgPictureRow> {};
 TEST_P(MsgPictureDrawingTest, SamePixelsAtBothDensities) {
     const MsgPictureRow& row = GetParam();
     const std::string name = std::string("msg_") + row.name;
-    expectPixels(MsgPicture(row.place, 1.0), name + "_1x", row.at1x);
-    expectPixels(MsgPicture(row.place, 2.0), name + "_2x", row.at2x);
+    expectPixels(MsgPicture(row.place, 1.0), name + "_1x");
+    expectPixels(MsgPicture(row.place, 2.0), name + "_2x");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Places, MsgPictureDrawingTest,
-    ::testing::Values(
-        MsgPictureRow{"Question", PicQuestion, "808245f354ee677c", "f5ff20da9a58da72"},
-        MsgPictureRow{"Exclamation", PicExclamation, "47b25dcd82594d59", "67f72debc1631840"},
-        MsgPictureRow{"Information", PicInformation, "ffe0f7a9b5bcd34c", "1d0b027bc6c3b579"},
-        MsgPictureRow{"Error", PicError, "52488e9afd8fa443", "057e873d71af98bd"},
-        MsgPictureRow{"Critical", PicCritical, "05010360626ce84a", "bb3cfac0184fce0b"},
-        MsgPictureRow{"Happy", PicHappy, "2281c542bd6fff5b", "27af93b0b344b545"},
-        MsgPictureRow{"Trash", PicTrash, "64278dd8fa273499", "4b8a2951b359877c"},
-        MsgPictureRow{"Print", PicPrint, "0e18b0d8cc0b5a4b", "ff58eb348d2b280c"},
-        MsgPictureRow{"LightOn", PicLightOn, "3d6906558904b8cd", "5c7d0ea659e2afe4"},
-        MsgPictureRow{"Exit", PicExit, "1dc848c9206f2617", "87082eb6b71b55f9"},
-        MsgPictureRow{"Save", PicSave, "3294783ff122548e", "9cfde32e54865ff0"},
-        MsgPictureRow{"Open", PicOpen, "49c5820fb76de8a9", "fcee9fcb5b442349"}),
+    ::testing::Values(MsgPictureRow{"Question", PicQuestion},
+                      MsgPictureRow{"Exclamation", PicExclamation},
+                      MsgPictureRow{"Information", PicInformation},
+                      MsgPictureRow{"Error", PicError}, MsgPictureRow{"Critical", PicCritical},
+                      MsgPictureRow{"Happy", PicHappy}, MsgPictureRow{"Trash", PicTrash},
+                      MsgPictureRow{"Print", PicPrint}, MsgPictureRow{"LightOn", PicLightOn},
+                      MsgPictureRow{"Exit", PicExit}, MsgPictureRow{"Save", PicSave},
+                      MsgPictureRow{"Open", PicOpen}),
     testing::RowName());
 
 // A toolbar icon holds a 22 and a 44 pixel picture, each enabled and greyed.
 struct ToolbarIconRow {
     const char* name;
-    const char* normal1x;
-    const char* disabled1x;
-    const char* normal2x;
-    const char* disabled2x;
 };
 
 void PrintTo(const ToolbarIconRow& row, std::ostream* out) {
@@ -105,48 +123,27 @@ TEST_P(ToolbarIconDrawingTest, SamePixelsAtBothDensitiesEnabledAndGreyed) {
     const ToolbarIconRow& row = GetParam();
     const QIcon icon = toolbarIcon(row.name);
     const std::string name = std::string("toolbar_") + row.name;
-    const auto check = [&](int side, QIcon::Mode mode, const char* suffix, const char* expected) {
+    const auto check = [&](int side, QIcon::Mode mode, const char* suffix) {
         const QPixmap picture = icon.pixmap(QSize(side, side), mode);
         ASSERT_EQ(picture.size(), QSize(side, side)) << suffix;
-        expectPixels(picture, name + suffix, expected);
+        expectPixels(picture, name + suffix);
     };
-    check(22, QIcon::Normal, "_1x", row.normal1x);
-    check(22, QIcon::Disabled, "_1x_disabled", row.disabled1x);
-    check(44, QIcon::Normal, "_2x", row.normal2x);
-    check(44, QIcon::Disabled, "_2x_disabled", row.disabled2x);
+    check(22, QIcon::Normal, "_1x");
+    check(22, QIcon::Disabled, "_1x_disabled");
+    check(44, QIcon::Normal, "_2x");
+    check(44, QIcon::Disabled, "_2x_disabled");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Icons, ToolbarIconDrawingTest,
-    ::testing::Values(ToolbarIconRow{"previous", "4674ba5eeb23229c", "3229be30f1c44b00",
-                                     "c404a5f0bff745dd", "72ef31c737bf54d3"},
-                      ToolbarIconRow{"random", "541c43cac8618eb0", "d423ff19d6aad25b",
-                                     "badbfa9879fa6a77", "03de21fe7568a677"},
-                      ToolbarIconRow{"next", "cde8d0703bf6173a", "0135241ff96e1c86",
-                                     "afe75071e4fa2c32", "f6db24941750605d"},
-                      ToolbarIconRow{"load", "8b02276e83e943ca", "00ffc00ca726666e",
-                                     "3a4ca2c876f8d938", "70cd9911cfb42e57"},
-                      ToolbarIconRow{"save", "822899eadddc51e9", "968cab0954ffa803",
-                                     "7088ceba7c3cb12d", "8ca689b3a4cf327f"},
-                      ToolbarIconRow{"edit", "e3d7c955991faf5d", "345539085e8401ff",
-                                     "6fce05b82d6504d0", "3a6ed44453ff9e8d"},
-                      ToolbarIconRow{"new", "5c6270adc82bcf37", "ae955fb70f1973f1",
-                                     "8299c4ef98af50ea", "87e3d15576d9838a"},
-                      ToolbarIconRow{"verify", "df260bf40e8b7bad", "f1a2653ecb2a8a27",
-                                     "929a8f142302490d", "fbd021b8b900c388"},
-                      ToolbarIconRow{"viewsolution", "c6145b3c0d9873a6", "64e5239693409471",
-                                     "099e90386734d072", "aee1af5a84ca7d0b"},
-                      ToolbarIconRow{"zoomout", "d03002bbbf8d09b1", "330ecc31095043e7",
-                                     "8615c2351e7492f6", "c792303d64ad9d92"},
-                      ToolbarIconRow{"zoomin", "9cd5dbb2f8ef9ffe", "7a12e338a177f728",
-                                     "9f981cb6bec711ad", "9bda725f30b5fcaf"},
-                      ToolbarIconRow{"zoomreset", "286acde1b7a9c74f", "32aeafb405e10627",
-                                     "3fa46dcd8278eecc", "4f0f1cd08000f064"},
-                      ToolbarIconRow{"undo", "900ffaada1edde8b", "db20e267febcc471",
-                                     "2e9e99d28b344d8b", "3ea75d6e90e2b0f3"},
-                      ToolbarIconRow{"cancel", "158ac3eb93005787", "5bdced7bc04088da",
-                                     "59fadf55a2ce5659", "f7b3782119f5f443"}),
-    testing::RowName());
+INSTANTIATE_TEST_SUITE_P(Icons, ToolbarIconDrawingTest,
+                         ::testing::Values(ToolbarIconRow{"previous"}, ToolbarIconRow{"random"},
+                                           ToolbarIconRow{"next"}, ToolbarIconRow{"load"},
+                                           ToolbarIconRow{"save"}, ToolbarIconRow{"edit"},
+                                           ToolbarIconRow{"new"}, ToolbarIconRow{"verify"},
+                                           ToolbarIconRow{"viewsolution"},
+                                           ToolbarIconRow{"zoomout"}, ToolbarIconRow{"zoomin"},
+                                           ToolbarIconRow{"zoomreset"}, ToolbarIconRow{"undo"},
+                                           ToolbarIconRow{"cancel"}),
+                         testing::RowName());
 
 }  // namespace
 }  // namespace ketta

@@ -4,23 +4,6 @@
 
 namespace ketta {
 
-namespace {
-
-// A move to the first point and a line to each next one: the same elements
-// a path written out by hand has, so the pixels come out the same.
-QPainterPath pathThrough(const QPolygonF& points) {
-    QPainterPath path;
-    for (int i = 0; i < points.size(); ++i) {
-        if (i == 0)
-            path.moveTo(points[i]);
-        else
-            path.lineTo(points[i]);
-    }
-    return path;
-}
-
-}  // namespace
-
 QPixmap drawnPicture(int side, qreal units, qreal devicePixelRatio, qreal opacity,
                      const PictureStrokes& draw) {
     const int pixels = static_cast<int>(std::ceil(side * devicePixelRatio));
@@ -49,14 +32,23 @@ void setInk(QPainter& p, const QPen& pen, const QBrush& brush) {
     p.setBrush(brush);
 }
 
-QPainterPath closedPath(const QPolygonF& points) {
-    QPainterPath path = pathThrough(points);
-    path.closeSubpath();
+// A move to the first point and a line to each next one: the same elements
+// a path written out by hand has, so the pixels come out the same.
+QPainterPath openPath(const QPolygonF& points) {
+    QPainterPath path;
+    for (int i = 0; i < points.size(); ++i) {
+        if (i == 0)
+            path.moveTo(points[i]);
+        else
+            path.lineTo(points[i]);
+    }
     return path;
 }
 
-QPainterPath openPath(const QPolygonF& points) {
-    return pathThrough(points);
+QPainterPath closedPath(const QPolygonF& points) {
+    QPainterPath path = openPath(points);
+    path.closeSubpath();
+    return path;
 }
 
 void drawCircle(QPainter& p, const QPointF& centre, qreal radius) {

@@ -82,7 +82,7 @@ TEST_P(JudgeChoiceTest, BoundsCheckIsLeftOutExactlyWhereTheStartIsDense) {
             EXPECT_EQ(stats.budgetedPositions, 0) << "line " << line << ": " << hooks.undecided;
             EXPECT_GT(stats.linkSatCalls, 0) << "line " << line;
         } else {
-            // A solvable start is never refused by narrowing alone, so the
+            // A solvable start is never refused by narrowing alone, so
             // BoundsCheck searches at least one position for it.
             ++open;
             EXPECT_GT(stats.budgetedPositions, 0) << "line " << line << ": " << hooks.undecided;

@@ -120,10 +120,10 @@ class BoundsCheck {
     long budget_ = -1;        // positions left before the search starts over
     long positions_ = 0;
 
-    // Scratch space of joinAll, sized by prepare: the open pairs between
-    // groups (ends and pair, back to back) and the cursors that lay them out,
-    // then the group graph they make (edges named by their pairs, lists per
-    // group, the edge lists longer than one call fills) and its walk.
+    // Scratch space of joinAll, sized by prepare for the largest call of the
+    // search: the open pairs between groups (ends and pair, back to back) and
+    // the cursors that lay them out, then the group graph they make (edges
+    // named by their pairs, lists per group) and its walk.
     std::vector<int> groupEdges_;
     Adjacency groupGraph_;
     BridgeWalk groupWalk_;

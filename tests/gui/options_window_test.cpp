@@ -247,6 +247,39 @@ TEST_F(OptionsTest, ExitWithoutApplyKeepsTheBoardAndDropsTheSamples) {
     EXPECT_TRUE(part<QCheckBox>("Check1")->isChecked());
 }
 
+struct SaveRow {
+    const char* name;
+    bool blocked;  // ketta.cfg is a folder, which no rename replaces, root's or not
+    const char* status;
+};
+
+class OptionsSaveTest : public OptionsTest, public ::testing::WithParamInterface<SaveRow> {};
+
+// Options > Save says the options were saved only when they were; a failed
+// save's own message is all the user gets.
+TEST_P(OptionsSaveTest, StatusSaysSavedOnlyAfterASave) {
+    const std::string cfg = file("ketta.cfg");
+    std::filesystem::remove(cfg);
+    if (GetParam().blocked) std::filesystem::create_directory(cfg);
+    settings().NodeShape = 1;
+    w().setStatus("before");
+    w().menuAction("mnuoptsave")->trigger();
+    EXPECT_EQ(w().status().toStdString(), GetParam().status);
+    if (GetParam().blocked) {
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_TRUE(boxes.last().message.endsWith("could not be accessed, options not saved"));
+        EXPECT_TRUE(std::filesystem::is_directory(cfg));
+    } else {
+        EXPECT_EQ(boxes.count(), 0);
+        EXPECT_EQ(testing::readFile(cfg).rfind("xp.col\r\n 1  1  ", 0), 0u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, OptionsSaveTest,
+                         ::testing::Values(SaveRow{"Writable", false, "Options saved"},
+                                           SaveRow{"CannotBeWritten", true, "before"}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 // The picker on its own.
 class ColPikTest : public ::testing::Test {
   protected:

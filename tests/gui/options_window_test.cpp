@@ -12,6 +12,7 @@
 #include <QScrollBar>
 
 #include "common/row_print.h"
+#include "config/cfg_lines.h"
 #include "main_window_fixture.h"
 #include "puzzle/text_file.h"
 #include "settings/colour_picker.h"
@@ -20,6 +21,7 @@
 #include "widgets/box_control.h"
 #include "widgets/labelx.h"
 #include "widgets/textx.h"
+#include "widgets/tooltip_display.h"
 
 namespace ketta {
 namespace {
@@ -173,26 +175,46 @@ TEST_F(OptionsTest, MissingSchemeIsReportedAndFallsBackToDefault) {
     EXPECT_EQ(form2().picker()->colour(), 0u);
 }
 
-TEST_F(OptionsTest, DefaultThenApplyGivesBlackSquaresWithLines) {
+// Default puts what a new configuration starts with into the window; only
+// Apply makes it the board's. The colours must stay apart on the scheme, or
+// the numbers vanish into the nodes and the player's links pass for guide
+// lines.
+TEST_F(OptionsTest, DefaultThenApplyGivesTheFirstStartOptions) {
     settings().NodeShape = 1;
     settings().ShowLines = 0;
     settings().SchemeFile = "sky.col";
     open();
+    pick(Rgb(40, 50, 60));
+    for (const char* button : {"cmdgridcol", "cmdgivenfg", "cmdchaincol", "cmdnodecol"})
+        release(button);
     release("reset");
+    EXPECT_TRUE(form2().isVisible());
     EXPECT_EQ(part<Textx>("Text3")->text(), "4");
     // Nothing but the scheme changes before Apply.
     EXPECT_EQ(settings().NodeShape, 1);
+    EXPECT_EQ(settings().ShowLines, 0);
     EXPECT_EQ(settings().SchemeFile, "xp.col");
     release("Command1");
-    EXPECT_EQ(settings().NumberColor, 0u);
-    EXPECT_EQ(settings().NodeFillColor, 0u);
-    EXPECT_EQ(settings().UserLinkColor, 0u);
-    EXPECT_EQ(settings().GuideColor, 0u);
-    EXPECT_EQ(settings().NodeShape, 0);
-    EXPECT_EQ(settings().ShowLines, 1);
+    const CfgValues first = DefaultCfgValues();
+    EXPECT_EQ(settings().NumberColor, first.NumberColor);
+    EXPECT_EQ(settings().NodeFillColor, first.NodeFillColor);
+    EXPECT_EQ(settings().UserLinkColor, first.UserLinkColor);
+    EXPECT_EQ(settings().GuideColor, first.GuideColor);
+    EXPECT_EQ(settings().NodeShape, first.NodeShape);
+    EXPECT_EQ(settings().ShowLines, first.ShowLines);
     EXPECT_EQ(settings().PrintLineWidth, 1);
+    EXPECT_NE(settings().NumberColor, settings().NodeFillColor);
+    EXPECT_NE(settings().UserLinkColor, settings().GuideColor);
+    for (Colour drawn : {settings().NodeFillColor, settings().UserLinkColor, settings().GuideColor})
+        EXPECT_NE(drawn, background());
     EXPECT_TRUE(form2().isVisible());
     EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST_F(OptionsTest, DefaultsTipSaysWhatTheButtonDoes) {
+    // The button neither applies nor closes the window.
+    EXPECT_EQ(AsTooltipCarrier(part("reset"))->tooltipProps().TagX,
+              "Put the first-start colours and options in the window|Apply to use them");
 }
 
 TEST_F(OptionsTest, ApplyRepaintsTheMainWindowWithTheNewScheme) {

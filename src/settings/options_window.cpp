@@ -114,6 +114,7 @@ void Form2::build() {
     }
     Line1 = new SampleLine(colours);
     Line1->setObjectName("Line1");
+    Line1->setAccessibleName("Puzzle Line colour");
     Line1->setGeometry(TwipsRect(1700, rowTop, 900, buttonHeight));
     Label1 = new Labelx(colours);
     Label1->setObjectName("Label1");
@@ -121,6 +122,7 @@ void Form2::build() {
     Label1->setGeometry(TwipsRect(1700, rowTop + 405, 345, buttonHeight));
     Line2 = new SampleLine(colours);
     Line2->setObjectName("Line2");
+    Line2->setAccessibleName("User Line colour");
     Line2->setGeometry(TwipsRect(1700, rowTop + 810, 900, buttonHeight));
     Label2 = new Labelx(colours);
     Label2->setObjectName("Label2");

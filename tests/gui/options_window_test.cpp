@@ -4,6 +4,7 @@
 #include "settings/options_window.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -216,6 +217,27 @@ TEST_F(OptionsTest, DefaultsTipSaysWhatTheButtonDoes) {
     EXPECT_EQ(AsTooltipCarrier(part("reset"))->tooltipProps().TagX,
               "Put the first-start colours and options in the window|Apply to use them");
 }
+
+struct SampleRow {
+    const char* name;   // the sample control
+    const char* named;  // what a screen reader calls it
+};
+
+class SampleNameTest : public OptionsTest, public ::testing::WithParamInterface<SampleRow> {};
+
+// Each sample is named by what it shows, as the button beside it is.
+TEST_P(SampleNameTest, TellsWhatItShows) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(part(GetParam().name));
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->text(QAccessible::Name).toStdString(), GetParam().named);
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, SampleNameTest,
+                         ::testing::Values(SampleRow{"Line1", "Puzzle Line colour"},
+                                           SampleRow{"Label1", "Numbers colour"},
+                                           SampleRow{"Line2", "User Line colour"},
+                                           SampleRow{"Label2", "Nodes colour"}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(OptionsTest, ApplyRepaintsTheMainWindowWithTheNewScheme) {
     open();

@@ -3,9 +3,10 @@
 // back and compares the colours. The text itself need not come back: colour
 // lines are read leniently (fractions, blanks, extra parts, parts out of
 // range are held within 0..255), so only the colours are what must be kept.
-// Slots 3 and 5 are derived from the parts of slots 2 and 4 as written, before
-// they are held within range, so they come back only when those parts were in
-// range; once written, a block reads back exactly.
+// Parts are held within range as they are read, before slots 3 and 5 are
+// derived from slots 2 and 4, so every slot comes back, derived ones too.
+// Built with the sanitizers, a part near the integer limit that overflows in
+// the derivation stops the run.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -20,14 +21,6 @@ namespace {
 
 using Colours = std::array<ketta::Colour, 14>;
 
-bool partsInRange(const std::string& line) {
-    int r = 0, g = 0, b = 0;
-    if (!ketta::ParseSchemeColourLine(line, r, g, b)) return false;
-    for (int part : {r, g, b})
-        if (part < 0 || part > 255) return false;
-    return true;
-}
-
 Colours readBack(const std::string& name, const Colours& colours) {
     const auto written =
         ketta::fuzz::splitLines(ketta::fuzz::joinLines(ketta::FormatSchemeBlock(name, colours)));
@@ -36,9 +29,9 @@ Colours readBack(const std::string& name, const Colours& colours) {
     return again;
 }
 
-bool sameSlots(const Colours& a, const Colours& b, bool withDerived) {
+bool sameSlots(const Colours& a, const Colours& b) {
     for (int slot = 0; slot < ketta::SchemeSlotsRead; ++slot)
-        if ((withDerived || (slot != 3 && slot != 5)) && a[slot] != b[slot]) return false;
+        if (a[slot] != b[slot]) return false;
     return true;
 }
 
@@ -52,10 +45,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string& name = lines.front();
     Colours first{};
     if (!ketta::ReadSchemeBlock(lines, name, first)) return 0;
-    const Colours second = readBack(name, first);
-    if (!sameSlots(first, second, false)) std::abort();
-    if (partsInRange(lines[3]) && first[3] != second[3]) std::abort();
-    if (partsInRange(lines[5]) && first[5] != second[5]) std::abort();
-    if (!sameSlots(readBack(name, second), second, true)) std::abort();
+    if (!sameSlots(first, readBack(name, first))) std::abort();
     return 0;
 }

@@ -313,8 +313,8 @@ void Form1::buildCommands() {
     import_ = std::make_unique<ImportCommands>(context);
 
     context.onMenu("mnuoptsave", [this] {
-        SavecfgFile(settings_, state_);
-        setStatus("Options saved");
+        // A failed save has said so in its own message.
+        if (SavecfgFile(settings_, state_) == 0) setStatus(OptionsSavedText);
     });
     context.onMenu("mnuexit", [this] { exitCommand(); });
 }

@@ -32,9 +32,12 @@ bool ParseSchemeColourLine(const std::string& line, int& r, int& g, int& b) {
         start = semi + 1;
     }
     if (parts.size() < 3) return false;
-    r = LenientInt(parts[0]);
-    g = LenientInt(parts[1]);
-    b = LenientInt(parts[2]);
+    // Held within range as they are read: a part near the integer limit
+    // would overflow when slot 3 or 5 is derived from it. Within 0..255 the
+    // derived slots come out as they would from the number written.
+    r = limited(LenientInt(parts[0]));
+    g = limited(LenientInt(parts[1]));
+    b = limited(LenientInt(parts[2]));
     return true;
 }
 
@@ -44,7 +47,7 @@ Colour LimitedRgb(int r, int g, int b) {
 
 Colour LightenedSlot(int r, int g, int b) {
     auto lighten = [](int part) {
-        part += 32;
+        part = limited(part) + 32;
         return part > 256 ? 254 : part;
     };
     return LimitedRgb(lighten(r), lighten(g), lighten(b));
@@ -52,7 +55,7 @@ Colour LightenedSlot(int r, int g, int b) {
 
 Colour DarkenedSlot(int r, int g, int b) {
     auto darken = [](int part) {
-        part -= 32;
+        part = limited(part) - 32;
         return part < 1 ? 8 : part;
     };
     return LimitedRgb(darken(r), darken(g), darken(b));

@@ -17,16 +17,18 @@ inline constexpr const char* SchemeListName = "all.col";
 inline constexpr const char* FallbackScheme = "xp.col";
 constexpr int SchemeSlotsRead = 13;  // slots 0..12 come from the file
 
-// Splits "r;g;b" at ";" and reads the first three parts leniently; false when
-// there are fewer than three parts.
+// Splits "r;g;b" at ";" and reads the first three parts leniently, each held
+// within 0..255; false when there are fewer than three parts.
 bool ParseSchemeColourLine(const std::string& line, int& r, int& g, int& b);
 
 // RGB with each part held within 0..255.
 Colour LimitedRgb(int r, int g, int b);
 
-// Slot 3 from slot 2's parts: each plus 32, above 256 becomes 254.
+// Slot 3 from slot 2's parts (held within 0..255 first): each plus 32, above
+// 256 becomes 254.
 Colour LightenedSlot(int r, int g, int b);
-// Slot 5 from slot 4's parts: each minus 32, below 1 becomes 8.
+// Slot 5 from slot 4's parts (held within 0..255 first): each minus 32, below
+// 1 becomes 8.
 Colour DarkenedSlot(int r, int g, int b);
 
 // Reads the block named name (a whole line, exact) from the lines into slots

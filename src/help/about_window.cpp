@@ -1,16 +1,30 @@
 #include "help/about_window.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 
-#include "commands/toolbar_icons.h"
 #include "widgets/box_control.h"
 #include "widgets/labelx.h"
 #include "widgets/readable_ink.h"
 #include "widgets/twips.h"
 
 namespace ketta {
+
+namespace {
+
+// The icon the package installs for the desktop, at each size built in.
+QIcon programIcon() {
+    QIcon icon;
+    for (const QFileInfo& size : QDir(":/icons").entryInfoList({"kettavolo-*.png"}))
+        icon.addFile(size.filePath());
+    return icon;
+}
+
+}  // namespace
 
 QString AboutForm::noticeText() {
     const QStringList lines = {"",
@@ -36,8 +50,8 @@ AboutForm::AboutForm(const Settings& settings)
     setWindowTitle("About Kettavolo");
     setAccessibleName("About Kettavolo");
     Image1->setObjectName("Image1");
-    Image1->setPixmap(toolbarIcon("verify").pixmap(32, 32));
     Image1->setGeometry(TwipsRect(240, 240, 600, 600));
+    Image1->setPixmap(programIcon().pixmap(Image1->size()));
     Label1->setObjectName("Label1");
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setAutoFillBackground(true);

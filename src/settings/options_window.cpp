@@ -114,6 +114,7 @@ void Form2::build() {
     }
     Line1 = new SampleLine(colours);
     Line1->setObjectName("Line1");
+    Line1->setAccessibleName("Puzzle Line colour");
     Line1->setGeometry(TwipsRect(1700, rowTop, 900, buttonHeight));
     Label1 = new Labelx(colours);
     Label1->setObjectName("Label1");
@@ -121,6 +122,7 @@ void Form2::build() {
     Label1->setGeometry(TwipsRect(1700, rowTop + 405, 345, buttonHeight));
     Line2 = new SampleLine(colours);
     Line2->setObjectName("Line2");
+    Line2->setAccessibleName("User Line colour");
     Line2->setGeometry(TwipsRect(1700, rowTop + 810, 900, buttonHeight));
     Label2 = new Labelx(colours);
     Label2->setObjectName("Label2");
@@ -165,7 +167,7 @@ void Form2::build() {
 
     Command1 = button(this, "Command1", "Apply", TwipsRect(2950, 4500, 900, 400));
     reset = button(this, "reset", "Default", TwipsRect(4000, 4500, 900, 400),
-                   "Apply default options and exit");
+                   "Put the first-start colours and options in the window|Apply to use them");
     command2 = button(this, "command2", "Exit", TwipsRect(5050, 4500, 900, 400));
     connect(Command1, &BoxControl::releasedWith, this, &Form2::apply);
     connect(reset, &BoxControl::releasedWith, this, &Form2::resetToDefault);
@@ -314,10 +316,16 @@ void Form2::resetToDefault() {
     settings_.SchemeColors[13] = settings_.SchemeColors[settings_.SchemeButtonSlot];
     ColourOptionsWindow();
     Text3->setText("4");
-    for (Labelx* sample : {Label1, Label2}) sample->setBackColor(0);
-    for (SampleLine* sample : {Line1, Line2}) sample->setColour(0);
-    Option1->setChecked(true);
-    Check1->setChecked(true);
+    // What a new configuration starts with. Black for all four would hide
+    // the numbers in the nodes and make the player's links look like guide
+    // lines.
+    const Settings first;
+    Label1->setBackColor(first.NumberColor);
+    Label2->setBackColor(first.NodeFillColor);
+    Line1->setColour(first.GuideColor);
+    Line2->setColour(first.UserLinkColor);
+    (first.NodeShape == 1 ? Option2 : Option1)->setChecked(true);
+    Check1->setChecked(first.ShowLines == 1);
 }
 
 void Form2::exitWindow() {

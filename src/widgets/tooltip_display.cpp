@@ -17,12 +17,24 @@ QString firstLine(const QString& tip) {
     return tip.section('|', 0, 0);
 }
 
+// Marks a name that came from the tip, not from the program or a caption.
+constexpr const char* NamedByTip = "kettaNamedByTip";
+
 // Readers of the screen get the whole tip, one line per "|"; a control
-// without a caption is named by the tip's first line.
+// without a caption is named by the tip's first line. A name taken from an
+// earlier tip is dropped first, so a caption the control has gained since
+// names it again, and a name the program gave stays.
 void describe(QWidget* widget, const QString& tip) {
+    if (widget->property(NamedByTip).toBool()) {
+        widget->setAccessibleName(QString());
+        widget->setProperty(NamedByTip, false);
+    }
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
     const QString name = face ? face->text(QAccessible::Name) : widget->accessibleName();
-    if (name.isEmpty() || name == tip) widget->setAccessibleName(firstLine(tip));
+    if (name.isEmpty()) {
+        widget->setAccessibleName(firstLine(tip));
+        widget->setProperty(NamedByTip, true);
+    }
     widget->setAccessibleDescription(QString(tip).replace('|', '\n'));
 }
 

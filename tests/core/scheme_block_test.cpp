@@ -44,8 +44,13 @@ INSTANTIATE_TEST_SUITE_P(
                                     Rgb(255, 255, 255), Rgb(1, 8, 223)},
                       DerivationRow{"FractionsAndBlanks", "0;100;230", "40.5;41.5;  60",
                                     Rgb(32, 132, 254), Rgb(8, 10, 28)},
+                      // Parts are held within 0..255 as they are read, so slot 3
+                      // is slot 2 as shown plus 32.
                       DerivationRow{"OutOfRangeAndExtraParts", "300;-4;7;99", "1;2;3",
-                                    Rgb(254, 28, 39), Rgb(8, 8, 8)}),
+                                    Rgb(254, 32, 39), Rgb(8, 8, 8)},
+                      DerivationRow{"PartsNearTheIntegerLimit", "3000000000;0;-3000000000",
+                                    "-3000000000;3000000000;2147483647", Rgb(254, 32, 32),
+                                    Rgb(8, 223, 223)}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(SchemeBlockTest, BlockCutShortIsAFailureAndKeepsWhatWasRead) {

@@ -1,7 +1,10 @@
 // Ketta > Help and Ketta > About from the main window's menu.
+#include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPlainTextEdit>
 
+#include "commands/toolbar_icons.h"
 #include "help/about_window.h"
 #include "help/help_commands.h"
 #include "help/help_window.h"
@@ -85,6 +88,39 @@ TEST_F(HelpAboutTest, AboutShowsVersionAndNoticeInTheSchemeColours) {
     EXPECT_EQ(aboutPart<BoxControl>("aboutok")->BackColor(), colours[5]);
     EXPECT_EQ(aboutPart<Labelx>("Label1")->BackColor(), colours[5]);
     EXPECT_EQ(fromQColor(about().palette().color(QPalette::Window)), colours[2]);
+}
+
+// The mean difference of colour levels between two pictures of one size.
+double meanDifference(const QImage& a, const QImage& b) {
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+    double total = 0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int col = 0; col < x.width(); ++col) {
+            const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
+            total += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                     std::abs(qBlue(p) - qBlue(q)) + std::abs(qAlpha(p) - qAlpha(q));
+        }
+    return total / (4.0 * x.width() * x.height());
+}
+
+// The picture is the icon the desktop shows for the program, at the size the
+// window gives it, and not a toolbar button's picture. Scaled from another of
+// the icon's sizes it differs a little along its edges; another picture
+// differs all over.
+TEST_F(HelpAboutTest, AboutShowsTheProgramsIcon) {
+    start();
+    w().menuAction("mnuabout")->trigger();
+    auto* image = aboutPart<QLabel>("Image1");
+    const QImage shown = image->pixmap().toImage();
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(shown.size(), image->size());
+    const QImage icon = QImage(KETTA_SOURCE_DIR "/packaging/icons/kettavolo-256.png")
+                            .scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    ASSERT_FALSE(icon.isNull());
+    const QImage tick = toolbarIcon("verify").pixmap(shown.size()).toImage().scaled(shown.size());
+    EXPECT_LT(meanDifference(shown, icon), 15.0);
+    EXPECT_GT(meanDifference(shown, tick), 60.0);
 }
 
 TEST_F(HelpAboutTest, EscapeClosesAboutAndTypesNothing) {

@@ -4,6 +4,7 @@
 #include "app/import_commands.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QDir>
 #include <QTest>
@@ -228,6 +229,22 @@ TEST_F(ImportTest, PastedGridTheReaderRefusesKeepsThePuzzle) {
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().message, "Error reading grid from:\r\ntempin.txt");
     expectPlayPuzzleKept(board);
+}
+
+// The work file's bare name is both the label's text and its tip; the label
+// must still follow the files shown after it.
+TEST_F(ImportTest, FileLabelIsNamedAfterEachFileShown) {
+    auto named = [this] {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(child("Puzfile"));
+        return face ? face->text(QAccessible::Name).toStdString() : std::string();
+    };
+    paste(joined(7, "\r\n", true));
+    EXPECT_EQ(named(), PasteWorkFile);
+    writeFile(file("grid.txt"), "2..1\r\n....\r\n3..2\r\n");
+    importFile(file("grid.txt"));
+    EXPECT_EQ(named(), "grid.txt");
+    paste(joined(7, "\r\n", true));
+    EXPECT_EQ(named(), PasteWorkFile);
 }
 
 TEST_F(ImportTest, ArrowsAfterAnImportLeaveTheImportedPuzzleOnTheBoard) {

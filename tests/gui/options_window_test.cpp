@@ -4,6 +4,7 @@
 #include "settings/options_window.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -12,6 +13,7 @@
 #include <QScrollBar>
 
 #include "common/row_print.h"
+#include "config/cfg_lines.h"
 #include "main_window_fixture.h"
 #include "puzzle/text_file.h"
 #include "settings/colour_picker.h"
@@ -20,6 +22,7 @@
 #include "widgets/box_control.h"
 #include "widgets/labelx.h"
 #include "widgets/textx.h"
+#include "widgets/tooltip_display.h"
 
 namespace ketta {
 namespace {
@@ -173,27 +176,68 @@ TEST_F(OptionsTest, MissingSchemeIsReportedAndFallsBackToDefault) {
     EXPECT_EQ(form2().picker()->colour(), 0u);
 }
 
-TEST_F(OptionsTest, DefaultThenApplyGivesBlackSquaresWithLines) {
+// Default puts what a new configuration starts with into the window; only
+// Apply makes it the board's. The colours must stay apart on the scheme, or
+// the numbers vanish into the nodes and the player's links pass for guide
+// lines.
+TEST_F(OptionsTest, DefaultThenApplyGivesTheFirstStartOptions) {
     settings().NodeShape = 1;
     settings().ShowLines = 0;
     settings().SchemeFile = "sky.col";
     open();
+    pick(Rgb(40, 50, 60));
+    for (const char* button : {"cmdgridcol", "cmdgivenfg", "cmdchaincol", "cmdnodecol"})
+        release(button);
     release("reset");
+    EXPECT_TRUE(form2().isVisible());
     EXPECT_EQ(part<Textx>("Text3")->text(), "4");
     // Nothing but the scheme changes before Apply.
     EXPECT_EQ(settings().NodeShape, 1);
+    EXPECT_EQ(settings().ShowLines, 0);
     EXPECT_EQ(settings().SchemeFile, "xp.col");
     release("Command1");
-    EXPECT_EQ(settings().NumberColor, 0u);
-    EXPECT_EQ(settings().NodeFillColor, 0u);
-    EXPECT_EQ(settings().UserLinkColor, 0u);
-    EXPECT_EQ(settings().GuideColor, 0u);
-    EXPECT_EQ(settings().NodeShape, 0);
-    EXPECT_EQ(settings().ShowLines, 1);
+    const CfgValues first = DefaultCfgValues();
+    EXPECT_EQ(settings().NumberColor, first.NumberColor);
+    EXPECT_EQ(settings().NodeFillColor, first.NodeFillColor);
+    EXPECT_EQ(settings().UserLinkColor, first.UserLinkColor);
+    EXPECT_EQ(settings().GuideColor, first.GuideColor);
+    EXPECT_EQ(settings().NodeShape, first.NodeShape);
+    EXPECT_EQ(settings().ShowLines, first.ShowLines);
     EXPECT_EQ(settings().PrintLineWidth, 1);
+    EXPECT_NE(settings().NumberColor, settings().NodeFillColor);
+    EXPECT_NE(settings().UserLinkColor, settings().GuideColor);
+    for (Colour drawn : {settings().NodeFillColor, settings().UserLinkColor, settings().GuideColor})
+        EXPECT_NE(drawn, background());
     EXPECT_TRUE(form2().isVisible());
     EXPECT_EQ(boxes.count(), 0);
 }
+
+TEST_F(OptionsTest, DefaultsTipSaysWhatTheButtonDoes) {
+    // The button neither applies nor closes the window.
+    EXPECT_EQ(AsTooltipCarrier(part("reset"))->tooltipProps().TagX,
+              "Put the first-start colours and options in the window|Apply to use them");
+}
+
+struct SampleRow {
+    const char* name;   // the sample control
+    const char* named;  // what a screen reader calls it
+};
+
+class SampleNameTest : public OptionsTest, public ::testing::WithParamInterface<SampleRow> {};
+
+// Each sample is named by what it shows, as the button beside it is.
+TEST_P(SampleNameTest, TellsWhatItShows) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(part(GetParam().name));
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->text(QAccessible::Name).toStdString(), GetParam().named);
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, SampleNameTest,
+                         ::testing::Values(SampleRow{"Line1", "Puzzle Line colour"},
+                                           SampleRow{"Label1", "Numbers colour"},
+                                           SampleRow{"Line2", "User Line colour"},
+                                           SampleRow{"Label2", "Nodes colour"}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(OptionsTest, ApplyRepaintsTheMainWindowWithTheNewScheme) {
     open();
@@ -246,6 +290,39 @@ TEST_F(OptionsTest, ExitWithoutApplyKeepsTheBoardAndDropsTheSamples) {
     EXPECT_EQ(part<Labelx>("Label1")->BackColor(), numbers);
     EXPECT_TRUE(part<QCheckBox>("Check1")->isChecked());
 }
+
+struct SaveRow {
+    const char* name;
+    bool blocked;  // ketta.cfg is a folder, which no rename replaces, root's or not
+    const char* status;
+};
+
+class OptionsSaveTest : public OptionsTest, public ::testing::WithParamInterface<SaveRow> {};
+
+// Options > Save says the options were saved only when they were; a failed
+// save's own message is all the user gets.
+TEST_P(OptionsSaveTest, StatusSaysSavedOnlyAfterASave) {
+    const std::string cfg = file("ketta.cfg");
+    std::filesystem::remove(cfg);
+    if (GetParam().blocked) std::filesystem::create_directory(cfg);
+    settings().NodeShape = 1;
+    w().setStatus("before");
+    w().menuAction("mnuoptsave")->trigger();
+    EXPECT_EQ(w().status().toStdString(), GetParam().status);
+    if (GetParam().blocked) {
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_TRUE(boxes.last().message.endsWith("could not be accessed, options not saved"));
+        EXPECT_TRUE(std::filesystem::is_directory(cfg));
+    } else {
+        EXPECT_EQ(boxes.count(), 0);
+        EXPECT_EQ(testing::readFile(cfg).rfind("xp.col\r\n 1  1  ", 0), 0u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, OptionsSaveTest,
+                         ::testing::Values(SaveRow{"Writable", false, "Options saved"},
+                                           SaveRow{"CannotBeWritten", true, "before"}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // The picker on its own.
 class ColPikTest : public ::testing::Test {

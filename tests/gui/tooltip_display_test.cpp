@@ -3,6 +3,7 @@
 // moves inside the same control, and going away again.
 #include "widgets/tooltip_display.h"
 
+#include <QAccessible>
 #include <QHelpEvent>
 #include <QPushButton>
 #include <QTest>
@@ -140,6 +141,61 @@ TEST(PrepareTooltipsTest, StockControlsLoseTheirTipAndKeepItAsDescription) {
     EXPECT_NE(window.findChild<Labelx*>("ToolTipLabel"), nullptr);
     EXPECT_NE(window.findChild<QTimer*>("ttimer"), nullptr);
 }
+
+// A label's caption and tip as a load sets them, one after the other.
+struct Shown {
+    const char* caption;
+    const char* tip;
+};
+
+struct NamingRow {
+    const char* name;
+    const char* given;  // a name the program gave the control itself, or ""
+    Shown first, then;
+    const char* named;  // what a screen reader calls it after both
+};
+
+void PrintTo(const NamingRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class TipNamingTest : public ::testing::TestWithParam<NamingRow> {};
+
+// A caption names its control on every change, even after a tip that was the
+// same text as the caption; only a control without a caption is named by
+// its tip, and a name the program gave stays.
+TEST_P(TipNamingTest, CaptionNamesTheControlTheTipOnlyWithoutOne) {
+    const NamingRow& row = GetParam();
+    QWidget window;
+    auto* label = new Labelx(&window);
+    if (*row.given) label->setAccessibleName(row.given);
+    PrepareTooltips(&window);
+    for (const Shown& shown : {row.first, row.then}) {
+        label->setText(shown.caption);
+        label->setToolTip(shown.tip);
+    }
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(label);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->text(QAccessible::Name).toStdString(), row.named);
+    EXPECT_EQ(label->accessibleDescription(), QString(row.then.tip).replace('|', '\n'));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, TipNamingTest,
+    ::testing::Values(
+        NamingRow{"CaptionOnceEqualToTheTip",
+                  "",
+                  {"tempin.txt", "tempin.txt"},
+                  {"week.ktv", "/home/u/week.ktv"},
+                  "week.ktv"},
+        NamingRow{
+            "CaptionFollowsEachLoad", "", {"a.txt", "/d/a.txt"}, {"b.txt", "/d/b.txt"}, "b.txt"},
+        NamingRow{"CaptionAfterNone", "", {"", "/d/a.txt"}, {"b.txt", "/d/b.txt"}, "b.txt"},
+        NamingRow{
+            "TipWithoutCaption", "", {"", "Zoom in"}, {"", "Zoom out|Right-click"}, "Zoom out"},
+        NamingRow{
+            "GivenNameStays", "Nodes colour", {"", "Zoom in"}, {"x", "Zoom out"}, "Nodes colour"}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace ketta

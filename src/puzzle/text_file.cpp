@@ -71,6 +71,9 @@ LineAppender::LineAppender(std::string path) : path_(std::move(path)) {}
 LineAppender::~LineAppender() = default;
 
 bool LineAppender::open() {
+    // Through a link the file it names is the one added to, and the one cut
+    // back or removed again when a line fails: never the link itself.
+    path_ = LinkTarget(path_);
     std::error_code error;
     existed_ = std::filesystem::exists(path_, error);
     if (error) return false;

@@ -22,7 +22,8 @@ bool WriteLinesAtomic(const std::string& path, const std::vector<std::string>& l
 // Adds one complete line (with CR LF) at the end; creates a missing file. A
 // last line without a line end is ended first. Either the whole line is added
 // or, on failure, the file is left exactly as it was (cut back to its old
-// length, or removed when the append created it).
+// length, or removed when the append created it). Through a symbolic link
+// all of this happens to the file the link names; the link stays.
 bool AppendLine(const std::string& path, const std::string& line);
 
 // AppendLine for many lines in a row: the file is looked at and opened once,
@@ -42,7 +43,7 @@ class LineAppender {
     bool open();
     void cutBack();
 
-    std::string path_;
+    std::string path_;  // once opened, the file itself, links followed
     std::ofstream out_;
     bool opened_ = false;
     bool existed_ = false;     // before the first line

@@ -1,6 +1,7 @@
 // Appends and whole-file replacement: an unterminated last line is ended
-// before a new one is added, a failed append leaves the file as it was, and a
-// replacement through a symbolic link keeps the link and the file's mode.
+// before a new one is added, a failed append leaves the file as it was (and a
+// link to it a link), and a replacement through a symbolic link keeps the
+// link and the file's mode.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -87,6 +88,36 @@ TEST(AppendFailureTest, FailedAppendCreatesNoFile) {
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 
+// A link whose file is in another folder, as "ln -s full/target.txt
+// dang.txt" makes it: a failed append works on the file, never on the link.
+struct LinkCase {
+    const char* name;
+    const char* before;  // the file's content; nullptr when the link dangles
+};
+
+class AppendThroughLinkTest : public ::testing::TestWithParam<LinkCase> {};
+
+TEST_P(AppendThroughLinkTest, FullDiskKeepsTheLinkAndTheFileAsItWas) {
+    TempDir dir;
+    std::filesystem::create_directory(dir.path() / "full");
+    const std::string target = dir.file("full/target.txt"), link = dir.file("dang.txt");
+    if (GetParam().before != nullptr) writeFile(target, GetParam().before);
+    std::filesystem::create_symlink("full/target.txt", link);
+    EXPECT_FALSE(appendWithSizeLimit(link, std::string(4000, 'x'), 100));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    if (GetParam().before != nullptr)
+        EXPECT_EQ(readFile(target), GetParam().before);
+    else
+        EXPECT_FALSE(std::filesystem::exists(target));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path() / "full"), {}),
+              GetParam().before != nullptr ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, AppendThroughLinkTest,
+                         ::testing::Values(LinkCase{"Dangling", nullptr},
+                                           LinkCase{"ToAFile", "line 1\r\nline 2"}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 TEST(AppendFailureTest, FolderIsRefused) {
     TempDir dir;
     EXPECT_FALSE(AppendLine(dir.path().string(), "x"));
@@ -126,10 +157,12 @@ TEST(LineAppenderTest, NothingWrittenCreatesNoFile) {
     EXPECT_FALSE(std::filesystem::exists(path)) << "an appender opens the file at its first line";
 }
 
-TEST(ReplaceTest, KeepsTheLinkAndReplacesItsTarget) {
+class ReplaceThroughLinkTest : public ::testing::TestWithParam<LinkCase> {};
+
+TEST_P(ReplaceThroughLinkTest, KeepsTheLinkAndReplacesItsTarget) {
     TempDir dir;
     const std::string target = dir.file("real.txt"), link = dir.file("link.txt");
-    writeFile(target, "old\r\n");
+    if (GetParam().before != nullptr) writeFile(target, GetParam().before);
     std::filesystem::create_symlink("real.txt", link);
     ASSERT_TRUE(WriteLinesAtomic(link, {"new"}));
     EXPECT_TRUE(std::filesystem::is_symlink(link));
@@ -137,6 +170,11 @@ TEST(ReplaceTest, KeepsTheLinkAndReplacesItsTarget) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2)
         << "no temporary file is left behind";
 }
+
+INSTANTIATE_TEST_SUITE_P(Links, ReplaceThroughLinkTest,
+                         ::testing::Values(LinkCase{"Dangling", nullptr},
+                                           LinkCase{"ToAFile", "old\r\n"}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ReplaceTest, KeepsTheFilesMode) {
     TempDir dir;

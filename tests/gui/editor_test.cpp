@@ -445,5 +445,21 @@ TEST_F(EditorTest, ExitAsksOnlyAfterAChangeAndSavingDoesNotCount) {
     EXPECT_EQ(editor.EditorTag, "N");
 }
 
+TEST_F(EditorTest, SaveOntoAReadOnlyFileSaysSoAndLeavesIt) {
+    using std::filesystem::perms;
+    const std::string name = dir.file("ro.txt");
+    writeFile(name, "keep\r\n");
+    const perms readOnly = perms::owner_read | perms::group_read | perms::others_read;
+    std::filesystem::permissions(name, readOnly);
+    FileDialogSeam dialogs{QString::fromStdString(name)};
+    SystemQuestionSeam questions({true});
+    click("cmdsave");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().message, QString::fromStdString("Error writing to file: \r\n" + name));
+    EXPECT_EQ(boxes.last().style, "vbcritical+vbok");
+    EXPECT_EQ(readFile(name), "keep\r\n");
+    EXPECT_EQ(std::filesystem::status(name).permissions(), readOnly);
+}
+
 }  // namespace
 }  // namespace ketta

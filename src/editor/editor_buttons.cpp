@@ -84,7 +84,7 @@ void Form6::readGrid() {
     std::vector<std::string> lines;
     ParsedPuzzle parsed;
     std::string reason;
-    if (!ReadLines(chosen.toStdString(), lines) ||
+    if (!ReadGridTextLines(chosen.toStdString(), 1, lines, nullptr, reason) ||
         ParseGridText(lines, 1, parsed, reason) != GridTextFault::None)
         return;
     grid_.clearCells();

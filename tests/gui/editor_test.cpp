@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <filesystem>
 
+#include "common/bytes_read.h"
 #include "common/row_print.h"
 #include "common/temp_dir.h"
 #include "core/row_name.h"
@@ -459,6 +460,21 @@ TEST_F(EditorTest, SaveOntoAReadOnlyFileSaysSoAndLeavesIt) {
     EXPECT_EQ(boxes.last().style, "vbcritical+vbok");
     EXPECT_EQ(readFile(name), "keep\r\n");
     EXPECT_EQ(std::filesystem::status(name).permissions(), readOnly);
+}
+
+TEST_F(EditorTest, ReadPassesOverAHugeFileAfterReadingLittleOfIt) {
+    std::string huge;
+    while (huge.size() < (8u << 20)) huge += "1.....2\r\n";
+    writeFile(dir.file("huge.txt"), huge);
+    FileDialogSeam dialogs{QString::fromStdString(dir.file("huge.txt"))};
+    const std::uint64_t before = testing::BytesReadSoFar();
+    if (before == 0) GTEST_SKIP() << "the kernel does not count the bytes read";
+    click("cmdread");
+    EXPECT_LT(testing::BytesReadSoFar() - before, 1u << 20);
+    EXPECT_EQ(grid().EditRows, 10);
+    EXPECT_EQ(grid().EditCols, 12);
+    EXPECT_EQ(grid().numberCount(), 4);
+    EXPECT_EQ(boxes.count(), 0);
 }
 
 }  // namespace

@@ -1,14 +1,17 @@
 // The editor window on its own: opening on the current puzzle, the mouse and
-// the keyboard on the grid, the cursor's wrap-around, and its buttons.
+// the keyboard on the grid, the cursor's wrap-around, its buttons, and every
+// way of closing it.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
 #include <filesystem>
+#include <functional>
 
 #include "common/bytes_read.h"
 #include "common/row_print.h"
@@ -476,6 +479,59 @@ TEST_F(EditorTest, ReadPassesOverAHugeFileAfterReadingLittleOfIt) {
     EXPECT_EQ(grid().numberCount(), 4);
     EXPECT_EQ(boxes.count(), 0);
 }
+
+// Escape on any control but the grid (where it empties the cell), the close
+// box and Exit all leave the same way: with a question once a number has
+// changed, and No keeps the editor open with the numbers.
+struct CloseCase {
+    std::string name;
+    std::function<void(Form6&)> close;
+};
+
+void EscapeOn(Form6& editor, const char* name) {
+    QWidget* widget = editor.findChild<QWidget*>(name);
+    ASSERT_NE(widget, nullptr) << name;
+    if (auto* list = qobject_cast<QComboBox*>(widget)) widget = list->lineEdit();
+    widget->setFocus();
+    QTest::keyClick(widget, Qt::Key_Escape);
+}
+
+class EditorCloseTest : public EditorTest, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(EditorCloseTest, AsksAfterAChangeAndNoKeepsTheNumbers) {
+    type("6");
+    boxes.queue(7);
+    GetParam().close(editor);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().message, "You have changed the Numbers\r\nExit without saving?");
+    EXPECT_EQ(boxes.last().style, "vbyesno+vbquestion");
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_EQ(cell(1, 1), "6");
+    boxes.queue(6);
+    GetParam().close(editor);
+    EXPECT_EQ(boxes.count(), 2);
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_EQ(editor.EditorTag, "N");
+}
+
+TEST_P(EditorCloseTest, LeavesWithoutAQuestionWhenNothingChanged) {
+    GetParam().close(editor);
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_EQ(editor.EditorTag, "N");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, EditorCloseTest,
+    ::testing::Values(CloseCase{"EscapeOnTheColumnsList", [](Form6& e) { EscapeOn(e, "Combo1"); }},
+                      CloseCase{"EscapeOnTheRowsList", [](Form6& e) { EscapeOn(e, "Combo2"); }},
+                      CloseCase{"EscapeOnAButton", [](Form6& e) { EscapeOn(e, "cmdclear"); }},
+                      CloseCase{"EscapeOnTheSavePicture", [](Form6& e) { EscapeOn(e, "cmdsave"); }},
+                      CloseCase{"CloseBox", [](Form6& e) { e.close(); }},
+                      CloseCase{
+                          "ExitButton",
+                          [](Form6& e) { e.findChild<QAbstractButton*>("cmdexit")->click(); }}),
+    testing::RowName());
 
 }  // namespace
 }  // namespace ketta

@@ -113,7 +113,7 @@ std::string SolutionFileOf(const PuzzleState& state) {
     if (state.ConfigFolder.empty()) return beside;
     const QFileInfo target(qs(beside));
     const bool writable =
-        target.exists() ? target.isWritable() : QFileInfo(target.absolutePath()).isWritable();
+        target.exists() ? MayWriteFile(beside) : QFileInfo(target.absolutePath()).isWritable();
     if (writable) return beside;
     return state.AppFolder + target.fileName().toStdString();
 }

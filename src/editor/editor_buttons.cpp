@@ -1,5 +1,6 @@
-// The editor's buttons: New Grid, Clear, Read, Save, Apply and Exit, and the
-// grid file writer they share.
+// The editor's buttons: New Grid, Clear, Read, Save, Apply and Exit (which
+// every other way of closing the window goes through), and the grid file
+// writer they share.
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -84,7 +85,7 @@ void Form6::readGrid() {
     std::vector<std::string> lines;
     ParsedPuzzle parsed;
     std::string reason;
-    if (!ReadLines(chosen.toStdString(), lines) ||
+    if (!ReadGridTextLines(chosen.toStdString(), 1, lines, nullptr, reason) ||
         ParseGridText(lines, 1, parsed, reason) != GridTextFault::None)
         return;
     grid_.clearCells();
@@ -145,6 +146,13 @@ void Form6::exitEditor() {
         return;
     EditorTag = "N";
     hide();
+}
+
+void Form6::reject() {
+    // The dialog's own reject would hide the window at once and lose the
+    // numbers typed. When the answer is No the window stays visible, and the
+    // close box's event is ignored for it.
+    exitEditor();
 }
 
 }  // namespace ketta

@@ -58,6 +58,10 @@ class Form6 : public QDialog {
     void keyReleased(int keyCode);
     void mouseReleased(int button, double x, double y);
 
+    // Escape on any control but the grid, and the close box: the same
+    // leaving as Exit, with its question when a number has changed.
+    void reject() override;
+
   protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;

@@ -1,11 +1,13 @@
 #include "puzzle/grid_text.h"
 
+#include "puzzle/line_index.h"
 #include "puzzle/num_text.h"
-#include "puzzle/text_file.h"
 
 namespace ketta {
 
 namespace {
+
+const char* const TooManyRows = "more than 32 non-blank lines";
 
 bool blankLine(const std::string& line) {
     return line.find_first_not_of(' ') == std::string::npos;
@@ -44,7 +46,7 @@ bool parsePlain(const std::vector<std::string>& lines, int n, ParsedPuzzle& out,
     for (const std::string& line : lines) {
         if (blankLine(line)) continue;
         if (static_cast<int>(rows.size()) == MaxGridTextLines) {
-            reason = "more than 32 non-blank lines";
+            reason = TooManyRows;
             return false;
         }
         rows.push_back(&line);
@@ -78,15 +80,65 @@ GridTextFault ParseGridText(const std::vector<std::string>& lines, int n, Parsed
     return GridTextFault::None;
 }
 
+bool ReadGridTextLines(const std::string& path, int n, std::vector<std::string>& lines,
+                       int* lineCount, std::string& reason) {
+    std::vector<std::string> kept;
+    int count = 0;
+    int rows = 0;  // non-blank lines so far
+    bool compact = false;
+    std::string refused;
+    const auto keep = [&](int number, const std::string& line, bool tooLong) {
+        count = number;
+        if (tooLong) {
+            refused = "line " + NumText(number) + " is longer than " +
+                      NumText(static_cast<int>(MaxPuzzleLineLength)) + " characters";
+            return false;
+        }
+        const bool blank = blankLine(line);
+        if (!blank) ++rows;
+        if (number <= n || !blank) kept.push_back(line);
+        if (number == n) compact = !line.empty() && line[0] == '#';
+        if (number >= n && !compact && rows > MaxGridTextLines) {
+            refused = TooManyRows;
+            return false;
+        }
+        // A compact grid is line n alone.
+        return number < n || !compact;
+    };
+    const auto countLine = [&](int, const std::string&, bool) {
+        ++count;
+        return true;
+    };
+    const char* const unreadable = "the file cannot be read";
+    if (!ForEachLine(path, MaxPuzzleLineLength, keep, LongLine::Stop)) {
+        reason = unreadable;
+        return false;
+    }
+    if (!refused.empty()) {
+        reason = refused;
+        return false;
+    }
+    if (compact && lineCount != nullptr) {
+        // The lines after a compact grid are only counted, however long.
+        count = 0;
+        if (!ForEachLine(path, 0, countLine)) {
+            reason = unreadable;
+            return false;
+        }
+    }
+    lines = std::move(kept);
+    if (lineCount != nullptr) *lineCount = count;
+    return true;
+}
+
 ReadOutcome ReadGridText(PuzzleState& state, const std::string& path, int n) {
     ReadOutcome outcome;
     std::vector<std::string> lines;
+    int lineCount = 0;
     ParsedPuzzle parsed;
     GridTextFault fault = GridTextFault::Unreadable;
-    if (ReadLines(path, lines))
+    if (ReadGridTextLines(path, n, lines, &lineCount, outcome.reason))
         fault = ParseGridText(lines, n, parsed, outcome.reason);
-    else
-        outcome.reason = "the file cannot be read";
     if (fault == GridTextFault::NotFound) {
         outcome.notFound = true;
         outcome.message = "Grid" + PaddedNumText(n) + " not found";
@@ -99,7 +151,7 @@ ReadOutcome ReadGridText(PuzzleState& state, const std::string& path, int n) {
     ApplyParsedPuzzle(state, parsed);
     // A grid text is numbers only: OrigGrid is filled when a solve starts.
     state.OrigGrid.fill(-1);
-    state.PuzCount = static_cast<int>(lines.size());
+    state.PuzCount = lineCount;
     state.PuzNum = n;
     state.PuzFile = path;
     outcome.result = 0;

@@ -27,6 +27,17 @@ enum class GridTextFault { None, NotFound, Unreadable };
 GridTextFault ParseGridText(const std::vector<std::string>& lines, int n, ParsedPuzzle& out,
                             std::string& reason);
 
+// The lines of a grid text file that line n's grid is read from, and no
+// more: lines 1..n as they stand, then nothing after a compact line n, or the
+// non-blank lines after a plain one (blank lines are skipped anyway). Reading
+// stops at the first line longer than MaxPuzzleLineLength, or, for a plain
+// grid, at the first non-blank line beyond MaxGridTextLines, and refuses the
+// file there, so that a huge file costs little. lineCount, when given, gets
+// the number of lines of the whole file. False, with reason, when the file
+// cannot be read or is refused.
+bool ReadGridTextLines(const std::string& path, int n, std::vector<std::string>& lines,
+                       int* lineCount, std::string& reason);
+
 // Reads line n's grid from the file into the state: size, numbering, numbers,
 // no links, the player's links cleared, OrigGrid emptied, job flags off; then
 // PuzCount, PuzNum and PuzFile name the grid file. The caller draws. On

@@ -169,14 +169,16 @@ std::FILE* OpenTextFile(const std::string& path) {
 }
 
 bool ForEachLine(const std::string& path, std::size_t maxKeep,
-                 const std::function<bool(int n, const std::string& line, bool tooLong)>& each) {
+                 const std::function<bool(int n, const std::string& line, bool tooLong)>& each,
+                 LongLine longLine) {
     FilePtr file(OpenTextFile(path));
     if (!file) return false;
     LineScanner scanner(file.get());
+    if (longLine == LongLine::Stop) scanner.stopAtLimit();
     std::string line;
     bool tooLong = false;
     for (int n = 1; scanner.next(line, maxKeep, tooLong); ++n)
-        if (!each(n, line, tooLong)) return true;
+        if (!each(n, line, tooLong) || (tooLong && longLine == LongLine::Stop)) return true;
     return !scanner.failed();
 }
 

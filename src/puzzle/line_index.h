@@ -55,10 +55,17 @@ class LineScanner {
 // anything else that cannot be read as a file.
 std::FILE* OpenTextFile(const std::string& path);
 
+// What a reader does with a line longer than it keeps: skip the rest of it
+// unkept and go on, or stop reading there, for a reader that refuses such a
+// line anyway.
+enum class LongLine { Skip, Stop };
+
 // Calls each(n, line, tooLong) for every line, n counted from 1, until each
-// returns false. Returns false when the file cannot be opened or read.
+// returns false; with LongLine::Stop, a line found too long is the last one
+// handed out. Returns false when the file cannot be opened or read.
 bool ForEachLine(const std::string& path, std::size_t maxKeep,
-                 const std::function<bool(int n, const std::string& line, bool tooLong)>& each);
+                 const std::function<bool(int n, const std::string& line, bool tooLong)>& each,
+                 LongLine longLine = LongLine::Skip);
 
 // Where each line of a file starts, with the size and time of the file it
 // was made from (size, times and inode tell when the file has changed).

@@ -1,5 +1,8 @@
 #include "puzzle/text_file.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -36,6 +39,9 @@ bool WriteLinesAtomic(const std::string& path, const std::vector<std::string>& l
     // Through a link, the file it names is the one replaced: renaming over the
     // link itself would turn it into a plain file.
     const std::string target = LinkTarget(path);
+    // The rename needs only the folder's permission, so a read-only file
+    // would be replaced without a word.
+    if (!MayWriteFile(target)) return false;
     const std::string temp = tempNameFor(target);
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
@@ -71,6 +77,10 @@ LineAppender::LineAppender(std::string path) : path_(std::move(path)) {}
 LineAppender::~LineAppender() = default;
 
 bool LineAppender::open() {
+    // Through a link the file it names is the one added to, and the one cut
+    // back or removed again when a line fails: never the link itself.
+    path_ = LinkTarget(path_);
+    if (!MayWriteFile(path_)) return false;
     std::error_code error;
     existed_ = std::filesystem::exists(path_, error);
     if (error) return false;
@@ -121,6 +131,14 @@ void LineAppender::cutBack() {
         std::filesystem::resize_file(path_, size_, error);
     else
         std::filesystem::remove(path_, error);
+}
+
+bool MayWriteFile(const std::string& path) {
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0) return true;
+    // access() answers yes to the administrator for any file; a file whose
+    // owner has taken away the write bit is meant to stay as it is.
+    return (info.st_mode & S_IWUSR) != 0 && access(path.c_str(), W_OK) == 0;
 }
 
 std::string LinkTarget(const std::string& path) {

@@ -17,12 +17,15 @@ bool ReadLines(const std::string& path, std::vector<std::string>& lines);
 
 // Replaces the file by the given lines, each ended by CR LF. A symbolic link
 // stays a link: the file it points to is replaced, and keeps its permissions.
+// A read-only file (MayWriteFile) is refused and left as it is.
 bool WriteLinesAtomic(const std::string& path, const std::vector<std::string>& lines);
 
 // Adds one complete line (with CR LF) at the end; creates a missing file. A
 // last line without a line end is ended first. Either the whole line is added
 // or, on failure, the file is left exactly as it was (cut back to its old
-// length, or removed when the append created it).
+// length, or removed when the append created it). Through a symbolic link
+// all of this happens to the file the link names; the link stays. A
+// read-only file is refused.
 bool AppendLine(const std::string& path, const std::string& line);
 
 // AppendLine for many lines in a row: the file is looked at and opened once,
@@ -42,7 +45,7 @@ class LineAppender {
     bool open();
     void cutBack();
 
-    std::string path_;
+    std::string path_;  // once opened, the file itself, links followed
     std::ofstream out_;
     bool opened_ = false;
     bool existed_ = false;     // before the first line
@@ -50,6 +53,12 @@ class LineAppender {
     std::uintmax_t size_ = 0;  // the file's length after the last whole line
     std::string pending_;      // what the next write adds
 };
+
+// False when the file exists and is read-only: this user may not write it,
+// or its owner's write bit is off, which holds the administrator back too.
+// A file that does not exist yet may be written (its folder decides). Links
+// are followed.
+bool MayWriteFile(const std::string& path);
 
 // The file a path names once symbolic links are followed; the path itself
 // when it is no link.

@@ -4,6 +4,7 @@
 
 #include <tuple>
 
+#include "common/bytes_read.h"
 #include "common/row_print.h"
 #include "common/temp_dir.h"
 #include "row_name.h"
@@ -209,6 +210,67 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Error reading grid from:\r\n@"},
                       FailureCase{"CompactTooWide", "#0730", "Error reading grid from:\r\n@"}),
     testing::RowName());
+
+// Files far bigger than any grid: the reader gives up once it has seen more
+// than a grid can hold, and reads little of the rest.
+struct HugeCase {
+    std::string name;
+    std::string head;  // followed by 8 MB the reader must not need
+    std::string tail;  // repeated to make up those 8 MB
+};
+
+class ReadGridTextHugeTest : public ReadGridTextTest,
+                             public ::testing::WithParamInterface<HugeCase> {};
+
+TEST_P(ReadGridTextHugeTest, IsRefusedAfterReadingLittle) {
+    const HugeCase& row = GetParam();
+    std::string text = row.head;
+    while (text.size() < (8u << 20)) text += row.tail;
+    const std::string path = grid(text);
+    const std::uint64_t before = testing::BytesReadSoFar();
+    if (before == 0) GTEST_SKIP() << "the kernel does not count the bytes read";
+    const ReadOutcome outcome = ReadGridText(state, path, 1);
+    const std::uint64_t read = testing::BytesReadSoFar() - before;
+    EXPECT_EQ(outcome.result, 1);
+    EXPECT_EQ(outcome.message, "Error reading grid from:\r\n" + path);
+    EXPECT_LT(read, 1u << 20);
+    EXPECT_EQ(state.PuzFile, dir.file("set.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReadGridTextHugeTest,
+    ::testing::Values(HugeCase{"MoreRowsThanAGrid", "", "1.....2\r\n"},
+                      HugeCase{"BlankLinesBetweenTooManyRows", "", "1.....2\r\n\r\n  \r\n"},
+                      HugeCase{"OneEndlessLine", "", "......."},
+                      HugeCase{"EndlessLineAfterRows", "1.....2\r\n1.....2\r\n", "......."},
+                      HugeCase{"EndlessCompactLine", "#0707", "1 2 3 4"}),
+    testing::RowName());
+
+// Only the compact line is the grid: the lines after it are counted, not
+// judged, however many there are.
+TEST_F(ReadGridTextTest, CompactLineTakesNoNoticeOfTheLinesAfterIt) {
+    std::string text = "#03031 2   3 4\r\n";
+    for (int i = 0; i < 40; ++i) text += "1.....2\r\n";
+    text += std::string(5000, '.') + "\r\n";
+    const ReadOutcome outcome = ReadGridText(state, grid(text), 1);
+    ASSERT_EQ(outcome.result, 0) << outcome.reason;
+    EXPECT_EQ(state.PuzRows, 3);
+    EXPECT_EQ(state.NumGrid(3, 3), 4);
+    EXPECT_EQ(state.PuzCount, 42);
+}
+
+// Blank lines do not count towards the rows a grid may have, however many
+// there are, and are still lines of the file.
+TEST_F(ReadGridTextTest, BlankLinesBetweenTwentyFiveRowsAreSkippedAndCounted) {
+    std::string text = "1......\r\n";
+    for (int i = 1; i < MaxRows; ++i) text += "\r\n   \r\n......2 and more\r\n";
+    const ReadOutcome outcome = ReadGridText(state, grid(text), 1);
+    ASSERT_EQ(outcome.result, 0) << outcome.reason;
+    EXPECT_EQ(state.PuzRows, 25);
+    EXPECT_EQ(state.PuzCols, 7);
+    EXPECT_EQ(state.NumGrid(25, 7), 2);
+    EXPECT_EQ(state.PuzCount, 1 + 24 * 3);
+}
 
 TEST(CompactGridLineTest, WritesSizeThenOneCharacterPerCellAndReadsBack) {
     IntGrid numbers(-1);

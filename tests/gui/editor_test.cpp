@@ -1,15 +1,19 @@
 // The editor window on its own: opening on the current puzzle, the mouse and
-// the keyboard on the grid, the cursor's wrap-around, and its buttons.
+// the keyboard on the grid, the cursor's wrap-around, its buttons, and every
+// way of closing it.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
 #include <filesystem>
+#include <functional>
 
+#include "common/bytes_read.h"
 #include "common/row_print.h"
 #include "common/temp_dir.h"
 #include "core/row_name.h"
@@ -444,6 +448,90 @@ TEST_F(EditorTest, ExitAsksOnlyAfterAChangeAndSavingDoesNotCount) {
     EXPECT_FALSE(editor.isVisible());
     EXPECT_EQ(editor.EditorTag, "N");
 }
+
+TEST_F(EditorTest, SaveOntoAReadOnlyFileSaysSoAndLeavesIt) {
+    using std::filesystem::perms;
+    const std::string name = dir.file("ro.txt");
+    writeFile(name, "keep\r\n");
+    const perms readOnly = perms::owner_read | perms::group_read | perms::others_read;
+    std::filesystem::permissions(name, readOnly);
+    FileDialogSeam dialogs{QString::fromStdString(name)};
+    SystemQuestionSeam questions({true});
+    click("cmdsave");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().message, QString::fromStdString("Error writing to file: \r\n" + name));
+    EXPECT_EQ(boxes.last().style, "vbcritical+vbok");
+    EXPECT_EQ(readFile(name), "keep\r\n");
+    EXPECT_EQ(std::filesystem::status(name).permissions(), readOnly);
+}
+
+TEST_F(EditorTest, ReadPassesOverAHugeFileAfterReadingLittleOfIt) {
+    std::string huge;
+    while (huge.size() < (8u << 20)) huge += "1.....2\r\n";
+    writeFile(dir.file("huge.txt"), huge);
+    FileDialogSeam dialogs{QString::fromStdString(dir.file("huge.txt"))};
+    const std::uint64_t before = testing::BytesReadSoFar();
+    if (before == 0) GTEST_SKIP() << "the kernel does not count the bytes read";
+    click("cmdread");
+    EXPECT_LT(testing::BytesReadSoFar() - before, 1u << 20);
+    EXPECT_EQ(grid().EditRows, 10);
+    EXPECT_EQ(grid().EditCols, 12);
+    EXPECT_EQ(grid().numberCount(), 4);
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+// Escape on any control but the grid (where it empties the cell), the close
+// box and Exit all leave the same way: with a question once a number has
+// changed, and No keeps the editor open with the numbers.
+struct CloseCase {
+    std::string name;
+    std::function<void(Form6&)> close;
+};
+
+void EscapeOn(Form6& editor, const char* name) {
+    QWidget* widget = editor.findChild<QWidget*>(name);
+    ASSERT_NE(widget, nullptr) << name;
+    if (auto* list = qobject_cast<QComboBox*>(widget)) widget = list->lineEdit();
+    widget->setFocus();
+    QTest::keyClick(widget, Qt::Key_Escape);
+}
+
+class EditorCloseTest : public EditorTest, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(EditorCloseTest, AsksAfterAChangeAndNoKeepsTheNumbers) {
+    type("6");
+    boxes.queue(7);
+    GetParam().close(editor);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().message, "You have changed the Numbers\r\nExit without saving?");
+    EXPECT_EQ(boxes.last().style, "vbyesno+vbquestion");
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_EQ(cell(1, 1), "6");
+    boxes.queue(6);
+    GetParam().close(editor);
+    EXPECT_EQ(boxes.count(), 2);
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_EQ(editor.EditorTag, "N");
+}
+
+TEST_P(EditorCloseTest, LeavesWithoutAQuestionWhenNothingChanged) {
+    GetParam().close(editor);
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_EQ(editor.EditorTag, "N");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, EditorCloseTest,
+    ::testing::Values(CloseCase{"EscapeOnTheColumnsList", [](Form6& e) { EscapeOn(e, "Combo1"); }},
+                      CloseCase{"EscapeOnTheRowsList", [](Form6& e) { EscapeOn(e, "Combo2"); }},
+                      CloseCase{"EscapeOnAButton", [](Form6& e) { EscapeOn(e, "cmdclear"); }},
+                      CloseCase{"EscapeOnTheSavePicture", [](Form6& e) { EscapeOn(e, "cmdsave"); }},
+                      CloseCase{"CloseBox", [](Form6& e) { e.close(); }},
+                      CloseCase{
+                          "ExitButton",
+                          [](Form6& e) { e.findChild<QAbstractButton*>("cmdexit")->click(); }}),
+    testing::RowName());
 
 }  // namespace
 }  // namespace ketta

@@ -303,12 +303,14 @@ TEST_F(ImportTest, EditorLeftWithoutApplyingKeepsTheBoard) {
     whileEditorOpen(w(),
                     [](Form6& editor) { editor.findChild<QAbstractButton*>("cmdexit")->click(); });
     pushButton("cmdedit");
+    boxes.queue(6);
     whileEditorOpen(w(), [](Form6& editor) {
         QTest::keyClick(&editor.picture(), '4');
-        editor.close();  // the frame's close box asks nothing
+        editor.close();  // the close box, answered Yes to leave without saving
     });
     pushButton("cmdedit");
-    EXPECT_EQ(boxes.count(), 0);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().message, "You have changed the Numbers\r\nExit without saving?");
     expectPlayPuzzleKept(board);
 }
 

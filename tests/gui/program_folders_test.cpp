@@ -170,6 +170,20 @@ TEST(ProgramFoldersTest, SolutionOfAReadOnlyCollectionGoesToTheUsersDataFolder) 
     fs::permissions(dir.path() / "shipped", fs::perms::owner_write, fs::perm_options::add);
 }
 
+// The solution file beside the collection has no write bit: it would refuse
+// the solution, so the user's own folder takes it, for the administrator too.
+TEST(ProgramFoldersTest, SolutionBesideThatIsReadOnlyGoesToTheUsersDataFolder) {
+    TempDir dir;
+    writeFile(dir.file("puzzles-solution.txt"), "");
+    fs::permissions(dir.file("puzzles-solution.txt"),
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    PuzzleState state;
+    state.PuzFile = dir.file("puzzles.txt");
+    state.AppFolder = dir.file("data/");
+    state.ConfigFolder = dir.file("config/");
+    EXPECT_EQ(SolutionFileOf(state), dir.file("data/puzzles-solution.txt"));
+}
+
 struct CommandLineRow {
     const char* name;
     QStringList arguments;

@@ -142,7 +142,8 @@ void FileCommands::deletePuzzle() {
     // added puzzles since it was read, or while the question was open.
     std::vector<std::string> lines;
     if (!ReadLines(path, lines)) {
-        RefuseUnreadableCollection(context_, state.PuzNum);
+        context_.window.setStatus(
+            qs(ReadFailureText(state.PuzNum, path, "the file cannot be read")));
         return;
     }
     if (state.PuzNum < 1 || state.PuzNum > static_cast<int>(lines.size()) ||

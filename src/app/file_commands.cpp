@@ -4,9 +4,12 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "app/collection_file.h"
 #include "commands/job_guard.h"
 #include "puzzle/file_names.h"
+#include "puzzle/grid_text.h"
 #include "puzzle/job_hooks.h"
+#include "puzzle/line_index.h"
 #include "puzzle/num_text.h"
 #include "puzzle/puzzle_reader.h"
 #include "puzzle/puzzle_state.h"
@@ -23,19 +26,25 @@ namespace {
 
 const char* const OnlyOnePuzzle = "There is only one puzzle in this file";
 
+// The last line of the file that reads exactly as line, or 0 when none does.
+// The line just appended is normally the last one, found through the index.
+int lastLineHolding(const std::string& path, const std::string& line) {
+    const int count = CountPuzzles(path);
+    std::string last;
+    if (ReadIndexedLine(path, count, MaxPuzzleLineLength, last) == LineRead::Found && last == line)
+        return count;
+    int found = 0;
+    ForEachLine(path, MaxPuzzleLineLength, [&](int n, const std::string& text, bool tooLong) {
+        if (!tooLong && text == line) found = n;
+        return true;
+    });
+    return found;
+}
+
 }  // namespace
 
 std::vector<std::string> ExportGridLines(const PuzzleState& state) {
-    std::vector<std::string> lines;
-    for (int r = 1; r <= state.PuzRows; ++r) {
-        std::string line;
-        for (int c = 1; c <= state.PuzCols; ++c) {
-            const int value = state.NumGrid(r, c);
-            line += value >= 1 && value <= 8 ? NumText(value) : ".";
-        }
-        lines.push_back(line);
-    }
-    return lines;
+    return PlainGridLines(state.NumGrid, state.PuzRows, state.PuzCols, 8);
 }
 
 FileCommands::FileCommands(const CommandContext& context)
@@ -78,10 +87,14 @@ void FileCommands::save() {
     const std::string path = chooseSaveFile("Add Puzzle to File", "Kettavolo Files");
     if (path.empty()) return;
     BusyPointer busy(context_.hooks);
-    const int n = CountPuzzles(path) + 1;
+    const std::string line = FormatPuzzleLine(context_.state);
+    // Any mode but 0 appends. The copy read back is the line just written:
+    // another window may have added lines since the file was counted.
+    int n = CountPuzzles(path) + 1;
+    bool written = WritePuzzle(context_.state, path, n);
+    if (written) n = lastLineHolding(path, line);
     // The board changes to the appended copy only once it reads back.
-    const bool written =
-        WritePuzzle(context_.state, path, n) && context_.window.ReadPuzzle(path, n) == 0;
+    written = written && n > 0 && context_.window.ReadPuzzle(path, n) == 0;
     busy.release();
     tellWritten(written, path, "Puzzle#" + NumText(n) + " appended to file " + path);
 }
@@ -102,22 +115,40 @@ void FileCommands::deletePuzzle() {
     if (context_.refuseWhileBusy()) return;
     PuzzleState& state = context_.state;
     JobHooks& hooks = context_.hooks;
+    if (state.GridTextShown == FlagOn) {
+        MsgboxA(qs("The grid on the board is not a puzzle of a puzzle file, so there is nothing "
+                   "to delete:\r\n" +
+                   state.PuzFile + "\r\nPuzzle > Save adds it to a puzzle file."),
+                "vbinformation+vbok");
+        hooks.letEventsRun();
+        return;
+    }
+    if (RefuseUnreadableCollection(context_, state.PuzNum)) return;
+    const std::string path = state.PuzFile;
+    state.PuzCount = CountPuzzles(path);
+    context_.window.showPuzzleInfo();
     if (state.PuzCount <= 1) {
         MsgboxA(OnlyOnePuzzle, "vbcritical+vbok");
         hooks.letEventsRun();
         return;
     }
     const int answer =
-        MsgboxA(qs("Delete current puzzle from file:\r\n" + state.PuzFile), "vbYesNo+vbtrash");
+        MsgboxA(qs("Delete current puzzle from file:\r\n" + path), "vbYesNo+vbtrash");
     hooks.letEventsRun();
     if (answer != 6) return;
 
-    const std::string path = state.PuzFile;
+    // The check runs on the very lines that are written back, so the line
+    // taken out is the board's puzzle even when another window deleted or
+    // added puzzles since it was read, or while the question was open.
     std::vector<std::string> lines;
-    if (!ReadLines(path, lines) || state.PuzNum < 1 ||
-        state.PuzNum > static_cast<int>(lines.size())) {
-        MsgboxA(qs("Error reading file: " + path), "vbcritical+vbok");
-        hooks.letEventsRun();
+    if (!ReadLines(path, lines)) {
+        context_.window.setStatus(
+            qs(ReadFailureText(state.PuzNum, path, "the file cannot be read")));
+        return;
+    }
+    if (state.PuzNum < 1 || state.PuzNum > static_cast<int>(lines.size()) ||
+        !LineHoldsBoardPuzzle(state, lines[state.PuzNum - 1])) {
+        TellFileChanged(context_, "Nothing was deleted.");
         return;
     }
     if (lines.size() == 1) {
@@ -145,8 +176,9 @@ void FileCommands::deletePuzzle() {
     state.PuzNum = std::max(state.PuzNum - 1, 1);
     state.PuzCount = CountPuzzles(path);
     if (state.PuzNum > state.PuzCount) state.PuzNum = state.PuzCount;
-    // Reading the puzzle also empties the undo list.
-    context_.window.ReadPuzzle(path, state.PuzNum);
+    // Reading the puzzle also empties the undo list; what the status line
+    // said belonged to the puzzle deleted.
+    if (context_.window.ReadPuzzle(path, state.PuzNum) == 0) context_.window.setStatus("");
     MsgboxA("Deleted", "vbok+vbtrash");
     hooks.letEventsRun();
 }
@@ -154,10 +186,22 @@ void FileCommands::deletePuzzle() {
 void FileCommands::reset() {
     // Reading the puzzle again under a running job would pull it from under it.
     if (context_.refuseWhileBusy()) return;
+    PuzzleState& state = context_.state;
+    const bool gridText = state.GridTextShown == FlagOn;
+    if (!gridText && RefuseUnreadableCollection(context_, state.PuzNum)) return;
     const int answer = MsgboxA("Reset?", "vbYesNo");
     context_.hooks.letEventsRun();
     if (answer != 6) return;
-    context_.window.ReadPuzzle(context_.state.PuzFile, context_.state.PuzNum);
+    // A grid text is read again as one, from its work file.
+    if (gridText) {
+        if (gridTextReader_) gridTextReader_(state.PuzFile);
+        return;
+    }
+    if (!BoardPuzzleInFile(state)) {
+        TellFileChanged(context_, "The board was kept.");
+        return;
+    }
+    if (context_.window.ReadPuzzle(state.PuzFile, state.PuzNum) == 0) context_.window.setStatus("");
 }
 
 }  // namespace ketta

@@ -2,10 +2,14 @@
 // collection file of the user's choice, Export writes its numbers as a grid
 // text file, Delete takes the current puzzle out of its file, and Reset reads
 // the current puzzle again, throwing away the player's links. Files are only
-// ever replaced whole, so a failed write leaves every puzzle where it was.
+// ever replaced whole, so a failed write leaves every puzzle where it was, and
+// Delete and Reset first check that the file still holds the board's puzzle
+// where it was read.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "commands/command_context.h"
@@ -32,6 +36,12 @@ class FileCommands {
     void deletePuzzle();
     void reset();
 
+    // What Reset calls to read a grid text on the board again from its work
+    // file (the import commands' reader, which also draws it).
+    void setGridTextReader(std::function<int(const std::string& path)> reader) {
+        gridTextReader_ = std::move(reader);
+    }
+
   private:
     // The save dialog of gf1 with this title and file types, starting in
     // the program's folder: the name chosen, with ".txt" when it has no
@@ -43,6 +53,7 @@ class FileCommands {
 
     CommandContext context_;
     FNDialog& dialog_;
+    std::function<int(const std::string& path)> gridTextReader_;
 };
 
 }  // namespace ketta

@@ -61,8 +61,29 @@ void ImportCommands::import() {
     const QString chosen = dialog_.GetFileName("OPEN");
     QDir::setCurrent(current);
     if (chosen.isEmpty()) return;
-    if (ReadGridText(chosen.toStdString(), 1) == 0)
+    // The user's file is only read. The board takes the grid from the work
+    // file, so that Reset, Delete and the arrows never take the user's grid
+    // file for a collection.
+    ParsedPuzzle grid;
+    const ReadOutcome outcome = ParseGridTextFile(chosen.toStdString(), 1, grid);
+    if (outcome.result != 0) {
+        tellRefused(outcome);
+        return;
+    }
+    if (!writeWorkFile(PlainGridLines(grid.numbers, grid.rows, grid.cols))) return;
+    if (ReadGridText(PasteWorkFile, 1) == 0)
         context_.window.setStatus("File " + chosen + " imported");
+}
+
+void ImportCommands::tellRefused(const ReadOutcome& outcome) {
+    MsgboxA(qs(outcome.message), "vbcritical+vbok");
+    context_.hooks.letEventsRun();
+}
+
+bool ImportCommands::writeWorkFile(const std::vector<std::string>& rows) {
+    if (WriteLinesAtomic(PasteWorkFile, rows)) return true;
+    MsgboxA(QString("Error writing to file: \r\n") + PasteWorkFile, "vbcritical+vbok");
+    return false;
 }
 
 void ImportCommands::paste() {
@@ -72,10 +93,7 @@ void ImportCommands::paste() {
         context_.window.setStatus("Error importing puzzle");
         return;
     }
-    if (!WriteLinesAtomic(PasteWorkFile, rows)) {
-        MsgboxA(QString("Error writing to file: \r\n") + PasteWorkFile, "vbcritical+vbok");
-        return;
-    }
+    if (!writeWorkFile(rows)) return;
     if (ReadGridText(PasteWorkFile, 1) == 0) context_.window.setStatus("Puzzle imported");
 }
 
@@ -95,12 +113,23 @@ void ImportCommands::editPuzzle() {
 }
 
 int ImportCommands::ReadGridText(const std::string& path, int n) {
-    const ReadOutcome outcome = ketta::ReadGridText(context_.state, path, n);
+    PuzzleState& state = context_.state;
+    const std::string collection = state.PuzFile;
+    const int collectionNum = state.PuzNum;
+    const ReadOutcome outcome = ketta::ReadGridText(state, path, n);
     if (outcome.result != 0) {
-        MsgboxA(qs(outcome.message), "vbcritical+vbok");
-        context_.hooks.letEventsRun();
+        tellRefused(outcome);
         return 1;
     }
+    // The work file holds this one grid, whatever its number of rows. The
+    // collection shown before stays what the configuration keeps, also
+    // through a second grid read over the first.
+    state.PuzCount = 1;
+    if (state.GridTextShown != FlagOn) {
+        state.CollectionFile = collection;
+        state.CollectionNum = collectionNum;
+    }
+    state.GridTextShown = FlagOn;
     // The undo entries, the anchor and the rubber band name cells of the
     // puzzle that has just gone.
     context_.control<QListWidget>("UndoList").clear();

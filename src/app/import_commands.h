@@ -1,14 +1,17 @@
 // The commands that bring a grid text onto the board: Import (a grid text
-// file the user picks), Paste (grid text on the clipboard, through
-// "tempin.txt") and the editor hand-over (cmdedit opens the editor and reads
-// what Apply wrote). All three end in ReadGridText, which reads the grid,
-// lays the board out and draws the grid, the guide lines of every pair of
+// file the user picks, copied to "tempin.txt"), Paste (grid text on the
+// clipboard, through "tempin.txt") and the editor hand-over (cmdedit opens
+// the editor and reads what Apply wrote). The board then reads from the work
+// file, a file of one grid, and the state marks it as a grid text. All three end in ReadGridText,
+// which reads the grid, lays the board out and draws the grid, the guide lines of every pair of
 // nodes that see each other, and the numbers.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "commands/command_context.h"
+#include "puzzle/puzzle_reader.h"
 
 namespace ketta {
 
@@ -35,6 +38,11 @@ class ImportCommands {
     Form6& editor();
 
   private:
+    // The reader's message for a grid it refused.
+    void tellRefused(const ReadOutcome& outcome);
+    // Replaces the work file of Import and Paste by these rows; false (the
+    // user has been told) when it cannot be written.
+    bool writeWorkFile(const std::vector<std::string>& rows);
     void drawImportedGrid();
 
     CommandContext context_;

@@ -311,6 +311,8 @@ void Form1::buildCommands() {
     options_ = std::make_unique<OptionsCommands>(context);
     help_ = std::make_unique<HelpCommands>(context);
     import_ = std::make_unique<ImportCommands>(context);
+    file_->setGridTextReader(
+        [this](const std::string& path) { return import_->ReadGridText(path, 1); });
 
     context.onMenu("mnuoptsave", [this] {
         // A failed save has said so in its own message.

@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <filesystem>
 
+#include "app/collection_file.h"
 #include "app/main_window.h"
 #include "board/board_view.h"
 #include "board/link_play.h"
@@ -20,17 +21,10 @@ namespace ketta {
 
 namespace {
 
-constexpr const char* ReadFailurePrefix = "cannot read puzzle ";
-
 bool fileHasContent(const std::string& path) {
     std::error_code ec;
     return !path.empty() && std::filesystem::is_regular_file(path, ec) &&
            std::filesystem::file_size(path, ec) > 0;
-}
-
-std::string fileNameOf(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 }  // namespace
@@ -77,13 +71,15 @@ int Form1::ReadPuzzle(const std::string& path, int n) {
             MsgboxA(qs(outcome.message), "vbinformation+vbok");
             letEventsRun();
         } else {
-            setStatus(qs(ReadFailurePrefix + NumText(n) + " of " + fileNameOf(path) + ": " +
-                         outcome.reason));
+            setStatus(qs(ReadFailureText(n, path, outcome.reason)));
         }
-        if (path == state_.PuzFile) state_.PuzCount = CountPuzzles(path);
+        // A file that is gone keeps the count of the puzzle still shown.
+        const int count = path == state_.PuzFile ? CountPuzzles(path) : 0;
+        if (count > 0) state_.PuzCount = count;
         showPuzzleInfo();
         return 1;
     }
+    state_.GridTextShown = FlagOff;
     UndoList->clear();
     play_->resetForLoad();
     // The reason a read failed no longer holds once a puzzle is shown.
@@ -100,7 +96,7 @@ void Form1::showPuzzleInfo() {
                           : QString());
     PuzNumNow->setText(qs(NumText(state_.PuzNum)));
     PuzNumber->setText(qs(" of" + PaddedNumText(state_.PuzCount)));
-    Puzfile->setText(qs(fileNameOf(state_.PuzFile)));
+    Puzfile->setText(qs(FileNameOf(state_.PuzFile)));
     Puzfile->setToolTip(qs(state_.PuzFile));
 }
 

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QLineEdit>
 
+#include "app/collection_file.h"
 #include "app/navigation.h"
 #include "commands/job_guard.h"
 #include "puzzle/job_hooks.h"
@@ -35,24 +36,51 @@ void NavigationCommands::arrowReleased(int index, int button) {
     if (context_.refuseWhileBusy()) return;
     PuzzleState& state = context_.state;
     if (state.PuzNum == 0 || (state.PuzNum == 1 && state.PuzCount == 1)) return;
+    // A file gone since it was read keeps the puzzle shown and its count.
+    if (RefuseUnreadableCollection(context_, state.PuzNum)) return;
     state.PuzCount = CountPuzzles(state.PuzFile);
     const int old = state.PuzNum;
     const int target =
         ArrowTarget(static_cast<ArrowButton>(index), static_cast<MouseButton>(button), old,
                     state.PuzCount, context_.random);
-    if (target == 0) return;
+    if (target == 0) {
+        context_.window.showPuzzleInfo();
+        return;
+    }
     // A failed read changes nothing, so the puzzle before is still shown
     // with the player's links and moves.
-    context_.window.ReadPuzzle(state.PuzFile, target);
+    showIfRead(target);
 }
 
 void NavigationCommands::puzzleNumberEntered() {
     // Loading a puzzle while a job works on the state would corrupt its work.
     if (context_.refuseWhileBusy()) return;
     PuzzleState& state = context_.state;
+    CommandWindow& window = context_.window;
     const int n = LenientInt(number_.text().toStdString());
-    if (n < 1 || n > state.PuzCount) return;
-    context_.window.ReadPuzzle(state.PuzFile, n);
+    // The box always shows the number of the puzzle on the board: a number
+    // refused is put back, and the status line says why.
+    if (state.GridTextShown == FlagOn) {
+        window.setStatus(qs("The grid on the board is the only one of " + state.PuzFile +
+                            "; Puzzle > Save adds it to a puzzle file."));
+        window.showPuzzleInfo();
+        return;
+    }
+    if (RefuseUnreadableCollection(context_, n)) return;
+    // The file may have grown since it was counted.
+    if (n > state.PuzCount) state.PuzCount = CountPuzzles(state.PuzFile);
+    if (n < 1 || n > state.PuzCount) {
+        window.setStatus(qs("Puzzle numbers of " + FileNameOf(state.PuzFile) + " run from 1 to " +
+                            NumText(state.PuzCount)));
+        window.showPuzzleInfo();
+        return;
+    }
+    showIfRead(n);
+}
+
+void NavigationCommands::showIfRead(int n) {
+    // What the status line said belonged to the puzzle before.
+    if (context_.window.ReadPuzzle(context_.state.PuzFile, n) == 0) context_.window.setStatus("");
 }
 
 void NavigationCommands::loadPuzzleFile() {
@@ -68,7 +96,7 @@ void NavigationCommands::loadPuzzleFile() {
     QDir::setCurrent(current);
     if (chosen.isEmpty()) return;
     BusyPointer busy(context_.hooks);
-    context_.window.ReadPuzzle(chosen.toStdString(), 1);
+    if (context_.window.ReadPuzzle(chosen.toStdString(), 1) == 0) context_.window.setStatus("");
 }
 
 }  // namespace ketta

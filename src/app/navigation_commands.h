@@ -1,7 +1,8 @@
 // Choosing the puzzle shown: the arrow buttons (previous, random, next), a
 // number typed into the puzzle number box, and Load Puzzle File. Each keeps
 // the puzzle shown before when the new one cannot be read, and refuses while
-// a job works on the puzzle state.
+// a job works on the puzzle state. The number box always ends showing the
+// number of the puzzle on the board.
 #pragma once
 
 #include "commands/command_context.h"
@@ -23,6 +24,10 @@ class NavigationCommands {
     void loadPuzzleFile();
 
   private:
+    // Reads puzzle n of the current file; once shown, the status line of the
+    // puzzle before is cleared.
+    void showIfRead(int n);
+
     CommandContext context_;
     QLineEdit& number_;
     FNDialog& dialog_;

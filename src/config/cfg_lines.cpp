@@ -158,7 +158,9 @@ std::vector<std::string> FormatCfgLines(const CfgValues& v) {
 CfgValues CfgValuesOf(const Settings& settings, const PuzzleState& state) {
     CfgValues v;
     v.SchemeFile = settings.SchemeFile;
-    v.PuzNum = state.PuzNum;
+    // A grid text's work file is no puzzle file to start from next time.
+    const bool gridText = state.GridTextShown == FlagOn;
+    v.PuzNum = gridText ? state.CollectionNum : state.PuzNum;
     v.NodeShape = settings.NodeShape;
     v.CellSize = settings.CellSize;
     v.CfgSpare = settings.CfgSpare;
@@ -168,7 +170,7 @@ CfgValues CfgValuesOf(const Settings& settings, const PuzzleState& state) {
     v.GuideColor = settings.GuideColor;
     v.ShowLines = settings.ShowLines;
     v.ButtonOverride = settings.SchemeColors[13];
-    v.PuzFile = state.PuzFile;
+    v.PuzFile = gridText ? state.CollectionFile : state.PuzFile;
     v.CreateUnique = settings.CreateUnique;
     v.CreateGrade = settings.CreateGrade;
     return v;

@@ -131,30 +131,49 @@ bool ReadGridTextLines(const std::string& path, int n, std::vector<std::string>&
     return true;
 }
 
-ReadOutcome ReadGridText(PuzzleState& state, const std::string& path, int n) {
+ReadOutcome ParseGridTextFile(const std::string& path, int n, ParsedPuzzle& out, int* lineCount) {
     ReadOutcome outcome;
     std::vector<std::string> lines;
-    int lineCount = 0;
-    ParsedPuzzle parsed;
+    int count = 0;
     GridTextFault fault = GridTextFault::Unreadable;
-    if (ReadGridTextLines(path, n, lines, &lineCount, outcome.reason))
-        fault = ParseGridText(lines, n, parsed, outcome.reason);
+    if (ReadGridTextLines(path, n, lines, &count, outcome.reason))
+        fault = ParseGridText(lines, n, out, outcome.reason);
     if (fault == GridTextFault::NotFound) {
         outcome.notFound = true;
         outcome.message = "Grid" + PaddedNumText(n) + " not found";
-        return outcome;
-    }
-    if (fault != GridTextFault::None) {
+    } else if (fault != GridTextFault::None) {
         outcome.message = "Error reading grid from:\r\n" + path;
-        return outcome;
+    } else {
+        outcome.result = 0;
     }
+    if (lineCount != nullptr) *lineCount = count;
+    return outcome;
+}
+
+std::vector<std::string> PlainGridLines(const IntGrid& numbers, int rows, int cols, int highest) {
+    std::vector<std::string> lines;
+    for (int r = 1; r <= rows; ++r) {
+        std::string line;
+        for (int c = 1; c <= cols; ++c) {
+            const int value = numbers(r, c);
+            line += value >= 1 && value <= highest ? static_cast<char>('0' + value) : '.';
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+ReadOutcome ReadGridText(PuzzleState& state, const std::string& path, int n) {
+    ParsedPuzzle parsed;
+    int lineCount = 0;
+    const ReadOutcome outcome = ParseGridTextFile(path, n, parsed, &lineCount);
+    if (outcome.result != 0) return outcome;
     ApplyParsedPuzzle(state, parsed);
     // A grid text is numbers only: OrigGrid is filled when a solve starts.
     state.OrigGrid.fill(-1);
     state.PuzCount = lineCount;
     state.PuzNum = n;
     state.PuzFile = path;
-    outcome.result = 0;
     return outcome;
 }
 

@@ -38,6 +38,18 @@ GridTextFault ParseGridText(const std::vector<std::string>& lines, int n, Parsed
 bool ReadGridTextLines(const std::string& path, int n, std::vector<std::string>& lines,
                        int* lineCount, std::string& reason);
 
+// Reads line n's grid of the file into out, changing no state. On failure
+// (result 1) the outcome is the one ReadGridText gives. lineCount, when
+// given, gets the number of lines of the whole file.
+ReadOutcome ParseGridTextFile(const std::string& path, int n, ParsedPuzzle& out,
+                              int* lineCount = nullptr);
+
+// The plain form of rows x cols cells of numbers: one line per row, the digit
+// of each value from 1 to highest and "." for every other cell. With highest
+// 9, every node the reader takes, it reads back as the same grid.
+std::vector<std::string> PlainGridLines(const IntGrid& numbers, int rows, int cols,
+                                        int highest = 9);
+
 // Reads line n's grid from the file into the state: size, numbering, numbers,
 // no links, the player's links cleared, OrigGrid emptied, job flags off; then
 // PuzCount, PuzNum and PuzFile name the grid file. The caller draws. On

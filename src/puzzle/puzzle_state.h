@@ -146,6 +146,13 @@ struct PuzzleState {
     std::string PuzFile;
     int PuzNum = 0;
     int PuzCount = 0;
+    // FlagOn while the board holds a grid text (imported, pasted or applied
+    // in the editor): PuzFile is then its work file, which holds that grid
+    // only, and CollectionFile and CollectionNum name the collection puzzle
+    // shown before, which is what the configuration keeps.
+    int GridTextShown = FlagOff;
+    std::string CollectionFile;
+    int CollectionNum = 0;
     std::string AppFolder;
     // Where ketta.cfg lives when it is not AppFolder (an installed program
     // keeps it in the user's configuration folder); empty means AppFolder.

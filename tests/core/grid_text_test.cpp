@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <tuple>
 
 #include "common/bytes_read.h"
@@ -43,6 +44,22 @@ TEST_P(GridTextParseTest, ReadsSizeAndNodes) {
     for (int r = 1; r <= MaxRows; ++r)
         for (int c = 1; c <= MaxCols; ++c)
             EXPECT_EQ(parsed.numbers(r, c), expected(r, c)) << "(" << r << "," << c << ")";
+}
+
+// The plain lines Import copies a grid into read back as the same grid,
+// whichever form it came in.
+TEST_P(GridTextParseTest, PlainLinesReadBackAsTheSameGrid) {
+    ParsedPuzzle first;
+    std::string reason;
+    ASSERT_EQ(ParseGridText(GetParam().lines, 1, first, reason), GridTextFault::None) << reason;
+    const std::vector<std::string> plain = PlainGridLines(first.numbers, first.rows, first.cols);
+    ParsedPuzzle again;
+    ASSERT_EQ(ParseGridText(plain, 1, again, reason), GridTextFault::None) << reason;
+    EXPECT_EQ(std::tie(again.rows, again.cols), std::tie(first.rows, first.cols));
+    for (int r = 1; r <= MaxRows; ++r)
+        for (int c = 1; c <= MaxCols; ++c)
+            EXPECT_EQ(std::max(again.numbers(r, c), 0), std::max(first.numbers(r, c), 0))
+                << "(" << r << "," << c << ")";
 }
 
 std::vector<std::string> linesOf(int count, const std::string& line) {

@@ -1,22 +1,13 @@
 // Import and Paste: what the board, the state, the labels and the status line
 // show after a grid text was read, what the clipboard's line ends do, and that
 // a grid that cannot be read leaves everything as it was.
-#include "app/import_commands.h"
-
-#include <QAbstractButton>
 #include <QAccessible>
-#include <QAction>
-#include <QDir>
 #include <QTest>
-#include <QTimer>
 
 #include "common/row_print.h"
 #include "core/row_name.h"
 #include "editor/edit_surface.h"
-#include "editor/editor_window.h"
-#include "main_window_fixture.h"
-#include "widgets/clipboard_text.h"
-#include "widgets/file_dialog_seam.h"
+#include "import_fixture.h"
 #include "widgets/system_question.h"
 
 namespace ketta {
@@ -24,66 +15,17 @@ namespace {
 
 using ketta::testing::operator<<;
 
+using testing::FirstNodeOf;
 using testing::Form1Test;
+using testing::GridPath;
+using testing::GridPathTest;
+using testing::ImportTest;
+using testing::joined;
+using testing::PathRow;
 using testing::PlainPuzzle;
 using testing::PlayPuzzle;
+using testing::whileEditorOpen;
 using testing::writeFile;
-
-// Puzzle 1 of the program's own collection, as numbers only.
-const char* const SolvableRows[] = {"3.1.2.3", ".......", "5.2.2.2", ".......",
-                                    "6...4.1", ".......", "3.1.4.3"};
-
-std::string joined(int count, const std::string& end, bool finalEnd) {
-    std::string text;
-    for (int i = 0; i < count; ++i)
-        text += std::string(SolvableRows[i % 7]) + (i + 1 < count || finalEnd ? end : "");
-    return text;
-}
-
-// The play puzzle on the board, in a current folder of the test's own (Paste
-// writes its work file there).
-class ImportTest : public Form1Test {
-  protected:
-    void SetUp() override {
-        QDir::setCurrent(QString::fromStdString(folder));
-        startWith({PlayPuzzle, PlainPuzzle(7, 7)}, 1);
-        link(2, 2, 2, 5);
-        ASSERT_EQ(undoEntries().size(), 1);
-        w().setStatus("before");
-    }
-    void TearDown() override { QDir::setCurrent(previous); }
-
-    QString status() { return w().status(); }
-    void paste(const std::string& text) {
-        ClipboardTextSeam clipboard(QString::fromStdString(text));
-        w().menuAction("mnupaste")->trigger();
-        EXPECT_EQ(clipboard.reads(), 1);
-    }
-    void importFile(const std::string& path) {
-        FileDialogSeam dialogs{QString::fromStdString(path)};
-        w().menuAction("mnuimport")->trigger();
-        ASSERT_EQ(dialogs.count(), 1);
-        EXPECT_FALSE(dialogs.last().save);
-        EXPECT_EQ(dialogs.last().title, "Kettavolo");
-        EXPECT_EQ(dialogs.last().filter, "Ketta Files (*.txt)");
-        EXPECT_EQ(dialogs.last().startDir, QString::fromStdString(folder));
-    }
-    // What must not change when a grid is refused.
-    void expectPlayPuzzleKept(const QImage& board) {
-        EXPECT_EQ(state().PuzFile, file("set.txt"));
-        EXPECT_EQ(state().PuzNum, 1);
-        EXPECT_EQ(state().PuzCount, 2);
-        EXPECT_EQ(state().NumGrid(2, 5), 3);
-        EXPECT_EQ(state().SolLinkCount(), 2);
-        EXPECT_EQ(userLinks(2, 2, 2, 5), 1);
-        EXPECT_EQ(undoEntries().size(), 1);
-        EXPECT_EQ(text("GridSize"), "7x7");
-        EXPECT_TRUE(w().board().surface().image() == board);
-        EXPECT_EQ(status(), "before");
-    }
-
-    QString previous = QDir::currentPath();
-};
 
 TEST_F(ImportTest, ImportDrawsTheGridWithGuideLinesAndNamesTheFile) {
     writeFile(file("grid.txt"), "2..1\r\n\r\n....\r\n    \r\n3..2\r\n");
@@ -94,12 +36,14 @@ TEST_F(ImportTest, ImportDrawsTheGridWithGuideLinesAndNamesTheFile) {
     EXPECT_EQ(state().NumGrid(1, 4), 1);
     EXPECT_EQ(state().NumGrid(3, 1), 3);
     EXPECT_EQ(state().NumGrid(2, 1), -1);
-    EXPECT_EQ(state().PuzFile, file("grid.txt"));
+    // The board reads from the work file; the user's file is only read.
+    EXPECT_EQ(state().PuzFile, PasteWorkFile);
     EXPECT_EQ(state().PuzNum, 1);
-    EXPECT_EQ(state().PuzCount, 5);
+    EXPECT_EQ(state().PuzCount, 1);
     EXPECT_EQ(text("PuzNumNow"), "1");
-    EXPECT_EQ(text("PuzNumber"), " of 5");
-    EXPECT_EQ(text("Puzfile"), "grid.txt");
+    EXPECT_EQ(text("PuzNumber"), " of 1");
+    EXPECT_EQ(text("Puzfile"), PasteWorkFile);
+    EXPECT_EQ(testing::readFile(file("grid.txt")), "2..1\r\n\r\n....\r\n    \r\n3..2\r\n");
     EXPECT_EQ(text("GridSize"), "3x4");
     EXPECT_EQ(status(), QString::fromStdString("File " + file("grid.txt") + " imported"));
     // Four pairs of facing nodes, each listed from both ends, none with a link.
@@ -164,7 +108,7 @@ TEST_P(PasteTest, ClipboardRowsAsThisPlatformEndsThem) {
     EXPECT_EQ(state().NumGrid(3, 1), 5);
     EXPECT_EQ(state().PuzFile, PasteWorkFile);
     EXPECT_EQ(state().PuzNum, 1);
-    EXPECT_EQ(state().PuzCount, row.rows);
+    EXPECT_EQ(state().PuzCount, 1);  // one grid, however many rows
     EXPECT_EQ(testing::readFile(file(PasteWorkFile)), joined(row.rows, "\r\n", true));
     EXPECT_EQ(text("Puzfile"), PasteWorkFile);
     EXPECT_EQ(status(), "Puzzle imported");
@@ -268,15 +212,6 @@ TEST_F(ImportTest, PastedPuzzleSolves) {
     EXPECT_GT(state().SolLinkCount(), 0);
 }
 
-// What the person does inside the modal editor, once it is up.
-void whileEditorOpen(Form1& window, std::function<void(Form6&)> steps) {
-    QTimer::singleShot(0, &window, [&window, steps] {
-        Form6& editor = window.importCommands().editor();
-        EXPECT_TRUE(editor.isVisible());
-        steps(editor);
-    });
-}
-
 TEST_F(ImportTest, EditorOpensOnTheBoardsPuzzleAndApplyShowsItsGrid) {
     whileEditorOpen(w(), [](Form6& editor) {
         EXPECT_EQ(editor.grid().cell(2, 5), "3");
@@ -328,43 +263,6 @@ TEST_F(ImportTest, ImportAndPasteWaitForARunningJob) {
     state().JobBusy = FlagOff;
     expectPlayPuzzleKept(board);
 }
-
-// The first cell of the puzzle that holds a node.
-int FirstNodeOf(const PuzzleState& state) {
-    for (int k = 1; k <= state.CellCount; ++k)
-        if (state.NumGrid(state.RowOf[k], state.ColOf[k]) > 0) return k;
-    return 0;
-}
-
-// The three ways a grid text reaches the board.
-enum class GridPath { Import, Paste, Editor };
-
-struct PathRow {
-    std::string name;
-    GridPath path;
-};
-
-class GridPathTest : public ImportTest, public ::testing::WithParamInterface<PathRow> {
-  protected:
-    void loadGrid() {
-        switch (GetParam().path) {
-            case GridPath::Import:
-                writeFile(file("grid.txt"), joined(7, "\r\n", true));
-                importFile(file("grid.txt"));
-                break;
-            case GridPath::Paste:
-                paste(joined(7, "\r\n", true));
-                break;
-            case GridPath::Editor:
-                whileEditorOpen(w(), [](Form6& editor) {
-                    editor.findChild<QAbstractButton*>("cmdapply")->click();
-                });
-                pushButton("cmdedit");
-                break;
-        }
-        ASSERT_EQ(boxes.count(), 0);
-    }
-};
 
 // A node clicked on the puzzle before must not be the first end of a link on
 // the new one: the first click there only picks its node.
@@ -445,7 +343,7 @@ TEST_F(ImportTest, ExportedPuzzleImportsWithTheSameNumbers) {
     EXPECT_EQ(state().PuzRows, 7);
     EXPECT_EQ(state().PuzCols, 9);
     EXPECT_EQ(numbers(), before);
-    EXPECT_EQ(state().PuzFile, file("exported.txt"));
+    EXPECT_EQ(state().PuzFile, PasteWorkFile);
     ASSERT_EQ(boxes.count(), 1);  // the export's notice, nothing from the import
     EXPECT_EQ(boxes.last().message,
               QString::fromStdString("Puzzle exported to file:\r\n" + file("exported.txt")));

@@ -1,7 +1,9 @@
 // Moving between the puzzles of a file: the arrow buttons by mouse button,
 // the random pick, typing a number, going back after a failed read, and the
 // refusals while a job runs.
+#include <functional>
 #include <set>
+#include <utility>
 
 #include "main_window_fixture.h"
 #include "param_name.h"
@@ -143,8 +145,9 @@ TEST_P(Form1TypedNumberTest, EnterLoadsAValidNumberOnly) {
     typeNumber(row.typed);
     if (row.shown == 0) {
         EXPECT_EQ(state().PuzNum, 3);
-        EXPECT_EQ(text("PuzNumNow"), row.typed);  // the box keeps the typing
-        EXPECT_EQ(state().UserLinks(1, 2), 1);    // nothing was read
+        EXPECT_EQ(text("PuzNumNow"), "3");  // the number of the puzzle shown
+        EXPECT_EQ(text("pb"), "Puzzle numbers of set.txt run from 1 to 5");
+        EXPECT_EQ(state().UserLinks(1, 2), 1);  // nothing was read
     } else {
         EXPECT_EQ(state().PuzNum, row.shown);
         EXPECT_EQ(text("PuzNumNow"), QString::number(row.shown));
@@ -155,10 +158,41 @@ TEST_P(Form1TypedNumberTest, EnterLoadsAValidNumberOnly) {
 
 INSTANTIATE_TEST_SUITE_P(Table, Form1TypedNumberTest,
                          ::testing::Values(TypedRow{"0", 0}, TypedRow{"6", 0}, TypedRow{"-1", 0},
-                                           TypedRow{"abc", 0}, TypedRow{"", 0}, TypedRow{"4", 4},
-                                           TypedRow{"5", 5}, TypedRow{"1", 1}, TypedRow{"3x", 3},
-                                           TypedRow{" 2.5", 2}, TypedRow{"4.6", 5}),
+                                           TypedRow{"abc", 0}, TypedRow{"", 0}, TypedRow{"999", 0},
+                                           TypedRow{"4", 4}, TypedRow{"5", 5}, TypedRow{"1", 1},
+                                           TypedRow{"3x", 3}, TypedRow{" 2.5", 2},
+                                           TypedRow{"4.6", 5}),
                          [](const auto& row) { return testing::ParamName(row.param.typed); });
+
+// A number past the end is checked against the file as it is now.
+TEST_F(Form1Test, TypedNumberOfAPuzzleAddedSinceIsShown) {
+    startWith(FivePuzzles(), 2);
+    std::vector<std::string> lines = FivePuzzles();
+    lines.push_back(PlainPuzzle(10, 10));
+    writePuzzles("set.txt", lines);
+    typeNumber("6");
+    EXPECT_EQ(state().PuzNum, 6);
+    EXPECT_EQ(text("PuzNumber"), " of 6");
+    EXPECT_EQ(text("GridSize"), "10x10");
+}
+
+// What the status line said of the puzzle before no longer holds.
+TEST_F(Form1Test, EachWayToAnotherPuzzleClearsTheStatusOfTheOneBefore) {
+    startWith(FivePuzzles(), 3);
+    FileDialogSeam dialogs({QString::fromStdString(file("set.txt"))});
+    const std::vector<std::pair<const char*, std::function<void()>>> moves = {
+        {"next", [this] { pushButton("arrows_2"); }},
+        {"previous", [this] { pushButton("arrows_0"); }},
+        {"typed", [this] { typeNumber("5"); }},
+        {"load", [this] { pushButton("cmdload"); }},
+    };
+    for (const auto& [name, move] : moves) {
+        SCOPED_TRACE(name);
+        w().setStatus("All Done!");
+        move();
+        EXPECT_EQ(text("pb"), "");
+    }
+}
 
 TEST_F(Form1Test, TypedNumberOfAMalformedLineShowsThePreviousPuzzleAgain) {
     std::vector<std::string> lines = FivePuzzles();

@@ -34,7 +34,8 @@ PrintCommands::PrintCommands(const CommandContext& context) : context_(context) 
     pdfDialog_ = new FNDialog(client);
     pdfDialog_->setObjectName("gfpdf");
     pdfDialog_->hide();
-    form5();
+    // Form5 is made when first needed, so that it lists the printers
+    // installed by then.
     context_.onMenu("mnuprintcurrent", [this] { printCurrent(); });
     // The page always carries the solution, so both items print the same.
     context_.onMenu("mnuprintsolution", [this] { printCurrent(); });

@@ -246,6 +246,16 @@ TEST_F(PrintFileTest, ExitPrintsNothingAndTheCloseBoxDropsTheDialog) {
     EXPECT_TRUE(printers->jobs().empty());
 }
 
+TEST_F(PrintFileTest, ThePrinterListIsMadeWhenTheDialogIsFirstNeeded) {
+    EXPECT_EQ(w().findChild<Form5*>(), nullptr);
+    installPrinters({"Added later"});
+    auto* list = dialogChild<QComboBox>("Combo1");
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->itemText(0), "Added later");
+    // No printer was there at start-up, so the program still prints to a file.
+    EXPECT_EQ(list->currentText(), "Print to PDF file");
+}
+
 TEST_F(PrintFileTest, RefusedDuringAJob) {
     state().JobBusy = FlagOn;
     printFromFile([](Form5&) {});

@@ -85,4 +85,19 @@ class PrintTest : public Form1Test {
     bool leftOpen = false;
 };
 
+// Puzzle 1 of set.txt on the board with a link of the player's; a file of
+// five puzzles to print from.
+class PrintFileTest : public PrintTest {
+  protected:
+    void SetUp() override {
+        startWith({PlayPuzzle, PlainPuzzle(7, 7)}, 1);
+        link(2, 2, 2, 5);
+        ASSERT_EQ(userLinks(2, 2, 2, 5), 1);
+        writePuzzles("five.txt", FivePuzzles());
+        boxes.clear();
+    }
+    std::string five() const { return file("five.txt"); }
+    QString pdf() const { return QString::fromStdString(file("range.pdf")); }
+};
+
 }  // namespace ketta::testing

@@ -28,6 +28,10 @@ constexpr int PageLeft = 1200;
 constexpr int PageTop = 800;
 constexpr int AnswerYes = 6;
 
+void cannotWrite(const QString& path) {
+    MsgboxA("Error writing to file: " + path, "vbcritical+vbok");
+}
+
 // What the board holds while a range of a file is printed through it: the
 // puzzle wherever it came from (a pasted, imported or edited one is no line
 // of its file and cannot be read back), the player's links, the undo list,
@@ -131,7 +135,7 @@ std::unique_ptr<PrinterSurface> PrintCommands::openDocument() {
     auto printer = OpenPrinter(currentPrinter_, pdfPath);
     if (printer->ready()) return printer;
     if (toFile)
-        MsgboxA("Error writing to file: " + pdfPath, "vbcritical+vbok");
+        cannotWrite(pdfPath);
     else
         MsgboxA("Unable to print on " + currentPrinter_, "vbcritical+vbok");
     return nullptr;
@@ -148,12 +152,17 @@ void PrintCommands::printCurrent() {
         return;
     auto printer = openDocument();
     if (!printer) return;
+    bool written = false;
     {
         BusyPointer busy(context_.hooks);
         RenderPuzzlePicture(*printer, PageLeft, PageTop, PicturePage,
                             PictureTitle("Puzzle#", state.PuzNum, state.PuzFile), state,
                             context_.settings);
-        printer->endDocument();
+        written = printer->endDocument();
+    }
+    if (!written) {
+        cannotWrite(printer->pdfPath());
+        return;
     }
     MsgboxA("Printed", "vbinformation+vbok");
 }
@@ -182,12 +191,16 @@ void PrintCommands::printFromFile() {
             RenderPuzzlePicture(*printer, PageLeft, PageTop, PicturePage,
                                 PictureTitle("Puzzle#", n, file), state, context_.settings);
     }
-    printer->endDocument();
+    const bool written = printer->endDocument();
     job.jobDone();
     state.CancelRequested = FlagOff;
     context_.window.setStatus("");
     board.putBack();
     job.release();
+    if (!written) {
+        cannotWrite(printer->pdfPath());
+        return;
+    }
     MsgboxA(qs("Printed" + PaddedNumText(to - from + 1) + " puzzles from file:\r\n" + file),
             "vbinformation+vbok");
 }

@@ -28,9 +28,10 @@ QPainter* PainterSurface::painter() {
     return painter_.get();
 }
 
-void PainterSurface::endPainting() {
-    if (painter_) painter_->end();
+bool PainterSurface::endPainting() {
+    const bool ended = !painter_ || painter_->end();
     painter_.reset();
+    return ended;
 }
 
 void PainterSurface::usePen(Colour colour) {

@@ -27,8 +27,9 @@ class PainterSurface : public Surface {
 
     // Finishes the painting in progress so the device can be shown, copied,
     // resized or (for a printer) closed; the next primitive starts a new one.
-    // A subclass owning its device calls it in its destructor.
-    void endPainting();
+    // A subclass owning its device calls it in its destructor. False when the
+    // device could not finish what was painted.
+    bool endPainting();
     double twipsPerDevicePixel() const { return twipsPerDevicePixel_; }
 
   protected:

@@ -1,7 +1,10 @@
 #include "print/print_commands.h"
 
 #include <QDir>
+#include <QListWidget>
 
+#include "board/board_view.h"
+#include "board/link_play.h"
 #include "commands/job_guard.h"
 #include "config/settings.h"
 #include "print/print_dialog.h"
@@ -25,6 +28,58 @@ constexpr int PageLeft = 1200;
 constexpr int PageTop = 800;
 constexpr int AnswerYes = 6;
 
+void cannotWrite(const QString& path) {
+    MsgboxA("Error writing to file: " + path, "vbcritical+vbok");
+}
+
+// What the board holds while a range of a file is printed through it: the
+// puzzle wherever it came from (a pasted, imported or edited one is no line
+// of its file and cannot be read back), the player's links, the undo list,
+// the zoom. Put back as it was, however the job ends.
+class KeptBoard {
+  public:
+    explicit KeptBoard(const CommandContext& context)
+        : context_(context),
+          puzzle_(context.state),
+          cellSize_(context.settings.CellSize),
+          fitCellSize_(context.settings.FitCellSize),
+          undoList_(context.control<QListWidget>("UndoList")) {
+        for (int i = 0; i < undoList_.count(); ++i) undo_ << undoList_.item(i)->text();
+    }
+    ~KeptBoard() { putBack(); }
+    KeptBoard(const KeptBoard&) = delete;
+    KeptBoard& operator=(const KeptBoard&) = delete;
+
+    void putBack() {
+        if (putBack_) return;
+        putBack_ = true;
+        PuzzleState& state = context_.state;
+        // The job's own marks stay the job's.
+        const int busy = state.JobBusy, cancel = state.CancelRequested;
+        state = puzzle_;
+        state.JobBusy = busy;
+        state.CancelRequested = cancel;
+        context_.settings.CellSize = cellSize_;
+        context_.settings.FitCellSize = fitCellSize_;
+        undoList_.clear();
+        undoList_.addItems(undo_);
+        // The anchor and the rubber band name cells of the last printed puzzle.
+        context_.play.resetForLoad();
+        context_.board.LayoutBoard();
+        context_.board.RedrawBoard(ShowPlayerLinks);
+        context_.window.showPuzzleInfo();
+    }
+
+  private:
+    const CommandContext& context_;
+    const PuzzleState puzzle_;
+    const int cellSize_;
+    const int fitCellSize_;
+    QListWidget& undoList_;
+    QStringList undo_;
+    bool putBack_ = false;
+};
+
 }  // namespace
 
 PrintCommands::PrintCommands(const CommandContext& context) : context_(context) {
@@ -34,7 +89,8 @@ PrintCommands::PrintCommands(const CommandContext& context) : context_(context) 
     pdfDialog_ = new FNDialog(client);
     pdfDialog_->setObjectName("gfpdf");
     pdfDialog_->hide();
-    form5();
+    // Form5 is made when first needed, so that it lists the printers
+    // installed by then.
     context_.onMenu("mnuprintcurrent", [this] { printCurrent(); });
     // The page always carries the solution, so both items print the same.
     context_.onMenu("mnuprintsolution", [this] { printCurrent(); });
@@ -79,7 +135,7 @@ std::unique_ptr<PrinterSurface> PrintCommands::openDocument() {
     auto printer = OpenPrinter(currentPrinter_, pdfPath);
     if (printer->ready()) return printer;
     if (toFile)
-        MsgboxA("Error writing to file: " + pdfPath, "vbcritical+vbok");
+        cannotWrite(pdfPath);
     else
         MsgboxA("Unable to print on " + currentPrinter_, "vbcritical+vbok");
     return nullptr;
@@ -96,12 +152,17 @@ void PrintCommands::printCurrent() {
         return;
     auto printer = openDocument();
     if (!printer) return;
+    bool written = false;
     {
         BusyPointer busy(context_.hooks);
         RenderPuzzlePicture(*printer, PageLeft, PageTop, PicturePage,
                             PictureTitle("Puzzle#", state.PuzNum, state.PuzFile), state,
                             context_.settings);
-        printer->endDocument();
+        written = printer->endDocument();
+    }
+    if (!written) {
+        cannotWrite(printer->pdfPath());
+        return;
     }
     MsgboxA("Printed", "vbinformation+vbok");
 }
@@ -121,8 +182,7 @@ void PrintCommands::printFromFile() {
     if (!printer) return;
 
     JobGuard job(state, context_.hooks);
-    const std::string oldFile = state.PuzFile;
-    const int oldNum = state.PuzNum;
+    KeptBoard board(context_);
     state.CancelRequested = FlagOff;
     // An unreadable puzzle keeps its page, empty, so page n is always puzzle n.
     for (int n = from; n <= to; ++n) {
@@ -131,12 +191,16 @@ void PrintCommands::printFromFile() {
             RenderPuzzlePicture(*printer, PageLeft, PageTop, PicturePage,
                                 PictureTitle("Puzzle#", n, file), state, context_.settings);
     }
-    printer->endDocument();
+    const bool written = printer->endDocument();
     job.jobDone();
     state.CancelRequested = FlagOff;
     context_.window.setStatus("");
-    context_.window.ReadPuzzle(oldFile, oldNum == -1 ? 1 : oldNum);
+    board.putBack();
     job.release();
+    if (!written) {
+        cannotWrite(printer->pdfPath());
+        return;
+    }
     MsgboxA(qs("Printed" + PaddedNumText(to - from + 1) + " puzzles from file:\r\n" + file),
             "vbinformation+vbok");
 }

@@ -18,8 +18,7 @@ class PrinterSurface;
 
 class PrintCommands {
   public:
-    // Wires mnuprintcurrent, mnuprintsolution and mnuprintfile, and creates
-    // the hidden Form5.
+    // Wires mnuprintcurrent, mnuprintsolution and mnuprintfile.
     explicit PrintCommands(const CommandContext& context);
     ~PrintCommands();
     PrintCommands(const PrintCommands&) = delete;
@@ -28,7 +27,8 @@ class PrintCommands {
     void printCurrent();
     void printFromFile();
 
-    // The dialog, created when missing (its close box destroys it).
+    // The dialog, created when first needed and again after its close box
+    // destroyed it.
     Form5& form5();
     const QString& currentPrinter() const { return currentPrinter_; }
 

@@ -11,14 +11,21 @@ namespace ketta {
 namespace {
 
 // A PDF page is laid out like a paper page: the resolution of a common laser
-// printer and its quarter inch that cannot be printed on.
+// printer and its quarter inch that cannot be printed on. Without a path the
+// printer only lays pages out (an empty name would make it a real printer).
 std::unique_ptr<QPrinter> pdfPrinter(const QString& path) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(path);
+    if (!path.isEmpty()) printer->setOutputFileName(path);
     printer->setResolution(600);
     printer->setPageMargins(QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
     return printer;
+}
+
+// A PDF file is laid out as the printer above would lay it out.
+std::unique_ptr<PrinterSurface> pdfFile(const QString& path) {
+    const auto like = pdfPrinter(QString());
+    return std::make_unique<PrinterSurface>(path, like->pageLayout(), like->resolution());
 }
 
 }  // namespace
@@ -34,12 +41,14 @@ QString DefaultPrinterName() {
 }
 
 std::unique_ptr<PrinterSurface> OpenPrinter(const QString& device, const QString& pdfPath) {
-    if (PrinterSeam* seam = PrinterSeam::active()) {
-        seam->recordJob(pdfPath.isEmpty() ? device : pdfPath);
-        return std::make_unique<PrinterSurface>(
-            pdfPrinter(pdfPath.isEmpty() ? seam->printerPdf() : pdfPath));
+    if (!pdfPath.isEmpty()) {
+        if (PrinterSeam* seam = PrinterSeam::active()) seam->recordJob(pdfPath);
+        return pdfFile(pdfPath);
     }
-    if (!pdfPath.isEmpty()) return std::make_unique<PrinterSurface>(pdfPrinter(pdfPath));
+    if (PrinterSeam* seam = PrinterSeam::active()) {
+        seam->recordJob(device);
+        return std::make_unique<PrinterSurface>(pdfPrinter(seam->printerPdf()));
+    }
     auto printer =
         std::make_unique<QPrinter>(QPrinterInfo::printerInfo(device), QPrinter::HighResolution);
     printer->setDocName(ProductName);

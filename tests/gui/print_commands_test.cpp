@@ -112,21 +112,6 @@ TEST_F(PrintCurrentTest, BothMenuItemsPrintThePage) {
     }
 }
 
-// Puzzle 1 of set.txt on the board with a link of the player's; a file of
-// five puzzles to print from.
-class PrintFileTest : public PrintTest {
-  protected:
-    void SetUp() override {
-        startWith({PlayPuzzle, PlainPuzzle(7, 7)}, 1);
-        link(2, 2, 2, 5);
-        ASSERT_EQ(userLinks(2, 2, 2, 5), 1);
-        writePuzzles("five.txt", FivePuzzles());
-        boxes.clear();
-    }
-    std::string five() const { return file("five.txt"); }
-    QString pdf() const { return QString::fromStdString(file("range.pdf")); }
-};
-
 TEST_F(PrintFileTest, ARangeGivesOnePagePerPuzzleAndTheBoardGetsItsPuzzleBack) {
     FileDialogSeam files{pdf()};
     printRange(five(), "2", "4");
@@ -139,7 +124,7 @@ TEST_F(PrintFileTest, ARangeGivesOnePagePerPuzzleAndTheBoardGetsItsPuzzleBack) {
     EXPECT_EQ(boxes.last().style, "vbinformation+vbok");
     EXPECT_EQ(state().PuzFile, file("set.txt"));
     EXPECT_EQ(state().PuzNum, 1);
-    EXPECT_EQ(userLinks(2, 2, 2, 5), 0);
+    EXPECT_EQ(userLinks(2, 2, 2, 5), 1);
     EXPECT_EQ(text("GridSize"), "7x7");
     EXPECT_EQ(state().JobBusy, FlagOff);
     EXPECT_EQ(w().status(), "");
@@ -244,6 +229,16 @@ TEST_F(PrintFileTest, ExitPrintsNothingAndTheCloseBoxDropsTheDialog) {
     EXPECT_TRUE(first.isNull());
     EXPECT_EQ(form5().windowTitle(), "Print Puzzles From File");
     EXPECT_TRUE(printers->jobs().empty());
+}
+
+TEST_F(PrintFileTest, ThePrinterListIsMadeWhenTheDialogIsFirstNeeded) {
+    EXPECT_EQ(w().findChild<Form5*>(), nullptr);
+    installPrinters({"Added later"});
+    auto* list = dialogChild<QComboBox>("Combo1");
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->itemText(0), "Added later");
+    // No printer was there at start-up, so the program still prints to a file.
+    EXPECT_EQ(list->currentText(), "Print to PDF file");
 }
 
 TEST_F(PrintFileTest, RefusedDuringAJob) {

@@ -1,15 +1,20 @@
 // A main window whose printers are a test's own (none installed unless the
 // test names some, every job written to a PDF file in the test's folder), and
-// what it takes to read a printed PDF back and to drive Form5 while it is
-// shown modally.
+// what it takes to read a printed PDF back, to drive Form5 while it is shown
+// modally and to make the disk refuse the rest of a file.
 #pragma once
 
+#include <sys/resource.h>
+
 #include <QTimer>
+#include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <memory>
 #include <regex>
+#include <set>
 #include <sstream>
 
 #include "main_window_fixture.h"
@@ -29,6 +34,39 @@ inline int PdfPageCount(const std::string& path) {
     return static_cast<int>(std::distance(std::sregex_iterator(text.begin(), text.end(), page),
                                           std::sregex_iterator()));
 }
+
+// The names of the files in a folder.
+inline std::set<std::string> FolderEntries(const std::string& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+// While it lives, no file of this process grows beyond the given number of
+// bytes: a write past it fails as it would on a full disk, for an ordinary
+// user and for root alike, without a real disk to fill.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        // Otherwise the signal of a write past the limit ends the process.
+        signalBefore_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = before_;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, signalBefore_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    rlimit before_{};
+    void (*signalBefore_)(int) = SIG_DFL;
+};
 
 class PrintTest : public Form1Test {
   protected:
@@ -83,6 +121,21 @@ class PrintTest : public Form1Test {
     std::unique_ptr<PrinterSeam> printers = std::make_unique<PrinterSeam>();
     bool dialogShown = false;
     bool leftOpen = false;
+};
+
+// Puzzle 1 of set.txt on the board with a link of the player's; a file of
+// five puzzles to print from.
+class PrintFileTest : public PrintTest {
+  protected:
+    void SetUp() override {
+        startWith({PlayPuzzle, PlainPuzzle(7, 7)}, 1);
+        link(2, 2, 2, 5);
+        ASSERT_EQ(userLinks(2, 2, 2, 5), 1);
+        writePuzzles("five.txt", FivePuzzles());
+        boxes.clear();
+    }
+    std::string five() const { return file("five.txt"); }
+    QString pdf() const { return QString::fromStdString(file("range.pdf")); }
 };
 
 }  // namespace ketta::testing

@@ -182,11 +182,14 @@ TEST_F(ImportTest, FileLabelIsNamedAfterEachFileShown) {
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(child("Puzfile"));
         return face ? face->text(QAccessible::Name).toStdString() : std::string();
     };
+    // The label's text and tip are both the work file's name after a paste,
+    // which is where the name used to stick.
+    const std::string collection = state().PuzFile;
+    const std::string collectionName = collection.substr(collection.find_last_of('/') + 1);
     paste(joined(7, "\r\n", true));
     EXPECT_EQ(named(), PasteWorkFile);
-    writeFile(file("grid.txt"), "2..1\r\n....\r\n3..2\r\n");
-    importFile(file("grid.txt"));
-    EXPECT_EQ(named(), "grid.txt");
+    ASSERT_EQ(w().ReadPuzzle(collection, 1), 0);
+    EXPECT_EQ(named(), collectionName);
     paste(joined(7, "\r\n", true));
     EXPECT_EQ(named(), PasteWorkFile);
 }

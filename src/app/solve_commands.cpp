@@ -71,7 +71,7 @@ void SolveCommands::autoSolve() {
         context_.hooks.letEventsRun();
         return;
     }
-    JobGuard job(state, context_.hooks);
+    JobGuard job(state, context_.hooks, AutoSolveJob);
     if (copyNodesToOrigGrid(state) == 0) {
         job.release();
         MsgboxA("Set the puzzle first", "vbinformation+vbok");
@@ -128,6 +128,8 @@ void SolveCommands::verify() {
         context_.window.setStatus("Not done yet");
         return;
     }
+    // A "Not done yet" of an earlier press no longer holds.
+    context_.window.setStatus("");
     MsgboxA("All Done!", "vbhappy+vbok");
     context_.hooks.letEventsRun();
 }

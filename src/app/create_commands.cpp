@@ -227,7 +227,7 @@ void CreateCommands::createMany() {
     lock.release();
     job.release();
     if (written == 0 || window.ReadPuzzle(output, firstNew) != 0) {
-        state = before;
+        state = before;  // taken before the job's marks were set
         settings.CellSize = cellSize;
         settings.FitCellSize = fitCellSize;
         context_.board.LayoutBoard();

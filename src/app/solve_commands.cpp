@@ -117,6 +117,7 @@ void SolveCommands::restorePuzzle(const PuzzleState& before) {
     state.UserLinks = std::move(played);
     state.JobBusy = FlagOff;
     state.CancelRequested = FlagOff;
+    state.JobName = nullptr;
     context_.play.resetForLoad();
     context_.board.RedrawBoard(ShowPlayerLinks);
 }

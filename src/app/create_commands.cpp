@@ -13,6 +13,7 @@
 #include "generator/unique.h"
 #include "puzzle/job_hooks.h"
 #include "puzzle/num_text.h"
+#include "puzzle/puzzle_reader.h"
 #include "puzzle/puzzle_state.h"
 #include "puzzle/puzzle_writer.h"
 #include "puzzle/random.h"
@@ -132,7 +133,7 @@ void CreateCommands::createOne() {
     const std::string oldFile = state.PuzFile;
     const int oldNum = state.PuzNum;
 
-    JobGuard job(state, hooks);
+    JobGuard job(state, hooks, CreateJob);
     state.PuzRows = rows;
     state.PuzCols = cols;
     window.setStatus(qs(" Creating" + PaddedNumText(rows) + "x" + NumText(cols) + " puzzle ..."));
@@ -172,9 +173,9 @@ void CreateCommands::createMany() {
     dialog.setTag("X");
     dialog.showModal();
     if (dialog.tag() != "Y") return;
-    ApplyCreateKind(dialog.CreateKind->currentIndex(), context_.settings);
 
     PuzzleState& state = context_.state;
+    Settings& settings = context_.settings;
     JobHooks& hooks = context_.hooks;
     CommandWindow& window = context_.window;
     hooks.letEventsRun();
@@ -189,8 +190,17 @@ void CreateCommands::createMany() {
     const int answer = MsgboxA(qs(question), "vbquestion+vbyesno");
     hooks.letEventsRun();
     if (answer != 6) return;
+    // Only a run the user said yes to changes what the create commands make.
+    ApplyCreateKind(dialog.CreateKind->currentIndex(), settings);
 
-    JobGuard job(state, hooks);
+    // The board shows the first new puzzle afterwards, read from the file
+    // like any other; when there is none, this puzzle comes back as it was.
+    const PuzzleState before = state;
+    const int cellSize = settings.CellSize, fitCellSize = settings.FitCellSize;
+    const std::string output = QDir::current().absoluteFilePath(qs(file)).toStdString();
+    const int firstNew = CountPuzzles(output) + 1;
+
+    JobGuard job(state, hooks, CreateJob);
     state.PuzRows = rows;
     state.PuzCols = cols;
     context_.board.NewEmptyGrid();
@@ -199,21 +209,37 @@ void CreateCommands::createMany() {
     BoardLock lock(context_.board, true);
 
     int written = 0;
-    bool writeFailed = false;
-    for (int i = 1; i <= n && !writeFailed; ++i) {
+    bool writeFailed = false, cancelled = false;
+    for (int i = 1; i <= n && !writeFailed && !cancelled; ++i) {
         window.setStatus(qs("Creating puzzle" + PaddedNumText(i) + " of" + PaddedNumText(n)));
-        const int failed = createChosen(state, context_.random, hooks, context_.settings);
+        const int failed = createChosen(state, context_.random, hooks, settings);
         // A failed creation clears JobBusy; the run goes on with the next.
         state.JobBusy = FlagOn;
         if (failed == 0) {
-            writeFailed = !WritePuzzle(state, file, 1);
+            writeFailed = !WritePuzzle(state, output, 1);
             if (!writeFailed) ++written;
         }
         hooks.letEventsRun();
+        // Each creation starts by clearing the request, so it is read here,
+        // after the puzzle during which Cancel was pressed.
+        cancelled = state.CancelRequested == FlagOn;
     }
     lock.release();
     job.release();
-    if (writeFailed) reportWriteError(file);
+    if (written == 0 || window.ReadPuzzle(output, firstNew) != 0) {
+        state = before;  // taken before the job's marks were set
+        settings.CellSize = cellSize;
+        settings.FitCellSize = fitCellSize;
+        context_.board.LayoutBoard();
+        context_.board.RedrawBoard(ShowPlayerLinks);
+        window.showPuzzleInfo();
+    }
+    window.setStatus(written == 0 ? QString()
+                                  : qs("Created" + PaddedNumText(written) + " puzzles"));
+    if (writeFailed) {
+        MsgboxA(qs("Error writing to file: " + file), "vbcritical+vbok");
+        hooks.letEventsRun();
+    }
     MsgboxA(qs("Created" + PaddedNumText(written) + " puzzles in file:\r\n" + file),
             "vbinformation+vbok");
     hooks.letEventsRun();

@@ -2,8 +2,10 @@
 // "Create a new puzzle") makes one puzzle of the size typed in GridSize, or
 // of a random size when the box is empty, and shows it through the work file
 // temp.txt; Miltiple Puzzles appends as many new puzzles as Form3 asks for to
-// a file. Both refuse while another job runs, and a file that cannot be
-// written is reported while the board keeps the puzzle read last.
+// a file and then shows the first of them from that file; Cancel ends the run
+// with the puzzle being made. Both refuse while another job runs, and a file
+// that cannot be written is reported while the board keeps (or, when no
+// puzzle was made, gets back) the puzzle shown before.
 #pragma once
 
 #include <memory>

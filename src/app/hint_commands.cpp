@@ -1,15 +1,29 @@
 #include "app/hint_commands.h"
 
 #include <QListWidget>
+#include <algorithm>
+#include <vector>
 
 #include "board/board_view.h"
 #include "board/link_play.h"
+#include "commands/job_guard.h"
 #include "puzzle/job_hooks.h"
 #include "solver/hint.h"
 #include "widgets/msgbox/msgbox.h"
 #include "widgets/qt_text.h"
 
 namespace ketta {
+
+namespace {
+
+bool sameLinks(const std::vector<CheckLink>& x, const std::vector<CheckLink>& y) {
+    return std::equal(x.begin(), x.end(), y.begin(), y.end(),
+                      [](const CheckLink& l, const CheckLink& r) {
+                          return l.a == r.a && l.b == r.b && l.count == r.count;
+                      });
+}
+
+}  // namespace
 
 HintCommands::HintCommands(const CommandContext& context) : context_(context) {
     context_.onMenu("mnuhint", [this] { hint(); });
@@ -46,7 +60,21 @@ void HintCommands::hint() {
         return;
     }
 
-    const Hint found = NextHint(state);
+    // On a large puzzle without a solution the search can take long: the
+    // hint runs as a job that Cancel stops, with nothing changed.
+    JobGuard job(state, context_.hooks, HintJob);
+    context_.window.setStatus("Looking for a hint ...");
+    const std::vector<CheckLink> asked = PlayerLinks(state);
+    Hint found = NextHint(state, context_.hooks);
+    job.release();
+    // Keys and Undo still work while it runs; a hint for links that are no
+    // longer there would be played on the wrong position.
+    if (!sameLinks(asked, PlayerLinks(state))) {
+        found = Hint{};
+        found.kind = HintKind::Cancelled;
+        found.text = "Hint cancelled: the links changed meanwhile";
+    }
+    // A cancelled hint has no link and no node at fault: only its words.
     if (found.kind == HintKind::Link) {
         LinkPlay& play = context_.play;
         play.PushUndo(found.a, found.b);

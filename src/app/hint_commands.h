@@ -4,7 +4,8 @@
 // the status line says which rule gives it and why. When the player's links
 // leave no solution, the marker points at the first link or node at fault
 // instead and nothing is added. The puzzle, its stored solution and its file
-// are never changed.
+// are never changed. The search runs as a job: Cancel stops it, and a
+// cancelled hint changes nothing and says so on the status line.
 #pragma once
 
 #include <QMetaObject>

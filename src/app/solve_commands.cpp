@@ -71,7 +71,7 @@ void SolveCommands::autoSolve() {
         context_.hooks.letEventsRun();
         return;
     }
-    JobGuard job(state, context_.hooks);
+    JobGuard job(state, context_.hooks, AutoSolveJob);
     if (copyNodesToOrigGrid(state) == 0) {
         job.release();
         MsgboxA("Set the puzzle first", "vbinformation+vbok");
@@ -117,6 +117,7 @@ void SolveCommands::restorePuzzle(const PuzzleState& before) {
     state.UserLinks = std::move(played);
     state.JobBusy = FlagOff;
     state.CancelRequested = FlagOff;
+    state.JobName = nullptr;
     context_.play.resetForLoad();
     context_.board.RedrawBoard(ShowPlayerLinks);
 }
@@ -128,6 +129,8 @@ void SolveCommands::verify() {
         context_.window.setStatus("Not done yet");
         return;
     }
+    // A "Not done yet" of an earlier press no longer holds.
+    context_.window.setStatus("");
     MsgboxA("All Done!", "vbhappy+vbok");
     context_.hooks.letEventsRun();
 }

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <stdexcept>
 
+#include "commands/job_guard.h"
 #include "commands/picture_button.h"
 #include "puzzle/job_hooks.h"
 #include "puzzle/puzzle_state.h"
@@ -36,7 +37,9 @@ QWidget& CommandContext::control(const QString& name) const {
 
 bool CommandContext::refuseWhileBusy() const {
     if (state.JobBusy != FlagOn) return false;
-    MsgboxA("Cancel Autosolve first", "vbinformation+vbok");
+    // A flag set without a guard keeps the words the window always had.
+    const char* name = state.JobName != nullptr ? state.JobName : AutoSolveJob;
+    MsgboxA(QString("Cancel %1 first").arg(QString::fromUtf8(name)), "vbinformation+vbok");
     hooks.letEventsRun();
     return true;
 }

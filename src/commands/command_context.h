@@ -93,7 +93,8 @@ struct CommandContext {
     }
 
     // While a job works on the state, a command that would change it says
-    // "Cancel Autosolve first" and returns true.
+    // which job to cancel first ("Cancel Autosolve first", "Cancel the
+    // running job first", see commands/job_guard.h) and returns true.
     bool refuseWhileBusy() const;
 
   private:

@@ -22,9 +22,11 @@ void BusyPointer::release() {
 // A cancel request belongs to the job it was made for: one left over from an
 // earlier job, or made at the last event of a job that finished anyway, must
 // not stop the next one at once.
-JobGuard::JobGuard(PuzzleState& state, JobHooks& hooks) : state_(state), pointer_(hooks) {
+JobGuard::JobGuard(PuzzleState& state, JobHooks& hooks, const char* name)
+    : state_(state), pointer_(hooks) {
     state_.JobBusy = FlagOn;
     state_.CancelRequested = FlagOff;
+    state_.JobName = name;
 }
 
 JobGuard::~JobGuard() {
@@ -36,6 +38,7 @@ void JobGuard::jobDone() {
     running_ = false;
     state_.JobBusy = FlagOff;
     state_.CancelRequested = FlagOff;
+    state_.JobName = nullptr;
 }
 
 void JobGuard::release() {

@@ -3,10 +3,18 @@
 // pointer shows the hourglass. Both must be cleared on every way out of the
 // job, early returns and exceptions included, or the window would refuse
 // every command from then on; the guards below clear what is still set when
-// they go out of scope.
+// they go out of scope. The guard also names the job, so that a command
+// refused meanwhile can say which job to cancel.
 #pragma once
 
 namespace ketta {
+
+// Names of the window's jobs, as the refusal "Cancel " + name + " first" uses
+// them.
+inline constexpr const char* AutoSolveJob = "Autosolve";
+inline constexpr const char* CreateJob = "the puzzle creation";
+inline constexpr const char* HintJob = "the hint";
+inline constexpr const char* RunningJob = "the running job";
 
 class JobHooks;
 struct PuzzleState;
@@ -29,7 +37,7 @@ class BusyPointer {
 
 class JobGuard {
   public:
-    JobGuard(PuzzleState& state, JobHooks& hooks);
+    JobGuard(PuzzleState& state, JobHooks& hooks, const char* name = RunningJob);
     ~JobGuard();
     JobGuard(const JobGuard&) = delete;
     JobGuard& operator=(const JobGuard&) = delete;

@@ -161,6 +161,9 @@ struct PuzzleState {
     // Jobs.
     int JobBusy = FlagOff;
     int CancelRequested = FlagOff;
+    // The running job's name for the refusals of other commands, set by the
+    // job's guard; null when JobBusy was set without one.
+    const char* JobName = nullptr;
 
     bool inPuzzle(int row, int col) const {
         return row >= 1 && row <= PuzRows && col >= 1 && col <= PuzCols;

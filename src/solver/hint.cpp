@@ -6,6 +6,7 @@
 #include "solver/deduction_rules.h"
 #include "solver/feasibility/link_sat.h"
 #include "solver/feasibility/pair_graph.h"
+#include "solver/feasibility/refutations.h"
 #include "solver/hint_text.h"
 #include "solver/link_placement.h"
 #include "solver/pair_list.h"
@@ -16,10 +17,13 @@ namespace ketta {
 namespace {
 
 // A copy of the puzzle set up as a solve starts, with LinkSat over its
-// pairs. Bounds name the links every answer must keep.
+// pairs. Bounds name the links every answer must keep. With hooks, every
+// search first lets events run and a cancel request ends them all: each then
+// answers "unsolvable" at once, and NextHint throws the result away.
 class HintWork {
   public:
-    explicit HintWork(const PuzzleState& original) : state_(original) {
+    HintWork(const PuzzleState& original, JobHooks* hooks)
+        : original_(original), hooks_(hooks), state_(original) {
         PuzzleState& s = state_;
         for (int r = 1; r <= s.PuzRows; ++r)
             for (int c = 1; c <= s.PuzCols; ++c) {
@@ -29,11 +33,13 @@ class HintWork {
             }
         for (auto& list : s.LinkedNbrs) list.clear();
         BuildPairList(s, solver_, FlagOff);
+        refuted_ = RefuteNumbers(s, solver_) != Refutation::None;
         RecomputeCandidates(s, solver_);
         graph_ = BuildPairGraph(s, solver_);
         sat_.build(graph_);
         sat_.preferOrder(CandidateOrder(graph_, solver_));
         sat_.usePairRule();
+        if (hooks_ != nullptr) sat_.interrupted = [this] { return stopAsked(); };
         bounds_.open(graph_.pairs.size());
     }
 
@@ -52,15 +58,33 @@ class HintWork {
         }
         return -1;
     }
+    // The quick proofs of the solve driver found the numbers impossible.
+    bool refuted() const { return refuted_; }
     bool solvable() {
-        const bool yes = sat_.solve(bounds_) == JudgeAnswer::Solvable;
+        if (stopAsked()) return false;
+        const JudgeAnswer answer = sat_.solve(bounds_);
+        if (answer == JudgeAnswer::Unknown) cancelled_ = true;
+        const bool yes = answer == JudgeAnswer::Solvable;
         if (yes) model_ = sat_.model();
         return yes;
     }
+    bool cancelled() const { return cancelled_; }
     // After solvable(): the links of the solution found, per pair.
     const std::vector<std::int8_t>& model() const { return model_; }
 
   private:
+    bool stopAsked() {
+        if (hooks_ == nullptr || cancelled_) return cancelled_;
+        hooks_->letEventsRun();
+        cancelled_ = original_.CancelRequested == FlagOn;
+        return cancelled_;
+    }
+
+    // The caller's state, where a cancel request shows while events run.
+    const PuzzleState& original_;
+    JobHooks* hooks_;
+    bool refuted_ = false;
+    bool cancelled_ = false;
     PuzzleState state_;
     SolverState solver_;
     PairGraph graph_;
@@ -107,13 +131,18 @@ bool findFault(HintWork& work, const std::vector<CheckLink>& links, std::vector<
             return true;
         }
     }
+    const std::string none = "This puzzle has no solution";
+    if (work.refuted()) {
+        out = fault(HintKind::NoSolution, 0, 0, none);
+        return true;
+    }
     PairBounds& bounds = work.bounds();
     for (size_t i = 0; i < links.size(); ++i) bounds.least[pairs[i]] = links[i].count;
     if (work.solvable()) return false;
 
     bounds.open(work.graph().pairs.size());
     if (!work.solvable()) {
-        out = fault(HintKind::NoSolution, 0, 0, "This puzzle has no solution");
+        out = fault(HintKind::NoSolution, 0, 0, none);
         return true;
     }
     for (size_t i = 0; i < links.size(); ++i) {
@@ -219,8 +248,9 @@ std::vector<CheckLink> PlayerLinks(const PuzzleState& state) {
     return links;
 }
 
-Hint NextHint(const PuzzleState& original) {
-    auto work = std::make_unique<HintWork>(original);
+namespace {
+
+Hint nextHint(const PuzzleState& original, HintWork* work) {
     PuzzleState& state = work->state();
     if (work->solver().index.nodes.empty())
         return fault(HintKind::NoSolution, 0, 0, "This puzzle has no solution");
@@ -281,6 +311,22 @@ Hint NextHint(const PuzzleState& original) {
     if (storedFits && stepTowards(*work, stored, placed, hint, true)) return hint;
     if (stepTowards(*work, witness, placed, hint, false)) return hint;
     return fault(HintKind::Solved, 0, 0, "All links are in place: the puzzle is solved");
+}
+
+}  // namespace
+
+// The work is far too big for the stack.
+Hint NextHint(const PuzzleState& state) {
+    auto work = std::make_unique<HintWork>(state, nullptr);
+    return nextHint(state, work.get());
+}
+
+Hint NextHint(const PuzzleState& state, JobHooks& hooks) {
+    auto work = std::make_unique<HintWork>(state, &hooks);
+    const Hint hint = nextHint(state, work.get());
+    // A search stopped half way may have said anything.
+    if (work->cancelled()) return fault(HintKind::Cancelled, 0, 0, "Hint cancelled");
+    return hint;
 }
 
 }  // namespace ketta

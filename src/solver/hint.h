@@ -4,13 +4,15 @@
 // check asks LinkSat for a link that every solution has, and when even that
 // finds none (the position still has several solutions) a link of a solution
 // is given. When the player's links already rule out every solution, it points
-// at the first node or link at fault instead. The puzzle state is only read:
-// all the work happens on a copy.
+// at the first node or link at fault instead; numbers that the solver's quick
+// proofs refute get their answer before any search. The puzzle state is only
+// read: all the work happens on a copy.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "puzzle/job_hooks.h"
 #include "puzzle/puzzle_state.h"
 #include "solver/check/link_facts.h"
 
@@ -22,6 +24,7 @@ enum class HintKind {
     WrongLink,   // the player's link between a and b leaves no solution
     Solved,      // the player's links solve the puzzle
     NoSolution,  // the puzzle has no solution at all (or no nodes)
+    Cancelled,   // CancelRequested was turned on while it worked: no step
 };
 
 // Labels of the steps that no deduction rule gives.
@@ -39,7 +42,12 @@ struct Hint {
 
 // The next step from the player's links (UserLinks) on the puzzle's numbers
 // (the nodes of NumGrid); the stored solution (SolLinks) is the last resort.
+// The first form has nothing to wait on. The second lets pending events run
+// (hooks.letEventsRun) before each of its searches and every few hundred
+// conflicts within one, and gives up with Cancelled when the state's
+// CancelRequested is on after such a wait.
 Hint NextHint(const PuzzleState& state);
+Hint NextHint(const PuzzleState& state, JobHooks& hooks);
 
 // The player's links with a < b, ordered by a, then b.
 std::vector<CheckLink> PlayerLinks(const PuzzleState& state);

@@ -227,6 +227,99 @@ TEST(HintFallbackTest, LeavesThePuzzleStateAsItWas) {
     EXPECT_TRUE(PlayerLinks(state).empty());
 }
 
+// Lets the hint wait as the program does, and asks it to stop at the first
+// wait when told to.
+class WaitingHooks : public JobHooks {
+  public:
+    WaitingHooks(PuzzleState& state, bool cancel) : state_(state), cancel_(cancel) {}
+    void letEventsRun() override {
+        ++waits;
+        if (cancel_) state_.CancelRequested = FlagOn;
+    }
+    int waits = 0;
+
+  private:
+    PuzzleState& state_;
+    bool cancel_;
+};
+
+// Numbers that can never be met, each with every cell a node somewhere:
+// the hint says so before it waits for anything, so a cancel at the first
+// wait never comes.
+struct RefutedCase {
+    std::string name;
+    std::string line;
+};
+
+class HintRefutedTest : public ::testing::TestWithParam<RefutedCase> {};
+
+TEST_P(HintRefutedTest, SaysSoBeforeAnyWait) {
+    PuzzleState state = testing::puzzleFromLine(GetParam().line);
+    WaitingHooks hooks(state, true);
+    const Hint hint = NextHint(state, hooks);
+    EXPECT_EQ(hint.kind, HintKind::NoSolution);
+    EXPECT_EQ(hint.text, "This puzzle has no solution");
+    EXPECT_EQ(hooks.waits, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refuted, HintRefutedTest,
+    ::testing::Values(
+        // Every cell a node: each link joins a cell of one colour of the
+        // checkerboard to one of the other, but the first colour asks for two
+        // link ends more. A search over the links alone takes minutes.
+        RefutedCase{"UnevenSides15x15",
+                    " 15, 15, 0;D;125633642211343,445641364535743,424566344653662,"
+                    "565534523241341,254456334344332,156356444336443,265453423434435,"
+                    "331455543433455,333435322433254,154532125525243,254333455434333,"
+                    "342134423433422,243276465444343,445255456413443,334144434413542,"},
+        RefutedCase{"OddTotal", " 3, 3;D;333,333,333,"}, RefutedCase{"OverAsks", " 1, 3;D;3.1,"},
+        RefutedCase{"ApartGroups", " 3, 4;D;11..,....,..11,"}),
+    RowName{});
+
+struct WaitCase {
+    std::string name;
+    std::string line;
+    std::vector<CheckLink> links;
+};
+
+class HintWaitTest : public ::testing::TestWithParam<WaitCase> {};
+
+// While it works the hint lets events run, and its answer is the one it
+// gives with nothing to wait on.
+TEST_P(HintWaitTest, LetsEventsRunAndAnswersAlike) {
+    const Position position(GetParam().line, GetParam().links);
+    PuzzleState state = position.state;
+    WaitingHooks hooks(state, false);
+    const Hint waited = NextHint(state, hooks);
+    const Hint alone = NextHint(position.state);
+    EXPECT_GT(hooks.waits, 0);
+    EXPECT_EQ(waited.kind, alone.kind);
+    EXPECT_EQ(waited.text, alone.text);
+    EXPECT_EQ(waited.a, alone.a);
+    EXPECT_EQ(waited.b, alone.b);
+}
+
+// A cancel at the first wait gives no hint at all: no link and no fault, only
+// a word that it was cancelled; the state is not touched.
+TEST_P(HintWaitTest, ACancelGivesNothing) {
+    const Position position(GetParam().line, GetParam().links);
+    PuzzleState state = position.state;
+    WaitingHooks hooks(state, true);
+    const Hint hint = NextHint(state, hooks);
+    EXPECT_EQ(hint.kind, HintKind::Cancelled);
+    EXPECT_EQ(hint.text, "Hint cancelled");
+    EXPECT_EQ(hint.a, 0);
+    EXPECT_EQ(PlayerLinks(state).size(), GetParam().links.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, HintWaitTest,
+    ::testing::Values(WaitCase{"RingFromNothing", kRing, {}},
+                      WaitCase{"RingWithAWrongDouble", kRing, {{1, 3, 2}}},
+                      WaitCase{"RingSolved", kRing, {{1, 3, 1}, {1, 7, 1}, {3, 9, 1}, {7, 9, 1}}}),
+    RowName{});
+
 class HintSequenceTest : public ::testing::TestWithParam<int> {};
 
 // From no links to a valid solution by hints alone; every step that a rule

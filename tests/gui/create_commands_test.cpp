@@ -12,11 +12,13 @@
 
 #include "app/create_dialog.h"
 #include "common/row_print.h"
+#include "during_job.h"
 #include "file_test_support.h"
 #include "generator/grade.h"
 #include "param_name.h"
 #include "puzzle/puzzle_reader.h"
 #include "puzzle/random.h"
+#include "settings/cfg_file.h"
 #include "solver/check/solution_check.h"
 #include "solver/count/solution_count.h"
 #include "widgets/box_control.h"
@@ -41,34 +43,6 @@ std::pair<int, int> SolvedSize(const std::string& line) {
     if (!CheckSolution(state, state.NumGrid, LinksOf(state.SolLinks)).valid()) return {0, 0};
     return {state.PuzRows, state.PuzCols};
 }
-
-// Runs check at every chance the job gives pending events to run, until it
-// returns true: a way to act (press Cancel) or look (status, board) at a
-// chosen moment of a running creation.
-class DuringJob {
-  public:
-    explicit DuringJob(QObject* context, std::function<bool()> check)
-        : context_(context), check_(std::move(check)) {
-        post();
-    }
-    ~DuringJob() { done_ = true; }
-
-  private:
-    void post() {
-        QMetaObject::invokeMethod(
-            context_,
-            [this, alive = alive_] {
-                if (!*alive || done_) return;
-                if (!check_()) post();
-            },
-            Qt::QueuedConnection);
-    }
-
-    QObject* context_;
-    std::function<bool()> check_;
-    bool done_ = false;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
-};
 
 class CreateTest : public WorkFolderTest {
   protected:
@@ -233,6 +207,32 @@ class CreateManyTest : public CreateTest {
         };
     }
     void createMany() { trigger("mnucreatemany"); }
+    // Puzzle n of count in path on the board, its numbers those of line.
+    void expectShownFromFile(const std::string& path, int n, int count, const std::string& line) {
+        EXPECT_EQ(state().PuzFile, path);
+        EXPECT_EQ(state().PuzNum, n);
+        EXPECT_EQ(text("PuzNumNow").toStdString(), std::to_string(n));
+        EXPECT_EQ(text("PuzNumber").toStdString(), " of " + std::to_string(count));
+        ParsedPuzzle parsed;
+        std::string reason;
+        ASSERT_TRUE(ParsePuzzleLine(line, parsed, reason)) << reason;
+        PuzzleState stored;
+        ApplyParsedPuzzle(stored, parsed);
+        EXPECT_EQ(text("GridSize").toStdString(),
+                  std::to_string(stored.PuzRows) + "x" + std::to_string(stored.PuzCols));
+        ASSERT_EQ(state().PuzRows * 100 + state().PuzCols, stored.PuzRows * 100 + stored.PuzCols);
+        for (int r = 1; r <= stored.PuzRows; ++r)
+            for (int c = 1; c <= stored.PuzCols; ++c)
+                EXPECT_EQ(state().NumGrid(r, c), stored.NumGrid(r, c)) << r << "," << c;
+    }
+    // Presses Cancel as soon as the status names puzzle `at` of the run.
+    std::unique_ptr<DuringJob> cancelWhileMaking(const QString& at) {
+        return std::make_unique<DuringJob>(&w(), [this, at] {
+            if (status() != at) return false;
+            pushButton("cmdcancel");
+            return true;
+        });
+    }
 };
 
 TEST_F(CreateManyTest, AppendsTheNewPuzzlesToTheFileNamedInTheDialog) {
@@ -264,10 +264,10 @@ TEST_F(CreateManyTest, AppendsTheNewPuzzlesToTheFileNamedInTheDialog) {
     EXPECT_EQ(lines[0], PlainPuzzle(7, 7));
     EXPECT_EQ(readFile(file("out")), "");
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(SolvedSize(lines[i]), std::make_pair(10, 12)) << i;
-    // The board shows the last new puzzle; the file read last is still named.
-    EXPECT_EQ(state().PuzRows * 100 + state().PuzCols, 1012);
-    EXPECT_EQ(state().PuzFile, file("set.txt"));
-    EXPECT_EQ(state().PuzNum, 3);
+    // The board shows the first new puzzle, and the boxes say where it is,
+    // so that Delete or Next act on the puzzle shown.
+    expectShownFromFile(file("out.txt"), 2, 4, lines[1]);
+    EXPECT_EQ(status(), "Created 3 puzzles");
     EXPECT_EQ(state().JobBusy, FlagOff);
     EXPECT_TRUE(picturePaints());
 }
@@ -448,18 +448,93 @@ TEST_F(CreateManyTest, TheChosenKindMakesPuzzlesWithOneSolutionOfThatGrade) {
     EXPECT_EQ(again.count(), 1);
 }
 
-TEST_F(CreateManyTest, CancelSkipsOnlyThePuzzleBeingMade) {
+// Cancel drops the puzzle being made and ends the run there: the lines
+// written before stay whole, and the message counts only them.
+TEST_F(CreateManyTest, CancelEndsTheRunWithThePuzzleBeingMade) {
     Form3Seam dialog(fill("3", "8", "8", qs(file("out.txt"))));
-    DuringJob cancel(&w(), [&] {
-        if (status() != "Creating puzzle 2 of 3") return false;
-        pushButton("cmdcancel");
-        return true;
+    const auto cancel = cancelWhileMaking("Creating puzzle 2 of 3");
+    createMany();
+    EXPECT_EQ(boxes.last().message, qs("Created 1 puzzles in file:\r\n" + file("out.txt")));
+    const std::vector<std::string> lines = FileLines(file("out.txt"));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(SolvedSize(lines[0]), std::make_pair(8, 8));
+    expectShownFromFile(file("out.txt"), 1, 1, lines[0]);
+    EXPECT_EQ(status(), "Created 1 puzzles");
+    EXPECT_EQ(state().CancelRequested, FlagOff);
+}
+
+struct NothingMadeRow {
+    const char* name;
+    const char* output;  // in the test's folder
+    bool cancel;         // Cancel while the first puzzle is made
+    int boxes;           // the question, perhaps the write error, the count
+};
+
+void PrintTo(const NothingMadeRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class CreateManyNothingMadeTest : public CreateManyTest,
+                                  public ::testing::WithParamInterface<NothingMadeRow> {};
+
+// No new puzzle to show: the puzzle of before comes back as it was, the
+// player's links and moves with it, whatever its file holds by now.
+TEST_P(CreateManyNothingMadeTest, PutsTheOldPuzzleBackWithItsLinks) {
+    const NothingMadeRow& row = GetParam();
+    startWith({PlayPuzzle, PlainPuzzle(8, 8)}, 1);
+    w().random().reseed(1);
+    link(2, 2, 2, 5);
+    ASSERT_EQ(userLinks(2, 2, 2, 5), 1);
+    const Colour drawn = onLink(2, 2, 5);
+    const auto solution = state().SolLinks;
+    writePuzzles("set.txt", {PlainPuzzle(9, 9)});
+    Form3Seam dialog(fill("2", "8", "8", qs(file(row.output))));
+    const auto cancel = row.cancel ? cancelWhileMaking("Creating puzzle 1 of 2") : nullptr;
+    createMany();
+
+    ASSERT_EQ(boxes.count(), row.boxes);
+    EXPECT_EQ(boxes.last().message, qs("Created 0 puzzles in file:\r\n" + file(row.output)));
+    EXPECT_EQ(status(), "");
+    EXPECT_EQ(state().PuzFile, file("set.txt"));
+    EXPECT_EQ(state().PuzNum, 1);
+    EXPECT_EQ(text("GridSize"), "7x7");
+    EXPECT_EQ(text("PuzNumber"), " of 2");
+    EXPECT_EQ(state().NumGrid(2, 5), 3);
+    EXPECT_EQ(state().SolLinks, solution);
+    EXPECT_EQ(userLinks(2, 2, 2, 5), 1);
+    EXPECT_EQ(undoEntries().size(), 1);
+    EXPECT_EQ(onLink(2, 2, 5), drawn);
+    EXPECT_EQ(state().JobBusy, FlagOff);
+    EXPECT_TRUE(picturePaints());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CreateManyNothingMadeTest,
+                         ::testing::Values(NothingMadeRow{"CancelledAtOnce", "out.txt", true, 2},
+                                           NothingMadeRow{"UnwritableFile",
+                                                          "no-such-folder/out.txt", false, 3}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// The kind chosen in the dialog counts only when the run is confirmed:
+// after No the settings, and so ketta.cfg, are as before.
+TEST_F(CreateManyTest, AnsweringNoKeepsTheKindOfPuzzles) {
+    SavecfgFile(w().settings(), state());
+    const std::string saved = readFile(file("ketta.cfg"));
+    Form3Seam dialog([&](Form3& form) {
+        form.CreateKind->setCurrentText("One solution, hard");
+        fill("3", "9", "11", qs(file("hard.txt")))(form);
+    });
+    boxes.queue(7);
+    createMany();
+    EXPECT_FALSE(w().settings().CreateUnique);
+    EXPECT_EQ(w().settings().CreateGrade, 0);
+    SavecfgFile(w().settings(), state());
+    EXPECT_EQ(readFile(file("ketta.cfg")), saved);
+    Form3Seam again([&](Form3& form) {
+        EXPECT_EQ(form.CreateKind->currentIndex(), 0);
+        form.Command2->click();
     });
     createMany();
-    EXPECT_EQ(boxes.last().message, qs("Created 2 puzzles in file:\r\n" + file("out.txt")));
-    const std::vector<std::string> lines = FileLines(file("out.txt"));
-    ASSERT_EQ(lines.size(), 2u);
-    for (const std::string& line : lines) EXPECT_EQ(SolvedSize(line), std::make_pair(8, 8));
+    EXPECT_EQ(again.count(), 1);
 }
 
 TEST_F(CreateManyTest, AnUnwritableOutputFileStopsTheRunAndKeepsThePuzzleReadLast) {

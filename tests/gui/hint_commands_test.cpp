@@ -1,10 +1,12 @@
 // Solve > Hint from the main window: the link it plays as the player's move,
 // the status line, the marker, what it says about a wrong link, and its
-// refusals.
+// refusals, and the hint as a job: busy pointer, Cancel, an answer at once on
+// numbers that can never be met.
 #include <QTest>
 
 #include "board/board_widgets.h"
 #include "common/row_print.h"
+#include "during_job.h"
 #include "main_window_fixture.h"
 
 namespace ketta::testing {
@@ -91,6 +93,85 @@ TEST_F(HintCommandsTest, MarksAWrongLinkAndAddsNothing) {
     EXPECT_EQ(userLinks(1, 1, 1, 3), 2);
     EXPECT_EQ(userLinks(1, 1, 3, 1), 0);
     EXPECT_EQ(undoEntries().size(), 2);
+}
+
+// Every cell a node, and the cells of one colour of the checkerboard ask for
+// two link ends more than the others: a search over the links takes minutes.
+const char* const Impossible15 =
+    " 15, 15, 0;D;125633642211343,445641364535743,424566344653662,565534523241341,"
+    "254456334344332,156356444336443,265453423434435,331455543433455,333435322433254,"
+    "154532125525243,254333455434333,342134423433422,243276465444343,445255456413443,"
+    "334144434413542,";
+
+TEST_F(HintCommandsTest, WorksAsAJobWithTheBusyPointer) {
+    startWith({Ring}, 1);
+    bool busy = false, hourglass = false;
+    QString seen;
+    DuringJob look(&w(), [&] {
+        busy = state().JobBusy == FlagOn;
+        hourglass = QApplication::overrideCursor() != nullptr &&
+                    QApplication::overrideCursor()->shape() == Qt::BusyCursor;
+        seen = status();
+        return true;
+    });
+    hint();
+    EXPECT_TRUE(busy);
+    EXPECT_TRUE(hourglass);
+    EXPECT_EQ(seen, "Looking for a hint ...");
+    EXPECT_EQ(userLinks(1, 1, 1, 3), 1);
+    EXPECT_EQ(state().JobBusy, FlagOff);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+struct HintCancel {
+    const char* name;
+    const char* press;  // pressed while the hint works
+    const char* status;
+};
+
+class HintCancelTest : public HintCommandsTest, public ::testing::WithParamInterface<HintCancel> {};
+
+// A hint stopped by Cancel, or one whose position the player changed while
+// it worked, plays nothing and marks nothing.
+TEST_P(HintCancelTest, ChangesNothingAndSaysSo) {
+    startWith({Ring}, 1);
+    link(1, 1, 3, 1);
+    const QStringList moves = undoEntries();
+    DuringJob press(&w(), [&] {
+        pushButton(GetParam().press);
+        return true;
+    });
+    hint();
+    EXPECT_EQ(status(), GetParam().status);
+    EXPECT_EQ(userLinks(1, 1, 1, 3), 0);
+    EXPECT_FALSE(marker()->isVisible());
+    EXPECT_EQ(state().JobBusy, FlagOff);
+    EXPECT_EQ(state().CancelRequested, FlagOff);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(boxes.count(), 0);
+    if (std::string(GetParam().press) == "cmdcancel") {
+        EXPECT_EQ(undoEntries(), moves);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HintCancelTest,
+                         ::testing::Values(HintCancel{"Cancel", "cmdcancel", "Hint cancelled"},
+                                           HintCancel{
+                                               "UndoMeanwhile", "cmdundo",
+                                               "Hint cancelled: the links changed meanwhile"}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(HintCommandsTest, NumbersThatCanNeverBeMetAreAnsweredAtOnce) {
+    startWith({Impossible15}, 1);
+    // Were there a search, it would see this cancel and say so instead.
+    DuringJob press(&w(), [&] {
+        pushButton("cmdcancel");
+        return true;
+    });
+    hint();
+    EXPECT_EQ(status(), "This puzzle has no solution");
+    EXPECT_TRUE(undoEntries().isEmpty());
+    EXPECT_EQ(state().JobBusy, FlagOff);
 }
 
 struct HintRefusal {

@@ -172,5 +172,20 @@ INSTANTIATE_TEST_SUITE_P(
                       VerifyCase{"Split", Ring, {{1, 3, 2}, {7, 9, 2}}, 7}),
     [](const auto& p) { return std::string(p.param.name); });
 
+// The status of a press that found a node short goes once a press finds
+// every node right.
+TEST_F(SolveCommandsTest, AllDoneClearsTheNotDoneYetOfAnEarlierPress) {
+    startWith({Ring}, 1);
+    for (const auto& link : std::vector<std::array<int, 3>>{{1, 3, 1}, {1, 7, 1}, {3, 9, 1}})
+        state().UserLinks.set(link[0], link[1], link[2]);
+    pushButton("cmdverify");
+    ASSERT_EQ(status(), "Not done yet");
+    state().UserLinks.set(7, 9, 1);
+    pushButton("cmdverify");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().message, "All Done!");
+    EXPECT_EQ(status(), "");
+}
+
 }  // namespace
 }  // namespace ketta::testing

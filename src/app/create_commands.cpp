@@ -8,6 +8,7 @@
 #include "app/create_dialog.h"
 #include "board/board_view.h"
 #include "commands/job_guard.h"
+#include "commands/kept_board.h"
 #include "config/settings.h"
 #include "generator/generator.h"
 #include "generator/unique.h"
@@ -108,8 +109,6 @@ CreateCommands::CreateCommands(const CommandContext& context)
 CreateCommands::~CreateCommands() = default;
 
 void CreateCommands::reportWriteError(const std::string& path) {
-    PuzzleState& state = context_.state;
-    context_.window.ReadPuzzle(state.PuzFile, state.PuzNum);
     MsgboxA(qs("Error writing to file: " + path), "vbcritical+vbok");
     context_.hooks.letEventsRun();
 }
@@ -130,9 +129,9 @@ void CreateCommands::createOne() {
         hooks.letEventsRun();
         return;
     }
-    const std::string oldFile = state.PuzFile;
-    const int oldNum = state.PuzNum;
-
+    // A puzzle that is not created leaves the board as it was, whatever the
+    // source of its puzzle (a pasted grid cannot be read back from a file).
+    KeptBoard board(context_);
     JobGuard job(state, hooks, CreateJob);
     state.PuzRows = rows;
     state.PuzCols = cols;
@@ -143,8 +142,8 @@ void CreateCommands::createOne() {
     const int failed = createChosen(state, context_.random, hooks, context_.settings);
     job.jobDone();
     if (failed != 0) {
-        window.ReadPuzzle(oldFile, oldNum);
         lock.release();
+        board.putBack();
         job.release();
         window.setStatus("Could not create new puzzle");
         MsgboxA("Could not create new puzzle", "vbinformation+vbok");
@@ -156,11 +155,13 @@ void CreateCommands::createOne() {
     const std::string work = QDir::current().absoluteFilePath(CreateWorkFile).toStdString();
     if (!WritePuzzle(state, work, 0) || window.ReadPuzzle(work, 1) != 0) {
         lock.release();
+        board.putBack();
         job.release();
         window.setStatus("");
         reportWriteError(work);
         return;
     }
+    board.dismiss();
     lock.release();
     job.release();
     window.setStatus("Puzzle created");
@@ -195,8 +196,7 @@ void CreateCommands::createMany() {
 
     // The board shows the first new puzzle afterwards, read from the file
     // like any other; when there is none, this puzzle comes back as it was.
-    const PuzzleState before = state;
-    const int cellSize = settings.CellSize, fitCellSize = settings.FitCellSize;
+    KeptBoard board(context_);
     const std::string output = QDir::current().absoluteFilePath(qs(file)).toStdString();
     const int firstNew = CountPuzzles(output) + 1;
 
@@ -226,14 +226,10 @@ void CreateCommands::createMany() {
     }
     lock.release();
     job.release();
-    if (written == 0 || window.ReadPuzzle(output, firstNew) != 0) {
-        state = before;  // taken before the job's marks were set
-        settings.CellSize = cellSize;
-        settings.FitCellSize = fitCellSize;
-        context_.board.LayoutBoard();
-        context_.board.RedrawBoard(ShowPlayerLinks);
-        window.showPuzzleInfo();
-    }
+    if (written > 0 && window.ReadPuzzle(output, firstNew) == 0)
+        board.dismiss();
+    else
+        board.putBack();
     window.setStatus(written == 0 ? QString()
                                   : qs("Created" + PaddedNumText(written) + " puzzles"));
     if (writeFailed) {

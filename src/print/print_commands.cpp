@@ -1,11 +1,9 @@
 #include "print/print_commands.h"
 
 #include <QDir>
-#include <QListWidget>
 
-#include "board/board_view.h"
-#include "board/link_play.h"
 #include "commands/job_guard.h"
+#include "commands/kept_board.h"
 #include "config/settings.h"
 #include "print/print_dialog.h"
 #include "print/printers.h"
@@ -31,54 +29,6 @@ constexpr int AnswerYes = 6;
 void cannotWrite(const QString& path) {
     MsgboxA("Error writing to file: " + path, "vbcritical+vbok");
 }
-
-// What the board holds while a range of a file is printed through it: the
-// puzzle wherever it came from (a pasted, imported or edited one is no line
-// of its file and cannot be read back), the player's links, the undo list,
-// the zoom. Put back as it was, however the job ends.
-class KeptBoard {
-  public:
-    explicit KeptBoard(const CommandContext& context)
-        : context_(context),
-          puzzle_(context.state),
-          cellSize_(context.settings.CellSize),
-          fitCellSize_(context.settings.FitCellSize),
-          undoList_(context.control<QListWidget>("UndoList")) {
-        for (int i = 0; i < undoList_.count(); ++i) undo_ << undoList_.item(i)->text();
-    }
-    ~KeptBoard() { putBack(); }
-    KeptBoard(const KeptBoard&) = delete;
-    KeptBoard& operator=(const KeptBoard&) = delete;
-
-    void putBack() {
-        if (putBack_) return;
-        putBack_ = true;
-        PuzzleState& state = context_.state;
-        // The job's own marks stay the job's.
-        const int busy = state.JobBusy, cancel = state.CancelRequested;
-        state = puzzle_;
-        state.JobBusy = busy;
-        state.CancelRequested = cancel;
-        context_.settings.CellSize = cellSize_;
-        context_.settings.FitCellSize = fitCellSize_;
-        undoList_.clear();
-        undoList_.addItems(undo_);
-        // The anchor and the rubber band name cells of the last printed puzzle.
-        context_.play.resetForLoad();
-        context_.board.LayoutBoard();
-        context_.board.RedrawBoard(ShowPlayerLinks);
-        context_.window.showPuzzleInfo();
-    }
-
-  private:
-    const CommandContext& context_;
-    const PuzzleState puzzle_;
-    const int cellSize_;
-    const int fitCellSize_;
-    QListWidget& undoList_;
-    QStringList undo_;
-    bool putBack_ = false;
-};
 
 }  // namespace
 

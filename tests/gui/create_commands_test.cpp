@@ -15,6 +15,7 @@
 #include "during_job.h"
 #include "file_test_support.h"
 #include "generator/grade.h"
+#include "import_fixture.h"
 #include "param_name.h"
 #include "puzzle/puzzle_reader.h"
 #include "puzzle/random.h"
@@ -191,6 +192,58 @@ TEST_F(CreateTest, AnUnwritableWorkFileKeepsThePreviousPuzzle) {
     EXPECT_EQ(boxes.last().style, "vbcritical+vbok");
     expectPuzzle3Shown();
 }
+
+// A pasted grid is no line of a file: a creation that fails must put it back
+// from what the board held, with the player's links and moves.
+struct PastedRow {
+    const char* name;
+    bool cancel;  // else the work file cannot be written
+};
+
+void PrintTo(const PastedRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class CreateOnePastedTest : public CreateTest, public ::testing::WithParamInterface<PastedRow> {};
+
+TEST_P(CreateOnePastedTest, AFailedCreationPutsThePastedGridBack) {
+    {
+        ClipboardTextSeam clipboard(QString::fromStdString(joined(7, "\r\n", true)));
+        w().menuAction("mnupaste")->trigger();
+    }
+    ASSERT_EQ(state().GridTextShown, FlagOn);
+    link(1, 1, 1, 3);
+    ASSERT_EQ(userLinks(1, 1, 1, 3), 1);
+    // A link drawn alone may differ by a pixel from the whole board drawn.
+    w().redrawBoard();
+    const QImage before = picture()->grab().toImage();
+    std::unique_ptr<DuringJob> cancel;
+    if (GetParam().cancel)
+        cancel = std::make_unique<DuringJob>(&w(), [&] {
+            if (state().JobBusy != FlagOn) return false;
+            pushButton("cmdcancel");
+            return true;
+        });
+    else
+        std::filesystem::create_directory(work + "temp.txt");
+    createOne("12x12");
+
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(state().GridTextShown, FlagOn);
+    EXPECT_EQ(state().PuzFile, PasteWorkFile);
+    EXPECT_EQ(text("PuzNumber"), " of 1");
+    EXPECT_EQ(text("GridSize"), "7x7");
+    EXPECT_EQ(state().NumGrid(3, 1), 5);
+    EXPECT_EQ(userLinks(1, 1, 1, 3), 1);
+    EXPECT_EQ(undoEntries().size(), 1);
+    EXPECT_EQ(state().JobBusy, FlagOff);
+    EXPECT_TRUE(picture()->grab().toImage() == before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CreateOnePastedTest,
+                         ::testing::Values(PastedRow{"Cancelled", true},
+                                           PastedRow{"UnwritableWorkFile", false}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // Miltiple Puzzles, with the dialog filled in as a person would.
 class CreateManyTest : public CreateTest {

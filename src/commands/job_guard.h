@@ -14,6 +14,7 @@ namespace ketta {
 inline constexpr const char* AutoSolveJob = "Autosolve";
 inline constexpr const char* CreateJob = "the puzzle creation";
 inline constexpr const char* HintJob = "the hint";
+inline constexpr const char* PrintJob = "the printing";
 inline constexpr const char* RunningJob = "the running job";
 
 class JobHooks;

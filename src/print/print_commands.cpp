@@ -131,7 +131,7 @@ void PrintCommands::printFromFile() {
     auto printer = openDocument();
     if (!printer) return;
 
-    JobGuard job(state, context_.hooks);
+    JobGuard job(state, context_.hooks, PrintJob);
     KeptBoard board(context_);
     state.CancelRequested = FlagOff;
     // An unreadable puzzle keeps its page, empty, so page n is always puzzle n.

@@ -1,6 +1,7 @@
 #include "solver/count/solution_count.h"
 
 #include "solver/feasibility/link_sat.h"
+#include "solver/feasibility/refutations.h"
 #include "solver/pair_list.h"
 
 namespace ketta {
@@ -31,6 +32,10 @@ CountResult SolutionCounter::count(const PuzzleState& state, int cap, JobHooks& 
 
 const PairGraph& SolutionCounter::prepare(const PuzzleState& state) {
     graph_ = GraphOfNumbers(state, scratch_, solver_);
+    // LinkSat has no notion of a total: two sides that ask for different
+    // totals on a crowded grid cost it minutes of contradictions, where the
+    // quick proofs the solver starts with see it at once.
+    refuted_ = !graph_.need.empty() && RefuteNumbers(scratch_, solver_) != Refutation::None;
     return graph_;
 }
 
@@ -44,6 +49,7 @@ CountResult SolutionCounter::countPrepared(const PuzzleState& state, int cap, Jo
         return result;
     }
     if (graph_.need.empty()) return result;  // no node: nothing to solve
+    if (refuted_) return result;
     LinkSat sat;
     sat.build(graph_);
     bool stopped = false;

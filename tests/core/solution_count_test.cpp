@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::RowName());
 
 // Crowded layouts with no solution, found by fuzzing: the solver proves each
-// impossible before it places a link, while LinkSat alone spent well over ten
+// impossible before it searches, while LinkSat alone spent well over ten
 // thousand contradictions on them (the 10 x 10 one ran for minutes). Within a
 // small budget the count must still come out decided.
 struct ImpossibleCase {
@@ -108,7 +108,11 @@ INSTANTIATE_TEST_SUITE_P(
                            "3333333333", "3333333333", "3333333333", "3333333333", "33........"}},
                       ImpossibleCase{"FoursEightBySix",
                                      {"444444", "444444", "444444", "444444", "444444", "444444",
-                                      "444444", "44.234"}}),
+                                      "444444", "44.234"}},
+                      // Even sides, but no link counts meet every number.
+                      ImpossibleCase{"ThreesAndFoursEightByTen",
+                                     {"3333333.33", "3333333433", "3333333433", "3333333333",
+                                      "3333333333", "3333333333", "4.322.....", ".........."}}),
     testing::RowName());
 
 TEST(CounterTest, MatchesEnumerationOnSmallPuzzles) {

@@ -29,7 +29,7 @@ namespace {
 // Event asks a solve or count may take, and a clock limit behind it for an
 // ask that comes late. A solve of a 10 x 10 grid asks a few hundred times.
 constexpr long kMostAsks = 20000;
-constexpr auto kMostTime = std::chrono::milliseconds(2000);
+constexpr auto kMostTime = std::chrono::milliseconds(1000);
 // LinkSat contradictions a count may meet.
 constexpr long kMostConflicts = 20000;
 // The hint engine has no budget. On a crowded puzzle with no solution its

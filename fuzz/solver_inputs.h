@@ -36,10 +36,24 @@ class ByteReader {
         return w;
     }
 
+    // Two bits at a time, from the low end of each byte.
+    int twoBits() {
+        if (bitsLeft_ == 0) {
+            bits_ = byte();
+            bitsLeft_ = 8;
+        }
+        const int value = bits_ & 3;
+        bits_ >>= 2;
+        bitsLeft_ -= 2;
+        return value;
+    }
+
   private:
     const std::uint8_t* data_;
     std::size_t size_;
     std::size_t at_ = 0;
+    int bits_ = 0;
+    int bitsLeft_ = 0;
 };
 
 enum class InputKind { DecodedLinks, GrownTree, ArbitraryNumbers };
@@ -57,64 +71,68 @@ inline int cellIndex(int cols, int r, int c) {
     return (r - 1) * cols + c;
 }
 
-// Links between nodes facing each other, one decoded count (0 to 2) a pair,
-// dropping every link that would cross one placed before.
+// Links a pair of facing nodes gets from four bits: none only once in
+// sixteen, so that the group spreads far; two a quarter of the time.
+inline int linksOfBits(ByteReader& in) {
+    const int first = in.twoBits(), second = in.twoBits();
+    if (first == 0 && second == 0) return 0;
+    return first == 2 ? 2 : 1;
+}
+
+// Links between nodes facing each other, spreading from the first node: each
+// node reached, in turn, decides a count (0 to 2) for each pair of its own not
+// yet decided, dropping a link that would cross one placed before. The links
+// so form one group, rings and all; nodes never reached are left out, which
+// only leaves more empty cells.
 inline void decodeLinks(ByteReader& in, FuzzPuzzle& out) {
     const int rows = out.parsed.rows, cols = out.parsed.cols;
+    // Two bits a cell, so that a whole layout takes few bytes: a node where
+    // the higher one is set, half the cells, so that links are short and
+    // seldom cross.
     MarginGrid<char> isNode(0);
-    const int wanted = 2 + in.below(rows * cols - 1);
-    for (int i = 0; i < wanted && !in.empty(); ++i) {
-        const int k = in.below(rows * cols);
-        isNode(k / cols + 1, k % cols + 1) = 1;
-    }
-    MarginGrid<char> passed(0);  // 'h' or 'v' where a link passes
-    std::vector<int> ends(static_cast<std::size_t>(rows * cols + 1), 0);
-    std::vector<int> group(ends.size());
-    for (std::size_t i = 0; i < group.size(); ++i) group[i] = static_cast<int>(i);
-    auto root = [&group](int x) {
-        while (group[x] != x) x = group[x] = group[group[x]];
-        return x;
-    };
+    std::vector<int> queue;
     for (int r = 1; r <= rows; ++r)
         for (int c = 1; c <= cols; ++c) {
-            if (!isNode(r, c)) continue;
-            for (const bool across : {true, false}) {
-                int r2 = r, c2 = c;
-                do {
-                    across ? ++c2 : ++r2;
-                } while (r2 <= rows && c2 <= cols && !isNode(r2, c2));
-                if (r2 > rows || c2 > cols) continue;
-                const int count = in.below(4) % 3;
-                if (count == 0) continue;
-                bool crosses = false;
-                for (int rr = r, cc = c; !crosses;) {
-                    across ? ++cc : ++rr;
-                    if (rr == r2 && cc == c2) break;
-                    crosses = passed(rr, cc) != 0;
-                }
-                if (crosses) continue;
-                for (int rr = r, cc = c;;) {
-                    across ? ++cc : ++rr;
-                    if (rr == r2 && cc == c2) break;
-                    passed(rr, cc) = across ? 'h' : 'v';
-                }
-                const int a = cellIndex(cols, r, c), b = cellIndex(cols, r2, c2);
-                out.made.push_back({a, b, count});
-                ends[a] += count;
-                ends[b] += count;
-                group[root(a)] = root(b);
+            isNode(r, c) = in.twoBits() >= 2;
+            if (isNode(r, c) && queue.empty()) queue.push_back(cellIndex(cols, r, c));
+        }
+    MarginGrid<char> passed(0);  // 'h' or 'v' where a link passes
+    MarginGrid<char> reached(0);
+    std::vector<std::vector<bool>> decided(static_cast<std::size_t>(rows * cols + 1),
+                                           std::vector<bool>(4, false));
+    std::vector<int> ends(static_cast<std::size_t>(rows * cols + 1), 0);
+    const int rowStep[4] = {0, 0, -1, 1}, colStep[4] = {-1, 1, 0, 0};
+    if (!queue.empty()) reached((queue[0] - 1) / cols + 1, (queue[0] - 1) % cols + 1) = 1;
+    for (std::size_t next = 0; next < queue.size(); ++next) {
+        const int a = queue[next], r = (a - 1) / cols + 1, c = (a - 1) % cols + 1;
+        for (int d = 0; d < 4; ++d) {
+            if (decided[a][d]) continue;
+            int r2 = r + rowStep[d], c2 = c + colStep[d];
+            bool crosses = false;
+            while (r2 >= 1 && r2 <= rows && c2 >= 1 && c2 <= cols && !isNode(r2, c2)) {
+                crosses = crosses || passed(r2, c2) != 0;
+                r2 += rowStep[d];
+                c2 += colStep[d];
+            }
+            if (r2 < 1 || r2 > rows || c2 < 1 || c2 > cols) continue;
+            const int b = cellIndex(cols, r2, c2);
+            decided[a][d] = decided[b][d ^ 1] = true;  // d ^ 1: the opposite direction
+            const int count = linksOfBits(in);
+            if (count == 0 || crosses) continue;
+            for (int rr = r + rowStep[d], cc = c + colStep[d]; rr != r2 || cc != c2;
+                 rr += rowStep[d], cc += colStep[d])
+                passed(rr, cc) = d < 2 ? 'h' : 'v';
+            out.made.push_back({std::min(a, b), std::max(a, b), count});
+            ends[a] += count;
+            ends[b] += count;
+            if (!reached(r2, c2)) {
+                reached(r2, c2) = 1;
+                queue.push_back(b);
             }
         }
-    if (out.made.empty()) return;
-    // Only the group of the first link stays; nodes dropped with the rest
-    // only leave more empty cells, which no kept link minds.
-    const int kept = root(out.made.front().a);
-    out.made.erase(std::remove_if(out.made.begin(), out.made.end(),
-                                  [&](const CheckLink& l) { return root(l.a) != kept; }),
-                   out.made.end());
+    }
     for (int k = 1; k <= rows * cols; ++k)
-        if (ends[k] > 0 && root(k) == kept)
-            out.parsed.numbers((k - 1) / cols + 1, (k - 1) % cols + 1) = ends[k];
+        if (ends[k] > 0) out.parsed.numbers((k - 1) / cols + 1, (k - 1) % cols + 1) = ends[k];
 }
 
 // A tree grown the way the generator grows one, up to a decoded share of the

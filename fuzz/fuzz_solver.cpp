@@ -29,13 +29,16 @@ namespace {
 // Event asks a solve or count may take, and a clock limit behind it for an
 // ask that comes late. A solve of a 10 x 10 grid asks a few hundred times.
 constexpr long kMostAsks = 20000;
-constexpr auto kMostTime = std::chrono::milliseconds(1000);
-// LinkSat contradictions a count may meet.
-constexpr long kMostConflicts = 20000;
+constexpr auto kMostTime = std::chrono::milliseconds(500);
+// LinkSat contradictions a count may meet, and a question about one hint.
+constexpr long kMostConflicts = 5000;
+constexpr long kMostConflictsPerHint = 1000;
 // The hint engine has no budget. On a crowded puzzle with no solution its
-// LinkSat can run for minutes (a 10 x 10 grid of threes, the solver refutes
-// it at once), so such puzzles get no hints; play by hints asks once a link.
-constexpr int kMostNodesForHintsWithoutSolution = 24;
+// LinkSat can run for minutes (a 10 x 10 grid of threes, which the solver
+// refutes at once), and on a crowded one with solutions the first hint takes
+// a tenth of a second (ten times that here), so only smaller puzzles get
+// hints; play by hints asks once a link.
+constexpr int kMostNodesForHints = 24;
 constexpr int kMostNodesToPlay = 12;
 
 class AskBudget : public JobHooks {
@@ -160,7 +163,7 @@ int pairOf(const SolutionCounter& counter, int a, int b) {
 Answer solutionWithin(Run& run, const PairBounds& bounds) {
     AskBudget hooks(run.numbers);
     const CountResult result =
-        run.counter.countPrepared(run.numbers, 1, hooks, kMostConflicts, nullptr, &bounds);
+        run.counter.countPrepared(run.numbers, 1, hooks, kMostConflictsPerHint, nullptr, &bounds);
     run.numbers.CancelRequested = FlagOff;
     if (!result.decided) {
         noteSpent(run, "counter");
@@ -192,9 +195,17 @@ void checkCounter(Run& run) {
         fail(run, "the solver and the counter give different solutions of a unique puzzle");
 }
 
-// The hint from the player's links, held against the counter. extendable:
-// whether a solution keeps those links, when the caller knows.
-Hint checkHint(Run& run, const std::vector<CheckLink>& player, Answer extendable,
+// Links on pair p of the counter's graph in a set of links.
+int linksOnPair(const Run& run, const std::vector<CheckLink>& links, int p) {
+    for (const CheckLink& l : links)
+        if (pairOf(run.counter, l.a, l.b) == p) return l.count;
+    return 0;
+}
+
+// The hint from the player's links, held against the counter and, when the
+// caller knows one (keeps), a solution that keeps the player's links: a
+// forced link must be in it, which needs no count.
+Hint checkHint(Run& run, const std::vector<CheckLink>& player, const std::vector<CheckLink>* keeps,
                const std::vector<CheckLink>& stored) {
     PuzzleState state;
     ApplyParsedPuzzle(state, run.puzzle.parsed);
@@ -216,8 +227,9 @@ Hint checkHint(Run& run, const std::vector<CheckLink>& player, Answer extendable
         placed[p] = l.count;
         bounds.least[p] = static_cast<std::int8_t>(l.count);
     }
-    if (extendable == Answer::Unknown)
-        extendable = onPairs ? solutionWithin(run, bounds) : Answer::No;
+    const Answer extendable = keeps     ? Answer::Yes
+                              : onPairs ? solutionWithin(run, bounds)
+                                        : Answer::No;
     const std::string at = " (hint: " + hint.text + ")";
     switch (hint.kind) {
         case HintKind::Link: {
@@ -225,6 +237,10 @@ Hint checkHint(Run& run, const std::vector<CheckLink>& player, Answer extendable
             const int p = pairOf(run.counter, hint.a, hint.b);
             if (p < 0 || hint.count < 1 || hint.count > 2 || hint.count <= placed[p])
                 fail(run, "a link hint that adds no link on a pair" + at);
+            const int known = keeps ? linksOnPair(run, *keeps, p) : 0;
+            if (keeps && hint.rule != SolutionRule && known < hint.count)
+                fail(run, "a hint's link that a known solution does without" + at);
+            if (known >= hint.count) break;  // no count can add to that
             PairBounds asked = bounds;
             if (hint.rule == SolutionRule) {
                 asked.least[p] = static_cast<std::int8_t>(hint.count);
@@ -285,7 +301,7 @@ void playByHints(Run& run) {
     std::vector<CheckLink> player;
     const int most = 4 * run.numbers.CellCount + 1;
     for (int step = 0; step < most; ++step) {
-        const Hint hint = checkHint(run, player, Answer::Unknown, {});
+        const Hint hint = checkHint(run, player, nullptr, {});
         if (hint.kind == HintKind::Solved) return;
         if (hint.kind != HintKind::Link) fail(run, "play by hints ended in a fault: " + hint.text);
         setLink(player, {hint.a, hint.b, hint.count});
@@ -299,13 +315,12 @@ void checkHints(Run& run, ByteReader& in) {
     std::vector<int> nodes;
     for (int k = 1; k <= run.numbers.CellCount; ++k)
         if (IsNodeCell(run.numbers, run.numbers.NumGrid, k)) nodes.push_back(k);
+    if (static_cast<int>(nodes.size()) > kMostNodesForHints) return;
     const bool solvable = run.puzzle.knownSolvable() || run.solvable == Answer::Yes;
-    if (!solvable && static_cast<int>(nodes.size()) > kMostNodesForHintsWithoutSolution) return;
     const std::vector<CheckLink>& made = run.puzzle.made;
     const bool stored = !made.empty() && in.below(2) == 0;
     const std::vector<CheckLink> none;
-    checkHint(run, none, run.puzzle.knownSolvable() ? Answer::Yes : Answer::Unknown,
-              stored ? made : none);
+    checkHint(run, none, run.puzzle.knownSolvable() ? &made : nullptr, stored ? made : none);
     if (!made.empty()) {
         for (int round = 0; round < 3; ++round) {
             std::vector<CheckLink> part;
@@ -313,7 +328,7 @@ void checkHints(Run& run, ByteReader& in) {
                 const int take = in.below(l.count + 2);  // the whole link more often
                 if (take > 0) part.push_back({l.a, l.b, std::min(take, l.count)});
             }
-            checkHint(run, part, Answer::Yes, stored ? made : none);
+            checkHint(run, part, &made, stored ? made : none);
         }
     }
     std::vector<CheckLink> arbitrary;
@@ -326,7 +341,7 @@ void checkHints(Run& run, ByteReader& in) {
         if (a == b || !inLine) continue;
         setLink(arbitrary, {std::min(a, b), std::max(a, b), 1 + in.below(2)});
     }
-    if (!arbitrary.empty()) checkHint(run, sorted(arbitrary), Answer::Unknown, none);
+    if (!arbitrary.empty()) checkHint(run, sorted(arbitrary), nullptr, none);
     if (solvable && static_cast<int>(nodes.size()) <= kMostNodesToPlay) playByHints(run);
 }
 

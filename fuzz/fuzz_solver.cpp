@@ -26,8 +26,8 @@
 namespace ketta::fuzzing {
 namespace {
 
-// Event asks a solve or count may take, and a clock limit behind it for an
-// ask that comes late. A solve of a 10 x 10 grid asks a few hundred times.
+// Event asks a solve or count may take, and a clock limit behind it, read
+// every 64 asks, for asks that come slowly.
 constexpr long kMostAsks = 20000;
 constexpr auto kMostTime = std::chrono::milliseconds(500);
 // LinkSat contradictions a count may meet, and a question about one hint.
@@ -36,8 +36,8 @@ constexpr long kMostConflictsPerHint = 1000;
 // The hint engine has no budget. On a crowded puzzle with no solution its
 // LinkSat can run for minutes (a 10 x 10 grid of threes, which the solver
 // refutes at once), and on a crowded one with solutions the first hint takes
-// a tenth of a second (ten times that here), so only smaller puzzles get
-// hints; play by hints asks once a link.
+// a tenth of a second (ten times that under the sanitizers), so only smaller
+// puzzles get hints; play by hints asks once a link.
 constexpr int kMostNodesForHints = 24;
 constexpr int kMostNodesToPlay = 12;
 
@@ -144,6 +144,8 @@ void checkSolver(Run& run) {
     // solve on it must end the same way.
     std::vector<CheckLink> again;
     const Answer second = solveOnce(run, solver, again);
+    if (run.puzzle.knownSolvable() && second == Answer::No)
+        fail(run, "a second solve finds no solution to a puzzle made from links");
     if (second != Answer::Unknown && run.solvable != Answer::Unknown &&
         (second != run.solvable || !sameLinks(again, run.solution)))
         fail(run, "a second solve on the same solver state ends differently");

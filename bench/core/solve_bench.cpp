@@ -3,10 +3,12 @@
 // so the median reported is the median over the puzzles of the set.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "cli/budget_hooks.h"
 #include "packed_puzzles.h"
 #include "puzzle/job_hooks.h"
 #include "puzzle/puzzle_reader.h"
@@ -110,6 +112,32 @@ void BM_SolvePacked20(benchmark::State& s) {
     solveEach(s, "packed20", packedSet(20, 20, 20));
 }
 
+// Crowded 10 x 10 numbers the fuzzer found slow: a third of them have
+// solutions, the rest none, and LinkSat takes most of the time proving a
+// trial or a whole puzzle impossible. Each puzzle gets a budget of a second,
+// so that the ones beyond it (a third, some for minutes) show as gave-up
+// and the set takes about half a minute.
+void BM_SolveFuzzed10(benchmark::State& bench) {
+    static size_t next = 0;
+    static PuzzleState state;
+    static SolverState solver;
+    const std::vector<ParsedPuzzle>& puzzles = puzzleSet(kData + "/fuzzed-10x10.txt", 1000);
+    int unsolved = 0, gaveUp = 0;
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        ApplyParsedPuzzle(state, puzzles[next++ % puzzles.size()]);
+        state.SolLinks.clear();
+        bench.ResumeTiming();
+        cli::BudgetHooks hooks(state, std::chrono::steady_clock::now(), 1000);
+        int solveLimit = 0, failed = 0;
+        SolvePuzzle(state, solver, solveLimit, failed, hooks);
+        unsolved += failed;
+        gaveUp += hooks.expired() ? 1 : 0;
+    }
+    bench.counters["unsolved"] = unsolved;
+    bench.counters["gave_up"] = gaveUp;
+}
+
 #define SET_BENCHMARK(name, count)                                                        \
     BENCHMARK(name)->Iterations(1)->Repetitions(count)->ReportAggregatesOnly(true)->Unit( \
         benchmark::kMillisecond)
@@ -123,5 +151,6 @@ SET_BENCHMARK(BM_SolveCoelho24, 360);
 SET_BENCHMARK(BM_SolvePacked10, 40);
 SET_BENCHMARK(BM_SolvePacked15, 40);
 SET_BENCHMARK(BM_SolvePacked20, 20);
+SET_BENCHMARK(BM_SolveFuzzed10, 31);
 
 }  // namespace

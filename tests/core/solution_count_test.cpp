@@ -78,6 +78,43 @@ INSTANTIATE_TEST_SUITE_P(
         KnownCase{"TwoFreeRingsHaveMany", {"3.4.3", ".....", "3.4.3"}, 3}),
     testing::RowName());
 
+// Crowded layouts with no solution, found by fuzzing: the solver proves each
+// impossible before it searches, while LinkSat alone spent well over ten
+// thousand contradictions on them (the 10 x 10 one ran for minutes). Within a
+// small budget the count must still come out decided.
+struct ImpossibleCase {
+    std::string name;
+    std::vector<std::string> rows;
+};
+
+class CounterImpossibleTest : public ::testing::TestWithParam<ImpossibleCase> {};
+
+TEST_P(CounterImpossibleTest, IsDecidedWithinASmallBudget) {
+    const PuzzleState state = puzzleOf(GetParam().rows);
+    JobHooks hooks;
+    const CountResult result = CountSolutions(state, 2, hooks, 1000);
+    EXPECT_TRUE(result.decided);
+    EXPECT_EQ(result.solutions, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fuzzed, CounterImpossibleTest,
+    ::testing::Values(ImpossibleCase{"ThreesSevenBySeven",
+                                     {"3333333", ".333333", "3333333", "3333333", "3333333",
+                                      "3333333", "33....."}},
+                      ImpossibleCase{
+                          "ThreesTenByTen",
+                          {"3333333333", ".333333333", "3333333333", "3333333333", "3333333333",
+                           "3333333333", "3333333333", "3333333333", "3333333333", "33........"}},
+                      ImpossibleCase{"FoursEightBySix",
+                                     {"444444", "444444", "444444", "444444", "444444", "444444",
+                                      "444444", "44.234"}},
+                      // Even sides, but no link counts meet every number.
+                      ImpossibleCase{"ThreesAndFoursEightByTen",
+                                     {"3333333.33", "3333333433", "3333333433", "3333333333",
+                                      "3333333333", "3333333333", "4.322.....", ".........."}}),
+    testing::RowName());
+
 TEST(CounterTest, MatchesEnumerationOnSmallPuzzles) {
     Random random(1812);
     int unique = 0, several = 0, none = 0;

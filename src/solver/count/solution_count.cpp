@@ -1,9 +1,24 @@
 #include "solver/count/solution_count.h"
 
+#include "solver/feasibility/degree_flow.h"
 #include "solver/feasibility/link_sat.h"
+#include "solver/feasibility/refutations.h"
 #include "solver/pair_list.h"
 
 namespace ketta {
+
+namespace {
+
+// Whether the flow over the numbers proves that no link counts meet them all.
+bool numbersUnmet(const PairGraph& graph) {
+    DegreeFlow flow;
+    flow.prepare(graph);
+    PairBounds open;
+    open.open(graph.pairs.size());
+    return !flow.feasible(open);
+}
+
+}  // namespace
 
 SolutionCounter::SolutionCounter() = default;
 
@@ -31,6 +46,11 @@ CountResult SolutionCounter::count(const PuzzleState& state, int cap, JobHooks& 
 
 const PairGraph& SolutionCounter::prepare(const PuzzleState& state) {
     graph_ = GraphOfNumbers(state, scratch_, solver_);
+    // LinkSat has no notion of a total: two sides that ask for different
+    // totals on a crowded grid cost it minutes of contradictions, where the
+    // quick proofs the solver starts with see it at once.
+    refuted_ = !graph_.need.empty() && RefuteNumbers(scratch_, solver_) != Refutation::None;
+    flowAsked_ = false;
     return graph_;
 }
 
@@ -44,13 +64,21 @@ CountResult SolutionCounter::countPrepared(const PuzzleState& state, int cap, Jo
         return result;
     }
     if (graph_.need.empty()) return result;  // no node: nothing to solve
+    if (refuted_) return result;
     LinkSat sat;
     sat.build(graph_);
     bool stopped = false;
     sat.interrupted = [&]() {
         hooks.letEventsRun();
-        stopped =
-            state.CancelRequested == FlagOn || (budget > 0 && sat.stats().conflicts >= budget);
+        // Numbers that no link counts can meet are another such case. The
+        // flow over the numbers costs as much as an easy count, so it is
+        // asked only once a count has taken a while.
+        if (!flowAsked_) {
+            flowAsked_ = true;
+            refuted_ = numbersUnmet(graph_);
+        }
+        stopped = refuted_ || state.CancelRequested == FlagOn ||
+                  (budget > 0 && sat.stats().conflicts >= budget);
         return stopped;
     };
     PairBounds bounds;
@@ -64,7 +92,7 @@ CountResult SolutionCounter::countPrepared(const PuzzleState& state, int cap, Jo
     while (result.solutions < cap) {
         const JudgeAnswer answer = sat.solve(bounds);
         if (answer == JudgeAnswer::Unknown) {
-            result.decided = false;
+            result.decided = refuted_;
             break;
         }
         if (answer == JudgeAnswer::Unsolvable) break;

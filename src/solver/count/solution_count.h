@@ -2,6 +2,8 @@
 // puzzle with one solution from one with several. The count comes from
 // LinkSat, which also judges the search's positions: it finds a solution,
 // rules that one out, and asks again, so a second solution is never missed.
+// Numbers that the solver's quick proofs or the flow over the numbers refute
+// count none without LinkSat.
 // A budget of LinkSat's contradictions and the user's cancel can end a count
 // early; such a count says it is undecided instead of guessing.
 #pragma once
@@ -59,6 +61,8 @@ class SolutionCounter {
     SolverState solver_;
     PairGraph graph_;
     std::vector<std::vector<std::int8_t>> found_;
+    bool refuted_ = false;    // the numbers prepared are proved to have no solution
+    bool flowAsked_ = false;  // whether the flow over the numbers has been asked
 };
 
 // The pairs of facing nodes of the numbers in state.NumGrid, built in the

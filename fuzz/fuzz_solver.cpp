@@ -279,6 +279,9 @@ Hint checkHint(Run& run, const std::vector<CheckLink>& player, const std::vector
             if (!players) fail(run, "a wrong link hint on no link of the player" + at);
             break;
         }
+        case HintKind::Cancelled:
+            // The form without hooks has nothing that could cancel it.
+            fail(run, "a hint cancelled with no one to cancel it" + at);
     }
     const bool faultHint = hint.kind == HintKind::WrongNode || hint.kind == HintKind::WrongLink ||
                            hint.kind == HintKind::NoSolution;

@@ -262,6 +262,8 @@ void ProgressKeeper::refreshLineIndex() {
 
 int ProgressKeeper::solvedCount() {
     if (collection_.empty() || collection_ != state_.PuzFile) return 0;
+    // Nothing kept, nothing to match: a large file is not read for it.
+    if (book_.size() == 0) return 0;
     refreshLineIndex();
     if (solvedCount_ >= 0) return solvedCount_;
     int count = 0;
@@ -275,6 +277,7 @@ int ProgressKeeper::solvedCount() {
 
 int ProgressKeeper::nextUnsolved() {
     if (collection_.empty() || collection_ != state_.PuzFile) return 0;
+    if (book_.size() == 0) return state_.PuzCount >= 1 ? state_.PuzNum % state_.PuzCount + 1 : 0;
     refreshLineIndex();
     const int count = static_cast<int>(lineHashes_.size());
     for (int step = 1; step <= count; ++step) {

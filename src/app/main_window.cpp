@@ -161,8 +161,9 @@ void Form1::buildToolbar(QWidget* central) {
     PuzNumNow->setGeometry(twipsRect(x + 60, top + 15, 660, size - 30));
     PuzNumber = new Labelx(" of 0", central);
     PuzNumber->setObjectName("PuzNumber");
-    PuzNumber->setGeometry(twipsRect(x + 750, top, 900, size));
-    x += 1700;
+    // Room for " of 100000 · 99999 solved".
+    PuzNumber->setGeometry(twipsRect(x + 750, top, 1950, size));
+    x += 2750;
 
     const ButtonSpec files[] = {
         {&cmdload, "cmdload", "load", "Load a puzzle file"},

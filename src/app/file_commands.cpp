@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/collection_file.h"
+#include "app/progress_keeper.h"
 #include "commands/job_guard.h"
 #include "puzzle/file_names.h"
 #include "puzzle/grid_text.h"
@@ -173,6 +174,8 @@ void FileCommands::deletePuzzle() {
         return;
     }
 
+    // The game of the puzzle deleted goes with it.
+    if (progress_ != nullptr) progress_->forgetCurrent();
     state.PuzNum = std::max(state.PuzNum - 1, 1);
     state.PuzCount = CountPuzzles(path);
     if (state.PuzNum > state.PuzCount) state.PuzNum = state.PuzCount;
@@ -201,6 +204,7 @@ void FileCommands::reset() {
         TellFileChanged(context_, "The board was kept.");
         return;
     }
+    if (progress_ != nullptr) progress_->forgetCurrent();
     if (context_.window.ReadPuzzle(state.PuzFile, state.PuzNum) == 0) context_.window.setStatus("");
 }
 

@@ -16,6 +16,8 @@
 
 namespace ketta {
 
+class ProgressKeeper;
+
 class FNDialog;
 
 // The grid text of the puzzle's numbers: one line per row, the node number
@@ -28,6 +30,8 @@ inline constexpr const char* DeleteBackupName = "kettatemp.tmp";
 
 class FileCommands {
   public:
+    // Told of solves, help and fresh starts; may stay unset.
+    void setProgress(ProgressKeeper* keeper) { progress_ = keeper; }
     // Wires mnusave, mnuexport, mnudelete, mnureset and the cmdsave button.
     explicit FileCommands(const CommandContext& context);
 
@@ -52,6 +56,7 @@ class FileCommands {
     void reportWriteError(const std::string& path);
 
     CommandContext context_;
+    ProgressKeeper* progress_ = nullptr;
     FNDialog& dialog_;
     std::function<int(const std::string& path)> gridTextReader_;
 };

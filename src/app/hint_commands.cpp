@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/progress_keeper.h"
 #include "board/board_view.h"
 #include "board/link_play.h"
 #include "commands/job_guard.h"
@@ -77,6 +78,7 @@ void HintCommands::hint() {
     // A cancelled hint has no link and no node at fault: only its words.
     if (found.kind == HintKind::Link) {
         LinkPlay& play = context_.play;
+        if (progress_ != nullptr) progress_->markHelped(false);
         play.PushUndo(found.a, found.b);
         play.ChangeLink(found.count == 2 ? 1 : 0, found.a, found.b);
     }

@@ -14,8 +14,12 @@
 
 namespace ketta {
 
+class ProgressKeeper;
+
 class HintCommands {
   public:
+    // Told of solves, help and fresh starts; may stay unset.
+    void setProgress(ProgressKeeper* keeper) { progress_ = keeper; }
     // Wires mnuhint. A hint's words leave the status line with their puzzle.
     explicit HintCommands(const CommandContext& context);
     ~HintCommands();
@@ -26,6 +30,7 @@ class HintCommands {
 
   private:
     CommandContext context_;
+    ProgressKeeper* progress_ = nullptr;
     QString shown_;  // the last hint's words on the status line
     QMetaObject::Connection puzzleLoaded_;
 };

@@ -13,6 +13,7 @@
 #include "app/hint_commands.h"
 #include "app/import_commands.h"
 #include "app/navigation_commands.h"
+#include "app/progress_keeper.h"
 #include "app/solve_commands.h"
 #include "board/board_view.h"
 #include "board/key_play.h"
@@ -160,8 +161,9 @@ void Form1::buildToolbar(QWidget* central) {
     PuzNumNow->setGeometry(twipsRect(x + 60, top + 15, 660, size - 30));
     PuzNumber = new Labelx(" of 0", central);
     PuzNumber->setObjectName("PuzNumber");
-    PuzNumber->setGeometry(twipsRect(x + 750, top, 900, size));
-    x += 1700;
+    // Room for " of 100000 · 99999 solved".
+    PuzNumber->setGeometry(twipsRect(x + 750, top, 1950, size));
+    x += 2750;
 
     const ButtonSpec files[] = {
         {&cmdload, "cmdload", "load", "Load a puzzle file"},
@@ -224,6 +226,13 @@ void Form1::buildSidePanel(QWidget* central) {
     GridSize->setObjectName("GridSize");
     GridSize->setGeometry(twipsRect(left, kFrameTop + 1350, 1200, 360));
     setTip(GridSize, "Set grid size (7x7 to 25x25)|Rightclick to set random size");
+
+    caption("Progress", kFrameTop + 1950);
+    PlayProgress = new Labelx(central);
+    PlayProgress->setObjectName("PlayProgress");
+    PlayProgress->setGeometry(twipsRect(left, kFrameTop + 2250, kPanelWidth, 600));
+    PlayProgress->setWordWrap(true);
+    PlayProgress->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 // Items start disabled: wiring a command to one enables it.
@@ -263,6 +272,8 @@ void Form1::buildMenus() {
     addMenuAction(create, "mnucreatemany", "Miltiple Puzzles");
     create->addSeparator();
     addCancelItem(create);
+    addMenuAction(puzzle, "mnunextunsolved", "Next Unsolved Puzzle")
+        ->setShortcut(QKeySequence("Ctrl+U"));
     addMenuAction(puzzle, "mnureset", "Reset");
     addMenuAction(puzzle, "mnudelete", "Delete");
     puzzle->addSeparator();
@@ -311,6 +322,14 @@ void Form1::buildCommands() {
     options_ = std::make_unique<OptionsCommands>(context);
     help_ = std::make_unique<HelpCommands>(context);
     import_ = std::make_unique<ImportCommands>(context);
+    progress_ = std::make_unique<ProgressKeeper>(
+        state_, *board_, [this](const QString& text) { setStatus(text); },
+        [this] { showPlayProgress(); });
+    connect(play_, &LinkPlay::linksChanged, this, [this] { progress_->linksChanged(); });
+    solve_->setProgress(progress_.get());
+    hint_->setProgress(progress_.get());
+    file_->setProgress(progress_.get());
+    navigation_->setNextUnsolved([this] { return progress_->nextUnsolved(); });
     file_->setGridTextReader(
         [this](const std::string& path) { return import_->ReadGridText(path, 1); });
 
@@ -337,8 +356,16 @@ QString Form1::status() const {
 void Form1::closeEvent(QCloseEvent* event) {
     // The close box ends the program at once, without saving the options,
     // whatever other window is open.
+    // The player's games are kept all the same.
+    progress_->flush();
     event->accept();
     QCoreApplication::quit();
+}
+
+void Form1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && progress_)
+        progress_->setActive(isActiveWindow());
+    QMainWindow::changeEvent(event);
 }
 
 void Form1::letEventsRun() {

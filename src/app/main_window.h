@@ -38,6 +38,7 @@ class NavigationCommands;
 class OptionsCommands;
 class PictureButton;
 class PrintCommands;
+class ProgressKeeper;
 class RedoList;
 class SolveCommands;
 
@@ -73,6 +74,7 @@ class Form1 : public QMainWindow, public JobHooks, public CommandWindow {
     OptionsCommands& options() { return *options_; }
     HelpCommands& help() { return *help_; }
     ImportCommands& importCommands() { return *import_; }
+    ProgressKeeper& progress() { return *progress_; }
 
     // Loads puzzle n of the file and shows it (number box, labels, board).
     // Returns 0 when loaded, 1 when not; "not found" is reported to the user.
@@ -100,6 +102,7 @@ class Form1 : public QMainWindow, public JobHooks, public CommandWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     void buildControls();
@@ -107,6 +110,8 @@ class Form1 : public QMainWindow, public JobHooks, public CommandWindow {
     void buildSidePanel(QWidget* central);
     void buildMenus();
     void buildCommands();
+    void showPlayProgress();
+    QString countText(int solved) const;
     QAction* addMenuAction(QMenu* menu, const QString& name, const QString& caption);
     void addCancelItem(QMenu* menu);
 
@@ -127,6 +132,7 @@ class Form1 : public QMainWindow, public JobHooks, public CommandWindow {
     std::unique_ptr<OptionsCommands> options_;
     std::unique_ptr<HelpCommands> help_;
     std::unique_ptr<ImportCommands> import_;
+    std::unique_ptr<ProgressKeeper> progress_;
 
     // Controls under their program names.
     QLineEdit* PuzNumNow = nullptr;
@@ -134,6 +140,7 @@ class Form1 : public QMainWindow, public JobHooks, public CommandWindow {
     QLabel* Puzfile = nullptr;
     QLineEdit* GridSize = nullptr;
     QLabel* Label2 = nullptr;
+    QLabel* PlayProgress = nullptr;
     QLabel* pb = nullptr;
     QListWidget* UndoList = nullptr;
     QPushButton* command2 = nullptr;

@@ -8,6 +8,7 @@
 
 #include "app/collection_file.h"
 #include "app/main_window.h"
+#include "app/progress_keeper.h"
 #include "board/board_view.h"
 #include "board/link_play.h"
 #include "puzzle/num_text.h"
@@ -65,8 +66,11 @@ void Form1::startUp(const std::string& startFile, int startNum) {
 // and the undo list stay as they were; only the labels catch up with a
 // recount, and the status line says why the read failed.
 int Form1::ReadPuzzle(const std::string& path, int n) {
+    progress_->leaving();
     const ReadOutcome outcome = ketta::ReadPuzzle(state_, path, n);
     if (outcome.result != 0) {
+        // The puzzle shown stays, and so does its clock.
+        progress_->arrived();
         if (outcome.notFound) {
             MsgboxA(qs(outcome.message), "vbinformation+vbok");
             letEventsRun();
@@ -82,6 +86,7 @@ int Form1::ReadPuzzle(const std::string& path, int n) {
     state_.GridTextShown = FlagOff;
     UndoList->clear();
     play_->resetForLoad();
+    progress_->arrived();
     // The reason a read failed no longer holds once a puzzle is shown.
     if (status().startsWith(QLatin1String(ReadFailurePrefix))) setStatus("");
     board_->FitBoardToPuzzle();
@@ -95,13 +100,32 @@ void Form1::showPuzzleInfo() {
                           ? qs(NumText(state_.PuzRows) + "x" + NumText(state_.PuzCols))
                           : QString());
     PuzNumNow->setText(qs(NumText(state_.PuzNum)));
-    PuzNumber->setText(qs(" of" + PaddedNumText(state_.PuzCount)));
+    const int solved = state_.GridTextShown == FlagOn ? 0 : progress_->solvedCount();
+    PuzNumber->setText(countText(solved));
     Puzfile->setText(qs(FileNameOf(state_.PuzFile)));
     Puzfile->setToolTip(qs(state_.PuzFile));
 }
 
+// " of 200", and " of 200 · 37 solved" once any is solved.
+QString Form1::countText(int solved) const {
+    return qs(" of" + PaddedNumText(state_.PuzCount)) +
+           (solved > 0 ? QString::fromUtf8(" · %1 solved").arg(solved) : QString());
+}
+
+void Form1::showPlayProgress() {
+    if (!progress_->tracking()) {
+        PlayProgress->setText(QString());
+        return;
+    }
+    PlayProgress->setText(progress_->stateText() + "\n" + progress_->timeText());
+    // The count follows a puzzle solved or started afresh.
+    const int solved = progress_->solvedCount();
+    PuzNumber->setText(countText(solved));
+}
+
 void Form1::exitCommand() {
     if (MsgboxA("Exit?", "vbYesNo+vbexit") != 6) return;
+    progress_->flush();
     SavecfgFile(settings_, state_);
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window != this) window->close();

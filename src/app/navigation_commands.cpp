@@ -30,6 +30,25 @@ NavigationCommands::NavigationCommands(const CommandContext& context)
         context_.hooks.letEventsRun();
     });
     context_.onMenu("mnuload", [this] { loadPuzzleFile(); });
+    context_.onMenu("mnunextunsolved", [this] { nextUnsolvedPuzzle(); });
+}
+
+void NavigationCommands::nextUnsolvedPuzzle() {
+    if (context_.refuseWhileBusy()) return;
+    PuzzleState& state = context_.state;
+    if (state.GridTextShown == FlagOn || !nextUnsolved_) {
+        context_.window.setStatus("The grid on the board is no puzzle of a puzzle file.");
+        return;
+    }
+    if (RefuseUnreadableCollection(context_, state.PuzNum)) return;
+    const int n = nextUnsolved_();
+    if (n == 0) {
+        context_.window.setStatus(
+            qs("Every puzzle of " + FileNameOf(state.PuzFile) + " is solved."));
+        return;
+    }
+    state.PuzCount = CountPuzzles(state.PuzFile);
+    showIfRead(n);
 }
 
 void NavigationCommands::arrowReleased(int index, int button) {

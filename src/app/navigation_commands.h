@@ -5,6 +5,8 @@
 // number of the puzzle on the board.
 #pragma once
 
+#include <functional>
+
 #include "commands/command_context.h"
 
 class QLineEdit;
@@ -15,6 +17,9 @@ class FNDialog;
 
 class NavigationCommands {
   public:
+    // Where "Next Unsolved Puzzle" goes: a puzzle number, 0 when none is left.
+    void setNextUnsolved(std::function<int()> next) { nextUnsolved_ = std::move(next); }
+    void nextUnsolvedPuzzle();
     // Wires arrows_0..2, the number box PuzNumNow, cmdload and mnuload.
     explicit NavigationCommands(const CommandContext& context);
 
@@ -29,6 +34,7 @@ class NavigationCommands {
     void showIfRead(int n);
 
     CommandContext context_;
+    std::function<int()> nextUnsolved_;
     QLineEdit& number_;
     FNDialog& dialog_;
 };

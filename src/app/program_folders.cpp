@@ -109,7 +109,10 @@ bool PrepareProgramFolders(const ProgramFolders& folders, QString& error) {
 }
 
 std::string SolutionFileOf(const PuzzleState& state) {
-    const std::string beside = SolutionFileName(state.PuzFile);
+    return WritablePlaceOf(state, SolutionFileName(state.PuzFile));
+}
+
+std::string WritablePlaceOf(const PuzzleState& state, const std::string& beside) {
     if (state.ConfigFolder.empty()) return beside;
     const QFileInfo target(qs(beside));
     const bool writable =

@@ -49,4 +49,7 @@ bool PrepareProgramFolders(const ProgramFolders& folders, QString& error);
 // the shipped collection, the same name in the user's data folder.
 std::string SolutionFileOf(const PuzzleState& state);
 
+// The same rule for any file kept beside the collection on the board.
+std::string WritablePlaceOf(const PuzzleState& state, const std::string& beside);
+
 }  // namespace ketta

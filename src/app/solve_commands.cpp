@@ -5,6 +5,7 @@
 
 #include "app/navigation.h"
 #include "app/program_folders.h"
+#include "app/progress_keeper.h"
 #include "board/board_view.h"
 #include "board/link_play.h"
 #include "commands/job_guard.h"
@@ -96,6 +97,7 @@ void SolveCommands::autoSolve() {
         return;
     }
     window.setStatus("Solved");
+    if (progress_ != nullptr) progress_->markHelped(true);
     context_.board.showSolution();
     job.release();
     if (LinksSideBySideNodes(state)) {
@@ -131,6 +133,7 @@ void SolveCommands::verify() {
     }
     // A "Not done yet" of an earlier press no longer holds.
     context_.window.setStatus("");
+    if (progress_ != nullptr) progress_->markSolved();
     MsgboxA("All Done!", "vbhappy+vbok");
     context_.hooks.letEventsRun();
 }

@@ -11,11 +11,15 @@
 
 namespace ketta {
 
+class ProgressKeeper;
+
 struct PuzzleState;
 struct SolverState;
 
 class SolveCommands {
   public:
+    // Told of solves, help and fresh starts; may stay unset.
+    void setProgress(ProgressKeeper* keeper) { progress_ = keeper; }
     // Wires mnuautosol, mnuviewsol, cmdverify, cmdcancel and cmdviewcol.
     explicit SolveCommands(const CommandContext& context);
     ~SolveCommands();
@@ -31,6 +35,7 @@ class SolveCommands {
     void restorePuzzle(const PuzzleState& before);
 
     CommandContext context_;
+    ProgressKeeper* progress_ = nullptr;
     std::unique_ptr<SolverState> solver_;
     // The menu's solution stays until the next press on the board.
     bool solutionShown_ = false;

@@ -136,6 +136,7 @@ void LinkPlay::released(const BoardMouseEvent& event) {
     painter.DrawNode(a);
     painter.DrawNode(b);
     board_.picture()->update();
+    emit linksChanged();
 }
 
 void LinkPlay::frameReleased(const BoardMouseEvent&) {
@@ -183,6 +184,7 @@ void LinkPlay::ChangeLink(int mode, int a, int b) {
     painter.DrawNode(a);
     painter.DrawNode(b);
     board_.picture()->update();
+    emit linksChanged();
 }
 
 void LinkPlay::PushUndo(int a, int b) {
@@ -196,6 +198,7 @@ void LinkPlay::Undo() {
     state_.UserLinks.set(part(0), part(1), part(2));
     board_.RedrawBoard(ShowPlayerLinks);
     delete undoList_->takeItem(0);
+    emit linksChanged();
 }
 
 }  // namespace ketta

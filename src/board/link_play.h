@@ -43,6 +43,10 @@ class LinkPlay : public QObject {
     // at cells of the puzzle before.
     void resetForLoad();
 
+  signals:
+    // The player's links changed: a move, a removal, Undo or Redo.
+    void linksChanged();
+
   public slots:
     void pressed(const ketta::BoardMouseEvent& event);
     void moved(const ketta::BoardMouseEvent& event);

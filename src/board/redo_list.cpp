@@ -31,6 +31,7 @@ void RedoList::Redo() {
     redoing_ = false;
     state_.UserLinks.set(move.a, move.b, move.count);
     board_.RedrawBoard(ShowPlayerLinks);
+    emit play_.linksChanged();
 }
 
 }  // namespace ketta

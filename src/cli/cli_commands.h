@@ -18,6 +18,7 @@ int cmdCheck(const Args& args);
 int cmdCreate(const Args& args);
 int cmdGrade(const Args& args);
 int cmdHint(const Args& args);
+int cmdProgress(const Args& args);
 
 // Reads puzzle n of the file; when it cannot, says why on stderr ("puzzle N
 // not found", "cannot read puzzle N of FILE: reason") and returns false.

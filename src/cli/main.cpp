@@ -31,6 +31,10 @@ const Command kCommands[] = {
      ketta::cli::cmdGrade},
     {"hint", "hint FILE N                the hints that solve puzzle N from no links, one a line",
      ketta::cli::cmdHint},
+    {"progress",
+     "progress FILE [--drop-gone] the player's progress on each puzzle of FILE;\n"
+     "                             --drop-gone forgets puzzles no longer in it",
+     ketta::cli::cmdProgress},
 };
 
 int usage(std::ostream& out) {

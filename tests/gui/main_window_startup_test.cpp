@@ -127,7 +127,8 @@ TEST_F(Form1StartupTest, MenusToolbarAndBoardFrameAsTheUserSeesThem) {
     EXPECT_EQ(menus, QStringList(
                          {"Ketta: Load Puzzle File, Options(Set, Save, -, Cancel), -, Help, About, "
                           "-, Exit, -, Cancel",
-                          "Puzzle: Create(Single Puzzle, Miltiple Puzzles, -, Cancel), Reset, "
+                          "Puzzle: Create(Single Puzzle, Miltiple Puzzles, -, Cancel), Next "
+                          "Unsolved Puzzle, Reset, "
                           "Delete, -, Import, Paste, -, Save, Export, Copy to Clipboard(Puzzle, "
                           "Solution, -, Cancel), -, Cancel",
                           "Solve: AutoSolve, Hint, View Solution, -, Cancel",
@@ -189,6 +190,7 @@ TEST_F(Form1StartupTest, OnlyItemsWithACommandAreEnabled) {
         "mnuimport",
         "mnuload",
         "mnunewpuzx",
+        "mnunextunsolved",
         "mnuoptsave",
         "mnuoptset",
         "mnupaste",

@@ -3,6 +3,7 @@
 // moves come back in order until a new move or another puzzle.
 #include <QTest>
 
+#include "app/progress_keeper.h"
 #include "board/key_play.h"
 #include "board/redo_list.h"
 #include "common/row_print.h"
@@ -94,6 +95,8 @@ TEST_F(KeyPlayTest, LinkingByKeysEqualsLinkingByClicks) {
     const QImage keysImage = w().board().surface().image().copy();
     expectNoAnchor();
 
+    // The same puzzle afresh, as Reset gives it.
+    w().progress().forgetCurrent();
     ASSERT_EQ(w().ReadPuzzle(state().PuzFile, 1), 0);
     link(2, 2, 2, 5);
     link(2, 5, 2, 2);

@@ -77,11 +77,13 @@ TEST_F(PlayTest, UndoAfterMovingToAnotherPuzzleDoesNothing) {
     pushButton("cmdundo");
     EXPECT_EQ(w().board().surface().image(), before);
 
+    // The game comes back, but not its moves.
     pushButton("arrows_0");
     ASSERT_EQ(state().PuzNum, 1);
+    EXPECT_EQ(userLinks(2, 2, 2, 5), 1);
     pushButton("cmdundo");
-    EXPECT_EQ(userLinks(2, 2, 2, 5), 0);
-    EXPECT_EQ(onLink(2, 2, 5), guideColour());
+    EXPECT_EQ(userLinks(2, 2, 2, 5), 1);
+    EXPECT_NE(onLink(2, 2, 5), guideColour());
 }
 
 // Guide lines off, so only the solution view draws the stored links.

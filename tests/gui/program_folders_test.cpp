@@ -216,7 +216,26 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineRow{"Help", {"--help"}, "", 1, true, false, false},
         CommandLineRow{"Version", {"--version"}, "", 1, false, true, false},
         CommandLineRow{"UnknownOption", {"--bogus"}, "", 1, false, false, true},
-        CommandLineRow{"DashIsAFile", {"-"}, "-", 1, false, false, false}),
+        CommandLineRow{"DashIsAFile", {"-"}, "-", 1, false, false, false},
+        // Qt's own options are left for Qt, their values with them.
+        CommandLineRow{"QtOptionAndItsValue",
+                       {"-platform", "offscreen", "week.ktv"},
+                       "week.ktv",
+                       1,
+                       false,
+                       false,
+                       false},
+        CommandLineRow{"QtOptionWithEquals",
+                       {"--style=fusion", "week.ktv", "3"},
+                       "week.ktv",
+                       3,
+                       false,
+                       false,
+                       false},
+        CommandLineRow{"QtFlag", {"-reverse", "week.ktv"}, "week.ktv", 1, false, false, false},
+        CommandLineRow{
+            "QtOptionWithoutItsValue", {"week.ktv", "-style"}, "week.ktv", 1, false, false, true},
+        CommandLineRow{"UnknownSingleDash", {"-foo"}, "", 1, false, false, true}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

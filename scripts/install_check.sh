@@ -92,5 +92,7 @@ if command -v dh >/dev/null && command -v dpkg-buildpackage >/dev/null; then
   echo "install check: lintian: no error, no warning ($(grep -cE "^[IPX]: " "$work/lintian" || true) other tags)"
   unpacked=$work/unpacked
   dpkg-deb -x "$deb" "$unpacked"
+  grep -qx "Exec=/usr/games/kettavolo %f" "$unpacked/usr/share/applications/$app_id.desktop" ||
+    fail "the package's desktop entry does not start /usr/games/kettavolo"
   check_start "$unpacked/usr" games package
 fi

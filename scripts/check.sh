@@ -4,8 +4,8 @@
 # core and CLI tests once more under AddressSanitizer, UndefinedBehaviorSanitizer
 # and the standard library's assertions (build-asan/), and a short run of every
 # fuzz target (build-fuzz/, clang), and an install into a read-only prefix with
-# the Debian package packed from build/. Every check runs even when an earlier one
-# fails; the exit code is 1 when any failed.
+# the Debian package built from debian/ and read by lintian. Every check runs
+# even when an earlier one fails; the exit code is 1 when any failed.
 # Usage: scripts/check.sh [format|includes|layers|asan|fuzz|install]...   (all when none given)
 # KETTA_FUZZ_RUNS and KETTA_FUZZ_SECONDS change the length of each fuzz run.
 set -euo pipefail

@@ -2,15 +2,22 @@
 # Installs the Debian packages that the build, the tests and the program need,
 # when any of them is missing. --checks adds what scripts/check.sh needs
 # (clang-format, clang with its sanitizer and fuzzer runtimes, and the tools
-# that pack and validate the Debian package).
-# Usage: scripts/deps.sh [--checks] [extra packages...]
+# that pack and validate the Debian package); --package only what
+# scripts/package.sh needs to build and check the Debian package (the
+# build-dependencies of debian/control, debhelper and lintian).
+# Usage: scripts/deps.sh [--checks | --package] [extra packages...]
 set -euo pipefail
 
+packaging=(git cmake g++ make qt6-base-dev libgl-dev dpkg-dev debhelper fakeroot lintian
+           desktop-file-utils appstream shared-mime-info)
 packages=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev
           libgl-dev fonts-liberation2)
 if [ "${1:-}" = --checks ]; then
   shift
-  packages+=(git clang-format clang libclang-rt-14-dev dpkg-dev desktop-file-utils appstream)
+  packages+=(git clang-format clang libclang-rt-14-dev "${packaging[@]}")
+elif [ "${1:-}" = --package ]; then
+  shift
+  packages=("${packaging[@]}")
 fi
 packages+=("$@")
 

@@ -8,25 +8,19 @@
 #include "app/program_folders.h"
 
 int main(int argc, char** argv) {
-    // --help and --version answer without a display, so they are looked at
-    // before the window system is.
+    // Read before the window system is: every answer here (help, version, a
+    // wrong option) needs no display.
     QStringList raw;
     for (int i = 1; i < argc; ++i) raw << QString::fromLocal8Bit(argv[i]);
-    const ketta::CommandLine early = ketta::ParseCommandLine(raw);
-    if (early.help) {
+    const ketta::CommandLine line = ketta::ParseCommandLine(raw);
+    if (line.help) {
         std::fputs(qPrintable(ketta::CommandLineHelp()), stdout);
         return 0;
     }
-    if (early.version) {
+    if (line.version) {
         std::printf("kettavolo %s\n", KETTA_VERSION);
         return 0;
     }
-
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("kettavolo");
-    QApplication::setApplicationVersion(KETTA_VERSION);
-    // Now without the options Qt took for itself (-platform, -style ...).
-    const ketta::CommandLine line = ketta::ParseCommandLine(QApplication::arguments().mid(1));
     if (!line.error.isEmpty()) {
         std::fprintf(stderr, "kettavolo: %s\n%s", qPrintable(line.error),
                      qPrintable(ketta::CommandLineHelp()));
@@ -36,6 +30,9 @@ int main(int argc, char** argv) {
     const QString startFile =
         line.file.isEmpty() ? QString() : QFileInfo(line.file).absoluteFilePath();
 
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("kettavolo");
+    QApplication::setApplicationVersion(KETTA_VERSION);
     const ketta::ProgramFolders folders =
         ketta::ResolveProgramFolders(QCoreApplication::applicationDirPath());
     QString error;

@@ -54,7 +54,8 @@ class Form1 : public QMainWindow, public JobHooks, public CommandWindow {
     // The start-up sequence: configuration, colour scheme, first puzzle.
     // A start file (the command line's FILE N) replaces the last puzzle of
     // the configuration for this start; the configuration keeps it until
-    // the next save.
+    // the next save. A start file that is missing, empty or shorter than
+    // startNum is said on stderr and in the message box, and ignored.
     void startUp(const std::string& startFile = {}, int startNum = 1);
 
     PuzzleState& state() { return state_; }

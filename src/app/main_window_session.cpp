@@ -4,9 +4,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <cstdio>
 #include <filesystem>
 
 #include "app/collection_file.h"
+#include "app/command_line.h"
 #include "app/main_window.h"
 #include "app/progress_keeper.h"
 #include "board/board_view.h"
@@ -44,8 +46,16 @@ void Form1::startUp(const std::string& startFile, int startNum) {
     ReadSchemeFile(settings_, settings_.SchemeFile, status);
     ApplyScheme();
     if (!startFile.empty()) {
-        state_.PuzFile = startFile;
-        state_.PuzNum = startNum;
+        // A file or puzzle that is not there is said, and the program starts
+        // as it would without one, on the last puzzle played.
+        const std::string problem = StartFileProblem(startFile, startNum);
+        if (problem.empty()) {
+            state_.PuzFile = startFile;
+            state_.PuzNum = startNum;
+        } else {
+            std::fprintf(stderr, "kettavolo: %s\n", problem.c_str());
+            MsgboxA(qs(problem), "vbexclamation+vbok");
+        }
     }
     if (!fileHasContent(state_.PuzFile)) {
         state_.PuzFile = state_.AppFolder + "puzzles.txt";

@@ -51,7 +51,7 @@ const QStringList& ShippedDataFiles() {
 }
 
 ProgramFolders ResolveProgramFolders(const QString& programDir, const QString& configHome,
-                                     const QString& dataHome) {
+                                     const QString& dataHome, const QString& cacheHome) {
     ProgramFolders folders;
     folders.appFolder = withSlash(programDir);
     const QString share = withSlash(QDir::cleanPath(programDir + "/../share/kettavolo"));
@@ -67,19 +67,20 @@ ProgramFolders ResolveProgramFolders(const QString& programDir, const QString& c
     folders.shareFolder = share;
     folders.configFolder = withSlash(configHome) + "kettavolo/";
     folders.appFolder = withSlash(dataHome) + "kettavolo/";
-    folders.workFolder = folders.appFolder;
+    folders.workFolder = withSlash(cacheHome) + "kettavolo/";
     return folders;
 }
 
 ProgramFolders ResolveProgramFolders(const QString& programDir) {
     return ResolveProgramFolders(
         programDir, QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation),
-        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),
+        QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation));
 }
 
 bool PrepareProgramFolders(const ProgramFolders& folders, QString& error) {
     if (folders.portable) return true;
-    for (const QString& folder : {folders.configFolder, folders.appFolder}) {
+    for (const QString& folder : {folders.configFolder, folders.appFolder, folders.workFolder}) {
         if (!QDir().mkpath(folder)) {
             error = "cannot make the folder " + folder;
             return false;

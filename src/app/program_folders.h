@@ -3,8 +3,9 @@
 // beside the program and work files go to the current directory, as always.
 // Installed for all users, the program's folder is read-only and the data
 // sits in share/kettavolo: the configuration then lives in the user's
-// configuration folder, the puzzles, schemes, help page and work files in the
-// user's data folder, the shipped files copied there on first use.
+// configuration folder, the puzzles, schemes and help page in the user's data
+// folder, the shipped files copied there on first use, and the work files in
+// the user's cache folder: they are the program's scratch, not the user's.
 #pragma once
 
 #include <QString>
@@ -20,6 +21,7 @@ struct ProgramFolders {
     QString appFolder;     // puzzles.txt, all.col, ketta.htm; ends in '/'
     QString configFolder;  // ketta.cfg; empty when it is appFolder
     QString workFolder;    // becomes the current directory; empty: leave it
+                           // (the work files are written there)
     QString shareFolder;   // the shipped data of an installed program
 };
 
@@ -27,10 +29,10 @@ struct ProgramFolders {
 const QStringList& ShippedDataFiles();
 
 // Decides between the two cases for a program started from programDir.
-// configHome and dataHome are the user's XDG folders (~/.config and
-// ~/.local/share unless the environment says otherwise).
+// configHome, dataHome and cacheHome are the user's XDG folders (~/.config,
+// ~/.local/share and ~/.cache unless the environment says otherwise).
 ProgramFolders ResolveProgramFolders(const QString& programDir, const QString& configHome,
-                                     const QString& dataHome);
+                                     const QString& dataHome, const QString& cacheHome);
 
 // The same with the user's folders from the environment.
 ProgramFolders ResolveProgramFolders(const QString& programDir);

@@ -1,24 +1,26 @@
 // The commands of kettavolo-cli, the batch tool over the core library. Each
-// takes its arguments (without the command name) and returns the exit code.
+// takes its arguments as the shared parser split them (cli/arguments.h) and
+// returns the exit code; a usage error returns UsageError's 2.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "cli/arguments.h"
 #include "puzzle/puzzle_state.h"
 
 namespace ketta::cli {
 
 using Args = std::vector<std::string>;
 
-int cmdCount(const Args& args);
-int cmdRead(const Args& args);
-int cmdSolve(const Args& args);
-int cmdCheck(const Args& args);
-int cmdCreate(const Args& args);
-int cmdGrade(const Args& args);
-int cmdHint(const Args& args);
-int cmdProgress(const Args& args);
+int cmdCount(const ParsedArgs& args);
+int cmdRead(const ParsedArgs& args);
+int cmdSolve(const ParsedArgs& args);
+int cmdCheck(const ParsedArgs& args);
+int cmdCreate(const ParsedArgs& args);
+int cmdGrade(const ParsedArgs& args);
+int cmdHint(const ParsedArgs& args);
+int cmdProgress(const ParsedArgs& args);
 
 // Reads puzzle n of the file; when it cannot, says why on stderr ("puzzle N
 // not found", "cannot read puzzle N of FILE: reason") and returns false.
@@ -29,6 +31,11 @@ bool checkReadable(const std::string& path);
 
 // Parses a whole decimal number; false for anything else.
 bool parseInt(const std::string& text, long long& out);
+
+// The whole number given to the option, when it was given (out unchanged
+// otherwise); false when the value is not a number from low to high.
+bool intOption(const ParsedArgs& args, const std::string& name, long long low, long long high,
+               long long& out);
 
 // FROM and TO of "FILE [FROM [TO]]" (1 and count when left out); false when
 // one is not a whole number.

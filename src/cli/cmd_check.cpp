@@ -57,11 +57,9 @@ int strayLinkRun(const std::string& line, int rows, int cols) {
 
 }  // namespace
 
-int cmdCheck(const Args& args) {
-    if (args.size() != 1) {
-        std::cerr << "usage: kettavolo-cli check FILE\n";
-        return 2;
-    }
+int cmdCheck(const ParsedArgs& given) {
+    const Args& args = given.positional;
+    if (args.size() != 1) return UsageError("check");
     std::vector<std::string> lines;
     if (!checkReadable(args[0])) return 1;
     if (!ReadLines(args[0], lines)) {

@@ -28,11 +28,6 @@ std::uint64_t PuzzleSeed(std::uint64_t seed, long long i) {
     return z ^ (z >> 31);
 }
 
-constexpr const char* kCreateUsage =
-    "usage: kettavolo-cli create ROWSxCOLS [--count N] [--out OUT] [--seed S] "
-    "[--unique [--grade LEVEL]] [--jobs N]\n"
-    "LEVEL: easy, medium, hard or expert\n";
-
 // The size the way the program's size box reads it: "9x12", "9 x 12", or one
 // number for a square; each side the leading number of its part. False when
 // a side is outside 7..25.
@@ -64,53 +59,28 @@ bool parseSeed(const std::string& text, std::uint64_t& seed) {
 
 }  // namespace
 
-int cmdCreate(const Args& args) {
-    std::string sizeText, out;
+int cmdCreate(const ParsedArgs& args) {
     long long count = 1;
     std::uint64_t seed = 0;
-    bool seeded = false, unique = false, graded = false;
     long long jobsAsked = DefaultJobs();
     UniqueOptions options;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        const bool hasValue = i + 1 < args.size();
-        if (arg == "--count" && hasValue) {
-            if (!parseInt(args[++i], count) || count < 1 || count > 1000000) {
-                std::cerr << kCreateUsage;
-                return 2;
-            }
-        } else if (arg == "--out" && hasValue) {
-            out = args[++i];
-        } else if (arg == "--seed" && hasValue) {
-            if (!parseSeed(args[++i], seed)) {
-                std::cerr << kCreateUsage;
-                return 2;
-            }
-            seeded = true;
-        } else if (arg == "--jobs" && hasValue) {
-            if (!parseInt(args[++i], jobsAsked) || jobsAsked < 1 || jobsAsked > 1024) {
-                std::cerr << kCreateUsage;
-                return 2;
-            }
-        } else if (arg == "--unique") {
-            unique = true;
-        } else if (arg == "--grade" && hasValue) {
-            if (!ParseGrade(args[++i], options.grade)) {
-                std::cerr << kCreateUsage;
-                return 2;
-            }
-            graded = true;
-        } else if (sizeText.empty() && arg.rfind("--", 0) != 0) {
-            sizeText = arg;
-        } else {
-            std::cerr << kCreateUsage;
-            return 2;
-        }
-    }
-    if (sizeText.empty() || (graded && !unique)) {
-        std::cerr << kCreateUsage;
-        return 2;
-    }
+    if (!intOption(args, "--count", 1, 1000000, count))
+        return UsageError("create", "--count takes a number from 1 to 1000000");
+    if (!intOption(args, "--jobs", 1, 1024, jobsAsked))
+        return UsageError("create", "--jobs takes a number from 1 to 1024");
+    const std::string* seedText = args.value("--seed");
+    const bool seeded = seedText != nullptr;
+    if (seeded && !parseSeed(*seedText, seed))
+        return UsageError("create", "--seed takes a whole number of 0 or more");
+    const bool unique = args.has("--unique");
+    const std::string* gradeText = args.value("--grade");
+    const bool graded = gradeText != nullptr;
+    if (graded && !ParseGrade(*gradeText, options.grade))
+        return UsageError("create", "LEVEL: easy, medium, hard or expert");
+    if (graded && !unique) return UsageError("create", "--grade needs --unique");
+    if (args.positional.size() != 1) return UsageError("create");
+    const std::string& sizeText = args.positional[0];
+    const std::string out = args.has("--out") ? *args.value("--out") : std::string();
     PuzzleState state;
     if (!parseSize(sizeText, state.PuzRows, state.PuzCols)) {
         std::cerr << "Puzzle size must be 7 to " << PaddedNumText(MaxRows) << "\n";

@@ -12,15 +12,6 @@
 
 namespace ketta::cli {
 
-namespace {
-
-int gradeUsage() {
-    std::cerr << "usage: kettavolo-cli grade FILE [FROM [TO]]\n";
-    return 2;
-}
-
-}  // namespace
-
 bool parseRange(const Args& positional, long long count, long long& from, long long& to) {
     from = 1;
     to = count;
@@ -36,8 +27,9 @@ bool rangeFits(const std::string& file, long long count, long long from, long lo
     return false;
 }
 
-int cmdGrade(const Args& args) {
-    if (args.empty() || args.size() > 3) return gradeUsage();
+int cmdGrade(const ParsedArgs& given) {
+    const Args& args = given.positional;
+    if (args.empty() || args.size() > 3) return UsageError("grade");
     std::vector<std::string> lines;
     if (!ReadLines(args[0], lines)) {
         std::cerr << "kettavolo-cli: cannot read " << args[0] << "\n";
@@ -45,7 +37,7 @@ int cmdGrade(const Args& args) {
     }
     long long from = 1, to = 1;
     const long long count = static_cast<long long>(lines.size());
-    if (!parseRange(args, count, from, to)) return gradeUsage();
+    if (!parseRange(args, count, from, to)) return UsageError("grade");
     if (!rangeFits(args[0], count, from, to)) return 2;
 
     std::array<int, GradeLevelCount + 1> perGrade{};

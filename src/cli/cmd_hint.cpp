@@ -7,12 +7,11 @@
 
 namespace ketta::cli {
 
-int cmdHint(const Args& args) {
+int cmdHint(const ParsedArgs& given) {
+    const Args& args = given.positional;
     long long n = 0;
-    if (args.size() != 2 || !parseInt(args[1], n) || n < 1 || n > 2147483647LL) {
-        std::cerr << "usage: kettavolo-cli hint FILE N\n";
-        return 2;
-    }
+    if (args.size() != 2 || !parseInt(args[1], n) || n < 1 || n > 2147483647LL)
+        return UsageError("hint");
     PuzzleState state;
     if (!readPuzzleOrSay(state, args[0], static_cast<int>(n))) return 1;
     state.UserLinks.clear();

@@ -47,18 +47,10 @@ std::string clock(std::int64_t seconds) {
 
 }  // namespace
 
-int cmdProgress(const Args& args) {
-    bool drop = false;
-    std::vector<std::string> positional;
-    for (const std::string& arg : args)
-        if (arg == "--drop-gone")
-            drop = true;
-        else
-            positional.push_back(arg);
-    if (positional.size() != 1) {
-        std::cerr << "usage: kettavolo-cli progress FILE [--drop-gone]\n";
-        return 2;
-    }
+int cmdProgress(const ParsedArgs& given) {
+    const bool drop = given.has("--drop-gone");
+    const Args& positional = given.positional;
+    if (positional.size() != 1) return UsageError("progress");
     const std::string& file = positional[0];
     if (!checkReadable(file)) return 1;
     const std::string progressPath = findProgressFile(file);

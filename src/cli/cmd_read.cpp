@@ -16,11 +16,19 @@ bool parseInt(const std::string& text, long long& out) {
     return true;
 }
 
-int cmdCount(const Args& args) {
-    if (args.size() != 1) {
-        std::cerr << "usage: kettavolo-cli count FILE\n";
-        return 2;
-    }
+bool intOption(const ParsedArgs& args, const std::string& name, long long low, long long high,
+               long long& out) {
+    const std::string* text = args.value(name);
+    if (text == nullptr) return true;
+    long long value = 0;
+    if (!parseInt(*text, value) || value < low || value > high) return false;
+    out = value;
+    return true;
+}
+
+int cmdCount(const ParsedArgs& given) {
+    const Args& args = given.positional;
+    if (args.size() != 1) return UsageError("count");
     if (!checkReadable(args[0])) return 1;
     std::cout << CountPuzzles(args[0]) << "\n";
     return 0;
@@ -36,12 +44,11 @@ bool readPuzzleOrSay(PuzzleState& state, const std::string& file, int n) {
     return false;
 }
 
-int cmdRead(const Args& args) {
+int cmdRead(const ParsedArgs& given) {
+    const Args& args = given.positional;
     long long n = 0;
-    if (args.size() != 2 || !parseInt(args[1], n) || n < -2147483647LL || n > 2147483647LL) {
-        std::cerr << "usage: kettavolo-cli read FILE N\n";
-        return 2;
-    }
+    if (args.size() != 2 || !parseInt(args[1], n) || n < -2147483647LL || n > 2147483647LL)
+        return UsageError("read");
     PuzzleState state;
     if (!readPuzzleOrSay(state, args[0], static_cast<int>(n))) return 1;
     std::cout << FormatPuzzleLine(state) << "\r\n";

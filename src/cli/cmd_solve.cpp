@@ -20,12 +20,6 @@ namespace ketta::cli {
 
 namespace {
 
-int solveUsage() {
-    std::cerr
-        << "usage: kettavolo-cli solve FILE [FROM [TO]] [--out OUT] [--max-ms N] [--jobs N]\n";
-    return 2;
-}
-
 enum class Result { Solved, Unsolvable, GaveUp };
 
 // Solves the puzzle of one line within maxMs (0: no limit) counted from start.
@@ -48,26 +42,16 @@ Result solveLine(const std::string& line, PuzzleState& state, SolverState& solve
 
 }  // namespace
 
-int cmdSolve(const Args& args) {
-    std::vector<std::string> positional;
-    std::string outPath;
+int cmdSolve(const ParsedArgs& args) {
+    const std::vector<std::string>& positional = args.positional;
+    const std::string outPath = args.has("--out") ? *args.value("--out") : std::string();
     long long maxMs = DefaultMaxMs;
     long long jobs = DefaultJobs();
-    for (size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--out") {
-            if (i + 1 >= args.size()) return solveUsage();
-            outPath = args[++i];
-        } else if (args[i] == "--jobs") {
-            if (i + 1 >= args.size() || !parseInt(args[++i], jobs) || jobs < 1 || jobs > 1024)
-                return solveUsage();
-        } else if (args[i] == "--max-ms") {
-            if (i + 1 >= args.size() || !parseInt(args[++i], maxMs) || maxMs < 0)
-                return solveUsage();
-        } else {
-            positional.push_back(args[i]);
-        }
-    }
-    if (positional.empty() || positional.size() > 3) return solveUsage();
+    if (!intOption(args, "--jobs", 1, 1024, jobs))
+        return UsageError("solve", "--jobs takes a number from 1 to 1024");
+    if (!intOption(args, "--max-ms", 0, 999999999999LL, maxMs))
+        return UsageError("solve", "--max-ms takes a number of 0 or more");
+    if (positional.empty() || positional.size() > 3) return UsageError("solve");
     std::vector<std::string> lines;
     if (!checkReadable(positional[0])) return 1;
     if (!ReadLines(positional[0], lines)) {
@@ -80,7 +64,7 @@ int cmdSolve(const Args& args) {
         return 1;
     }
     long long from = 1, to = count;
-    if (!parseRange(positional, count, from, to)) return solveUsage();
+    if (!parseRange(positional, count, from, to)) return UsageError("solve");
     if (!rangeFits(positional[0], count, from, to)) return 2;
 
     // Each puzzle is solved on its own state, so N jobs write exactly what one does.

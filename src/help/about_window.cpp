@@ -7,8 +7,10 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
+#include "config/cfg_store.h"
 #include "widgets/box_control.h"
 #include "widgets/labelx.h"
+#include "widgets/qt_text.h"
 #include "widgets/readable_ink.h"
 #include "widgets/twips.h"
 
@@ -26,22 +28,28 @@ QIcon programIcon() {
 
 }  // namespace
 
-QString AboutForm::noticeText() {
-    const QStringList lines = {"",
-                               "",
-                               "Contact: kettavolo@example.org",
-                               "",
-                               "",
-                               "",
-                               "",
-                               "",
-                               "",
-                               "20,000 puzzles available at https://example.org/kettavolo"};
+QString AboutForm::noticeText(const PuzzleState& state) {
+    // What is true of this copy of the program: no web address, since the
+    // program has none; the folders are the ones this run reads and writes.
+    const QString folder = qs(state.AppFolder);
+    const QStringList lines = {
+        QString("Kettavolo %1, the bridges logic puzzle").arg(KETTA_VERSION),
+        "Copyright (c) The Kettavolo developers",
+        "Free software under the MIT licence (the file LICENSE, or "
+        "/usr/share/doc/kettavolo/copyright once installed)",
+        "",
+        "Puzzles: " + folder + "puzzles.txt",
+        "Colour schemes: " + folder + "all.col",
+        "Options: " + qs(CfgPath(state)),
+        "Help page: " + folder + "ketta.htm",
+        "",
+        "More puzzles: any collection file (*.ktv, *.txt, *.dat) through Load Puzzle File"};
     return lines.join("\r\n");
 }
 
-AboutForm::AboutForm(const Settings& settings)
+AboutForm::AboutForm(const Settings& settings, const PuzzleState& state)
     : settings_(settings),
+      state_(state),
       Image1(new QLabel(this)),
       Label1(new Labelx("Version 1.0", this)),
       AboutText(new QPlainTextEdit(this)),
@@ -59,7 +67,6 @@ AboutForm::AboutForm(const Settings& settings)
     AboutText->setObjectName("AboutText");
     AboutText->setAccessibleName("Notice");
     AboutText->setReadOnly(true);
-    AboutText->setPlainText(QString(noticeText()).replace("\r\n", "\n"));
     AboutText->setGeometry(TwipsRect(240, 1020, 5520, 2400));
     AboutText->viewport()->installEventFilter(this);
     AboutText->installEventFilter(this);
@@ -71,6 +78,8 @@ AboutForm::AboutForm(const Settings& settings)
 
 // Coloured each time it comes up, so a scheme applied since shows.
 bool AboutForm::event(QEvent* event) {
+    if (event->type() == QEvent::Show)
+        AboutText->setPlainText(noticeText(state_).replace("\r\n", "\n"));
     if (event->type() == QEvent::WindowActivate || event->type() == QEvent::Show) colour();
     return QDialog::event(event);
 }

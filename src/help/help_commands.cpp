@@ -12,7 +12,7 @@
 namespace ketta {
 
 HelpCommands::HelpCommands(const CommandContext& context)
-    : context_(context), about_(std::make_unique<AboutForm>(context.settings)) {
+    : context_(context), about_(std::make_unique<AboutForm>(context.settings, context.state)) {
     context_.onMenu("mnuhelp", [this] { help(); });
     context_.onMenu("mnuabout", [this] { about(); });
 }

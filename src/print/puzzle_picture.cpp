@@ -129,7 +129,8 @@ void RenderPuzzlePicture(Surface& surface, int x0, int y0, int mode, const std::
     surface.setForeColor(Black);
     surface.print(title);
     surface.setCurrentX(x0);
-    surface.print(std::string(ProductName) + " - " + ProgramWebAddress);
+    // The program has no web address to print, so the footer names it alone.
+    surface.print(ProductName);
 
     setFont(surface, layout.numberFontSize);
     surface.setForeColor(Black);

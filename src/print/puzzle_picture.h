@@ -23,9 +23,6 @@ constexpr int SmallCaptionY = 11500;
 constexpr int SmallGridY = 11800;
 constexpr int SmallStep = 160;
 
-// The footer's web address.
-inline constexpr const char* ProgramWebAddress = "https://kettavolo.example.org";
-
 // The layout of the large picture, from the puzzle's size.
 struct PictureLayout {
     int larger = 0;  // the larger of rows and columns

@@ -1,8 +1,10 @@
 #include "puzzle/text_file.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -21,6 +23,26 @@ namespace {
 std::string tempNameFor(const std::string& path) {
     static Random pick(Random::clockSeed());
     return path + ".tmp" + std::to_string(pick.below(1000000));
+}
+
+bool writeAll(int fd, const std::string& text) {
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t wrote = write(fd, text.data() + done, text.size() - done);
+        if (wrote < 0 && errno == EINTR) continue;
+        if (wrote <= 0) return false;
+        done += static_cast<size_t>(wrote);
+    }
+    return true;
+}
+
+void syncFolderOf(const std::string& path) {
+    std::string folder = std::filesystem::path(path).parent_path().string();
+    if (folder.empty()) folder = ".";
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    fsync(fd);
+    close(fd);
 }
 
 }  // namespace
@@ -42,29 +64,34 @@ bool WriteLinesAtomic(const std::string& path, const std::vector<std::string>& l
     // The rename needs only the folder's permission, so a read-only file
     // would be replaced without a word.
     if (!MayWriteFile(target)) return false;
-    const std::string temp = tempNameFor(target);
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        for (const auto& line : lines) out << line << "\r\n";
-        out.flush();
-        if (!out) {
-            out.close();
-            std::remove(temp.c_str());
-            return false;
-        }
+    std::string text;
+    for (const auto& line : lines) text += line + "\r\n";
+
+    // Made exclusively, so that a file someone else keeps under that name is
+    // never truncated; another name is drawn when one is taken.
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp = tempNameFor(target);
+        fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) return false;
     }
+    if (fd < 0) return false;
     // The new file keeps the old one's permissions, not the ones a new file gets.
-    std::error_code error;
-    const auto old = std::filesystem::status(target, error);
-    if (std::filesystem::exists(old))
-        std::filesystem::permissions(temp, old.permissions(), error);
-    else
-        error.clear();  // a new file: nothing to keep
-    if (error || std::rename(temp.c_str(), target.c_str()) != 0) {
+    struct stat old {};
+    const bool keepMode = stat(target.c_str(), &old) == 0;
+    // The bytes reach the disk before the rename, or a power cut right after
+    // it could leave the target empty.
+    bool ok =
+        writeAll(fd, text) && (!keepMode || fchmod(fd, old.st_mode & 07777) == 0) && fsync(fd) == 0;
+    ok = close(fd) == 0 && ok;
+    if (!ok || std::rename(temp.c_str(), target.c_str()) != 0) {
         std::remove(temp.c_str());
         return false;
     }
+    // The rename itself is kept only once the folder is on disk too. Some
+    // file systems cannot sync a folder; the file is in place all the same.
+    syncFolderOf(target);
     return true;
 }
 

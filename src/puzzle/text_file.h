@@ -17,7 +17,10 @@ bool ReadLines(const std::string& path, std::vector<std::string>& lines);
 
 // Replaces the file by the given lines, each ended by CR LF. A symbolic link
 // stays a link: the file it points to is replaced, and keeps its permissions.
-// A read-only file (MayWriteFile) is refused and left as it is.
+// A read-only file (MayWriteFile) is refused and left as it is. The lines go
+// to a new temporary file beside the target, which is synced and renamed over
+// it, and the folder is synced, so that a crash leaves the old file or the new
+// one, never an empty one; a failed write leaves the target as it was.
 bool WriteLinesAtomic(const std::string& path, const std::vector<std::string>& lines);
 
 // Adds one complete line (with CR LF) at the end; creates a missing file. A

@@ -29,17 +29,24 @@ inline std::string cliPath() {
 #endif
 }
 
-inline CommandResult runCli(const std::string& args) {
+// Runs the program at path with the arguments (shell words) after it; prefix
+// goes before it, for example "env -u DISPLAY".
+inline CommandResult runProgram(const std::string& prefix, const std::string& path,
+                                const std::string& args) {
     TempDir dir;
     const std::string outFile = dir.file("out"), errFile = dir.file("err");
     const std::string command =
-        "'" + cliPath() + "' " + args + " >'" + outFile + "' 2>'" + errFile + "'";
+        prefix + " '" + path + "' " + args + " >'" + outFile + "' 2>'" + errFile + "'";
     CommandResult result;
     const int status = std::system(command.c_str());
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     result.out = readFile(outFile);
     result.err = readFile(errFile);
     return result;
+}
+
+inline CommandResult runCli(const std::string& args) {
+    return runProgram("", cliPath(), args);
 }
 
 // Output split into lines, each without its CR.

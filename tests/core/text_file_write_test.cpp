@@ -194,6 +194,20 @@ TEST(ReplaceTest, KeepsTheFilesMode) {
     EXPECT_EQ(readFile(path), "new\r\n");
 }
 
+// A replacement that cannot be written whole (a full disk) leaves the old
+// file and no temporary file behind.
+TEST(ReplaceTest, FullDiskLeavesTheFileAsItWas) {
+    TempDir dir;
+    const std::string path = dir.file("f.txt");
+    writeFile(path, "old\r\n");
+    EXPECT_FALSE(withSizeLimit(100, [&] {
+        return WriteLinesAtomic(path, {std::string(60, 'x'), std::string(60, 'y')});
+    }));
+    EXPECT_EQ(readFile(path), "old\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1)
+        << "no temporary file is left behind";
+}
+
 // A file without write permission is never written, although its folder
 // would let a new file be renamed over it: not by replacing, not by
 // appending, not through a link, and not by the administrator either, who

@@ -81,9 +81,18 @@ TEST_F(HelpAboutTest, AboutShowsVersionAndNoticeInTheSchemeColours) {
     EXPECT_EQ(about().windowModality(), Qt::ApplicationModal);
     EXPECT_EQ(aboutPart<Labelx>("Label1")->text(), "Version 1.0");
     EXPECT_EQ(aboutPart<BoxControl>("aboutok")->text(), "OK");
-    const QStringList lines = AboutForm::noticeText().split("\r\n");
+    const QString notice = AboutForm::noticeText(w().state());
+    const QStringList lines = notice.split("\r\n");
     ASSERT_EQ(lines.size(), 10);
-    EXPECT_TRUE(lines[9].startsWith("20,000 puzzles available at "));
+    EXPECT_EQ(lines[0], "Kettavolo " KETTA_VERSION ", the bridges logic puzzle");
+    EXPECT_TRUE(lines[2].contains("MIT licence")) << lines[2].toStdString();
+    // The files of this run, and no address that leads nowhere.
+    EXPECT_EQ(lines[4], "Puzzles: " + QString::fromStdString(file("puzzles.txt")));
+    EXPECT_EQ(lines[6], "Options: " + QString::fromStdString(file("ketta.cfg")));
+    EXPECT_FALSE(notice.contains("http")) << notice.toStdString();
+    EXPECT_FALSE(notice.contains("@")) << notice.toStdString();
+    EXPECT_EQ(aboutPart<QPlainTextEdit>("AboutText")->toPlainText(),
+              QString(notice).replace("\r\n", "\n"));
     const auto& colours = w().settings().SchemeColors;
     EXPECT_EQ(aboutPart<BoxControl>("aboutok")->BackColor(), colours[5]);
     EXPECT_EQ(aboutPart<Labelx>("Label1")->BackColor(), colours[5]);

@@ -223,3 +223,60 @@ TEST_F(Form1StartupTest, MessageBoxForgetsTheSettingsOfAClosedWindow) {
 
 }  // namespace
 }  // namespace ketta
+
+namespace ketta {
+namespace {
+
+// `kettavolo FILE N`: the puzzle asked for when it is there; otherwise the
+// reason in a message box (and on stderr) and the start the configuration
+// gives, puzzle 2 of set.txt here.
+struct StartFileRow {
+    const char* name;
+    const char* file;  // in the test's folder
+    int number;
+    const char* shownFile;
+    int shownNumber;
+    const char* message;  // "" when none; FILE stands for the start file's path
+};
+
+class StartFileTest : public testing::Form1Test,
+                      public ::testing::WithParamInterface<StartFileRow> {};
+
+TEST_P(StartFileTest, OpensThePuzzleOrSaysWhyNot) {
+    const StartFileRow& row = GetParam();
+    writePuzzles("set.txt", FivePuzzles());
+    writePuzzles("week.ktv", {testing::PlainPuzzle(7, 7), testing::PlainPuzzle(9, 9)});
+    writePuzzles("empty.ktv", {});
+    std::filesystem::create_directory(file("folder.ktv"));
+    writeCfg(file("set.txt"), 2);
+    window = std::make_unique<Form1>(folder);
+    window->startUp(file(row.file), row.number);
+    window->show();
+
+    EXPECT_EQ(state().PuzFile, file(row.shownFile));
+    EXPECT_EQ(state().PuzNum, row.shownNumber);
+    if (*row.message == '\0') {
+        EXPECT_EQ(boxes.count(), 0) << boxes.last().message.toStdString();
+        return;
+    }
+    ASSERT_EQ(boxes.count(), 1);
+    QString message = row.message;
+    message.replace("FILE", QString::fromStdString(file(row.file)));
+    EXPECT_EQ(boxes.last().message, message);
+    EXPECT_EQ(boxes.last().style, "vbexclamation+vbok");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StartFileTest,
+    ::testing::Values(
+        StartFileRow{"FileAndNumber", "week.ktv", 2, "week.ktv", 2, ""},
+        StartFileRow{"LastPuzzle", "set.txt", 5, "set.txt", 5, ""},
+        StartFileRow{"MissingFile", "gone.ktv", 1, "set.txt", 2, "No such file: FILE"},
+        StartFileRow{"NumberPastTheEnd", "week.ktv", 3, "set.txt", 2,
+                     "FILE holds puzzles 1 to 2; there is no puzzle 3"},
+        StartFileRow{"EmptyFile", "empty.ktv", 1, "set.txt", 2, "FILE holds no puzzles"},
+        StartFileRow{"Folder", "folder.ktv", 1, "set.txt", 2, "Not a puzzle file: FILE"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace
+}  // namespace ketta

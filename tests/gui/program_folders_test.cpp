@@ -28,13 +28,14 @@ QString qs(const fs::path& path) {
 }
 
 // An installed tree: prefix/bin without data, prefix/share/kettavolo with it,
-// and a home with empty configuration and data folders.
+// and a home with empty configuration, data and cache folders.
 struct InstalledTree {
     TempDir dir;
     fs::path bin = dir.path() / "prefix/bin";
     fs::path share = dir.path() / "prefix/share/kettavolo";
     fs::path config = dir.path() / "home/.config";
     fs::path data = dir.path() / "home/.local/share";
+    fs::path cache = dir.path() / "home/.cache";
 
     InstalledTree() {
         fs::create_directories(bin);
@@ -45,7 +46,9 @@ struct InstalledTree {
                   ".......,.......,.......,.......,\r\n");
         writeFile((share / "ketta.htm").string(), "<p>help 1</p>");
     }
-    ProgramFolders resolve() const { return ResolveProgramFolders(qs(bin), qs(config), qs(data)); }
+    ProgramFolders resolve() const {
+        return ResolveProgramFolders(qs(bin), qs(config), qs(data), qs(cache));
+    }
 };
 
 // Puts the current directory back, since preparing the folders changes it.
@@ -57,7 +60,7 @@ struct KeepCurrentDir {
 TEST(ProgramFoldersTest, UnpackedFolderWithItsDataStaysPortable) {
     TempDir dir;
     fs::copy_file(KETTA_DATA_DIR "/all.col", dir.path() / "all.col");
-    const ProgramFolders folders = ResolveProgramFolders(qs(dir.path()), "/cfg", "/data");
+    const ProgramFolders folders = ResolveProgramFolders(qs(dir.path()), "/cfg", "/data", "/cache");
     EXPECT_TRUE(folders.portable);
     EXPECT_EQ(folders.appFolder, qs(dir.path()) + "/");
     EXPECT_TRUE(folders.configFolder.isEmpty());
@@ -66,7 +69,7 @@ TEST(ProgramFoldersTest, UnpackedFolderWithItsDataStaysPortable) {
 
 TEST(ProgramFoldersTest, FolderWithoutDataAnywhereStaysPortable) {
     TempDir dir;
-    EXPECT_TRUE(ResolveProgramFolders(qs(dir.path()), "/cfg", "/data").portable);
+    EXPECT_TRUE(ResolveProgramFolders(qs(dir.path()), "/cfg", "/data", "/cache").portable);
 }
 
 TEST(ProgramFoldersTest, DataInShareMeansInstalled) {
@@ -75,7 +78,7 @@ TEST(ProgramFoldersTest, DataInShareMeansInstalled) {
     EXPECT_FALSE(folders.portable);
     EXPECT_EQ(folders.configFolder, qs(tree.config) + "/kettavolo/");
     EXPECT_EQ(folders.appFolder, qs(tree.data) + "/kettavolo/");
-    EXPECT_EQ(folders.workFolder, folders.appFolder);
+    EXPECT_EQ(folders.workFolder, qs(tree.cache) + "/kettavolo/");
     EXPECT_EQ(folders.shareFolder, qs(tree.share) + "/");
 }
 
@@ -216,7 +219,26 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineRow{"Help", {"--help"}, "", 1, true, false, false},
         CommandLineRow{"Version", {"--version"}, "", 1, false, true, false},
         CommandLineRow{"UnknownOption", {"--bogus"}, "", 1, false, false, true},
-        CommandLineRow{"DashIsAFile", {"-"}, "-", 1, false, false, false}),
+        CommandLineRow{"DashIsAFile", {"-"}, "-", 1, false, false, false},
+        // Qt's own options are left for Qt, their values with them.
+        CommandLineRow{"QtOptionAndItsValue",
+                       {"-platform", "offscreen", "week.ktv"},
+                       "week.ktv",
+                       1,
+                       false,
+                       false,
+                       false},
+        CommandLineRow{"QtOptionWithEquals",
+                       {"--style=fusion", "week.ktv", "3"},
+                       "week.ktv",
+                       3,
+                       false,
+                       false,
+                       false},
+        CommandLineRow{"QtFlag", {"-reverse", "week.ktv"}, "week.ktv", 1, false, false, false},
+        CommandLineRow{
+            "QtOptionWithoutItsValue", {"week.ktv", "-style"}, "week.ktv", 1, false, false, true},
+        CommandLineRow{"UnknownSingleDash", {"-foo"}, "", 1, false, false, true}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

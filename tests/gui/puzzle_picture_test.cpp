@@ -110,7 +110,7 @@ TEST_F(PictureTest, HeaderIsTitleThenFooterInArial8) {
     EXPECT_EQ(title->x1, 400);
     EXPECT_EQ(title->y1, 200);
     EXPECT_EQ(title->font, (SurfaceFont{"arial", 8, false}));
-    const DrawOp* footer = textOp(surface, "Kettavolo - https://kettavolo.example.org");
+    const DrawOp* footer = textOp(surface, "Kettavolo");
     ASSERT_NE(footer, nullptr);
     EXPECT_EQ(footer->x1, 400);
     EXPECT_EQ(footer->y1, 430);

@@ -97,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
         WindowRow{"Editor", 6,
                   [](Form1& f) { return std::make_unique<Form6>(f.state(), f.settings()); }},
         WindowRow{"Help", 1, [](Form1& f) { return std::make_unique<Form4>(f.settings()); }},
-        WindowRow{"About", 1, [](Form1& f) { return std::make_unique<AboutForm>(f.settings()); }}),
+        WindowRow{"About", 1,
+                  [](Form1& f) { return std::make_unique<AboutForm>(f.settings(), f.state()); }}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

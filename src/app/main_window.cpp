@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenuBar>
 #include <QPushButton>
 
 #include "app/create_commands.h"
@@ -83,6 +82,7 @@ Form1::Form1(const std::string& appFolder, QWidget* parent) : QMainWindow(parent
     buildControls();
     buildMenus();
     buildCommands();
+    buildKeys();
     PrepareTooltips(this);
     placeTips(this);
 }
@@ -233,77 +233,6 @@ void Form1::buildSidePanel(QWidget* central) {
     PlayProgress->setGeometry(twipsRect(left, kFrameTop + 2250, kPanelWidth, 600));
     PlayProgress->setWordWrap(true);
     PlayProgress->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-}
-
-// Items start disabled: wiring a command to one enables it.
-QAction* Form1::addMenuAction(QMenu* menu, const QString& name, const QString& caption) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(name);
-    action->setEnabled(false);
-    actions_[name] = action;
-    return action;
-}
-
-// Every menu ends in a "Cancel" item that only closes the menu.
-void Form1::addCancelItem(QMenu* menu) {
-    menu->addAction("Cancel");
-}
-
-void Form1::buildMenus() {
-    QMenuBar* bar = menuBar();
-    QMenu* ketta = bar->addMenu("Ketta");
-    addMenuAction(ketta, "mnuload", "Load Puzzle File");
-    QMenu* options = ketta->addMenu("Options");
-    addMenuAction(options, "mnuoptset", "Set");
-    addMenuAction(options, "mnuoptsave", "Save");
-    options->addSeparator();
-    addCancelItem(options);
-    ketta->addSeparator();
-    addMenuAction(ketta, "mnuhelp", "Help");
-    addMenuAction(ketta, "mnuabout", "About");
-    ketta->addSeparator();
-    addMenuAction(ketta, "mnuexit", "Exit");
-    ketta->addSeparator();
-    addCancelItem(ketta);
-
-    QMenu* puzzle = bar->addMenu("Puzzle");
-    QMenu* create = puzzle->addMenu("Create");
-    addMenuAction(create, "mnunewpuzx", "Single Puzzle");
-    addMenuAction(create, "mnucreatemany", "Miltiple Puzzles");
-    create->addSeparator();
-    addCancelItem(create);
-    addMenuAction(puzzle, "mnunextunsolved", "Next Unsolved Puzzle")
-        ->setShortcut(QKeySequence("Ctrl+U"));
-    addMenuAction(puzzle, "mnureset", "Reset");
-    addMenuAction(puzzle, "mnudelete", "Delete");
-    puzzle->addSeparator();
-    addMenuAction(puzzle, "mnuimport", "Import");
-    addMenuAction(puzzle, "mnupaste", "Paste")->setShortcut(QKeySequence("Ctrl+V"));
-    puzzle->addSeparator();
-    addMenuAction(puzzle, "mnusave", "Save");
-    addMenuAction(puzzle, "mnuexport", "Export");
-    QMenu* copy = puzzle->addMenu("Copy to Clipboard");
-    addMenuAction(copy, "mnucopyclippuz", "Puzzle");
-    addMenuAction(copy, "mnucopyclipsol", "Solution");
-    copy->addSeparator();
-    addCancelItem(copy);
-    puzzle->addSeparator();
-    addCancelItem(puzzle);
-
-    QMenu* solve = bar->addMenu("Solve");
-    addMenuAction(solve, "mnuautosol", "AutoSolve");
-    addMenuAction(solve, "mnuhint", "Hint")->setShortcut(QKeySequence("H"));
-    addMenuAction(solve, "mnuviewsol", "View Solution");
-    solve->addSeparator();
-    addCancelItem(solve);
-
-    QMenu* print = bar->addMenu("Print");
-    addMenuAction(print, "mnuprintcurrent", "Current Puzzle");
-    addMenuAction(print, "mnuprintsolution", "Current Solution");
-    print->addSeparator();
-    addMenuAction(print, "mnuprintfile", "Puzzles from File");
-    print->addSeparator();
-    addCancelItem(print);
 }
 
 // Each group wires its own menu items and buttons; what stays here belongs

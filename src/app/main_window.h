@@ -111,10 +111,11 @@ class Form1 : public QMainWindow, public JobHooks, public CommandWindow {
     void buildSidePanel(QWidget* central);
     void buildMenus();
     void buildCommands();
+    void buildKeys();
     void showPlayProgress();
     QString countText(int solved) const;
     QAction* addMenuAction(QMenu* menu, const QString& name, const QString& caption);
-    void addCancelItem(QMenu* menu);
+    void addCancelItem(QMenu* menu, const QString& caption = "&Cancel");
 
     PuzzleState state_;
     Settings settings_;

@@ -1,4 +1,5 @@
 // Ketta > Help and Ketta > About from the main window's menu.
+#include <QAccessible>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -59,6 +60,25 @@ TEST_F(HelpAboutTest, HelpWithoutThePageStillOpensAndSaysNothing) {
     ASSERT_NE(w().help().helpWindow(), nullptr);
     EXPECT_TRUE(w().help().helpWindow()->isVisible());
     EXPECT_EQ(boxes.count(), 0);
+}
+
+// Escape from the page itself closes the window; a screen reader finds it as
+// a window with its title.
+TEST_F(HelpAboutTest, EscapeClosesTheHelpWindowWhichReadsAsAWindow) {
+    withPage();
+    start();
+    w().menuAction("mnuhelp")->trigger();
+    Form4* help = w().help().helpWindow();
+    ASSERT_NE(help, nullptr);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(help);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->role(), QAccessible::Window);
+    EXPECT_EQ(face->text(QAccessible::Name), "Quenty Help");
+    help->browser()->setFocus();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(help->browser(), &escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(w().help().helpWindow(), nullptr);
 }
 
 TEST_F(HelpAboutTest, ClosedHelpWindowIsMadeAgain) {

@@ -67,15 +67,23 @@ struct WindowRow {
     std::function<std::unique_ptr<QWidget>(Form1&)> open;
 };
 
-class WindowReachTest : public Form1Test, public ::testing::WithParamInterface<WindowRow> {};
+class WindowReachTest : public Form1Test, public ::testing::WithParamInterface<WindowRow> {
+  protected:
+    // Starts the main window and opens the row's window over it, shown.
+    QWidget* openRow() {
+        writePuzzles("puzzles.txt", FivePuzzles());
+        start();
+        opened = GetParam().open(w());
+        QWidget* target = opened ? opened.get() : window.get();
+        target->show();
+        QCoreApplication::processEvents();
+        return target;
+    }
+    std::unique_ptr<QWidget> opened;
+};
 
 TEST_P(WindowReachTest, EveryControlHasAName) {
-    writePuzzles("puzzles.txt", FivePuzzles());
-    start();
-    std::unique_ptr<QWidget> opened = GetParam().open(w());
-    QWidget* target = opened ? opened.get() : window.get();
-    target->show();
-    QCoreApplication::processEvents();
+    QWidget* target = openRow();
     int swept = 0;
     EXPECT_EQ(unnamed(target, swept), "");
     EXPECT_GE(swept, GetParam().controls) << "the sweep missed the window's controls";
@@ -111,12 +119,7 @@ std::string outOfTabReach(QWidget* window, int& swept) {
 }
 
 TEST_P(WindowReachTest, EveryControlIsReachedByTab) {
-    writePuzzles("puzzles.txt", FivePuzzles());
-    start();
-    std::unique_ptr<QWidget> opened = GetParam().open(w());
-    QWidget* target = opened ? opened.get() : window.get();
-    target->show();
-    QCoreApplication::processEvents();
+    QWidget* target = openRow();
     int swept = 0;
     EXPECT_EQ(outOfTabReach(target, swept), "");
     EXPECT_GE(swept, GetParam().controls) << "the sweep missed the window's controls";

@@ -12,6 +12,7 @@
 #include "puzzle/text_file.h"
 #include "settings/colour_picker.h"
 #include "widgets/box_control.h"
+#include "widgets/desktop_font.h"
 #include "widgets/framex.h"
 #include "widgets/labelx.h"
 #include "widgets/menu_bar_colour.h"
@@ -161,7 +162,7 @@ void Form2::build() {
     Text3->setObjectName("Text3");
     Text3->setAccessibleName("Printed Line");
     Text3->setToolTip("Set line width for printer puzzles");
-    Text3->setFont(QFont("Courier New", 9));
+    Text3->setFont(AtDesktopSize(QFont("Courier New"), 9));
     Text3->setReadOnly(true);
     Text3->setGeometry(TwipsRect(150, rowTop, 700, buttonHeight));
 

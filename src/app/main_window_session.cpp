@@ -40,7 +40,7 @@ void Form1::startUp(const std::string& startFile, int startNum) {
     board_->geometry().BaseDrawWidth = 1;
     AttachMsgboxSettings(&settings_);
     settings_.SchemeListFile = state_.AppFolder + SchemeListName;
-    LoadSchemeList(settings_);
+    LoadSchemeNames(settings_);
     ReadcfgFile(settings_, state_);
     int status = 0;
     ReadSchemeFile(settings_, settings_.SchemeFile, status);

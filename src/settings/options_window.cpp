@@ -11,6 +11,7 @@
 #include "config/scheme_block.h"
 #include "puzzle/text_file.h"
 #include "settings/colour_picker.h"
+#include "settings/colour_scheme.h"
 #include "widgets/box_control.h"
 #include "widgets/desktop_font.h"
 #include "widgets/framex.h"
@@ -240,6 +241,11 @@ void Form2::LoadSchemeByName(const std::string& name, Colour& picked) {
     }
     std::vector<std::string> lines;
     bool read = ReadLines(settings_.SchemeListFile, lines);
+    if (IsDesktopScheme(name) &&
+        (!read || std::find(lines.begin(), lines.end(), name) == lines.end())) {
+        lines = DesktopSchemeBlock();
+        read = true;
+    }
     const auto found = read ? std::find(lines.begin(), lines.end(), name) : lines.end();
     read = found != lines.end();
     auto next = found;

@@ -21,6 +21,7 @@
 #include "commands/picture_button.h"
 #include "commands/toolbar_icons.h"
 #include "help/help_commands.h"
+#include "help/program_icon.h"
 #include "print/clipboard_commands.h"
 #include "print/print_commands.h"
 #include "settings/cfg_file.h"
@@ -76,6 +77,8 @@ Form1::Form1(const std::string& appFolder, QWidget* parent) : QMainWindow(parent
     setObjectName("Form1");
     setWindowTitle(ProductName);
     setAccessibleName(ProductName);
+    // Also when the program did not set it for every window (a test).
+    setWindowIcon(ProgramIcon());
     SetMsgboxHome(this);
     state_.AppFolder = appFolder;
     random_.reseed(Random::clockSeed());

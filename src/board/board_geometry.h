@@ -19,7 +19,7 @@ constexpr int BoardFrameSize = 6870;
 // How much larger than the cell size's share the numbers may grow on a frame
 // larger than the smallest: on a 25 x 25 board in a maximised window the
 // plain share leaves digits too small to read at a glance.
-constexpr double MostNumberGrowth = 1.35;
+constexpr double MostNumberGrowth = 1.5;
 // Cell sizes the layout keeps to, in twips; 0 stands for "not set yet".
 constexpr int MinCellSize = 200;
 constexpr int MaxCellSize = 700;

@@ -2,6 +2,7 @@
 // the side panel and the status line go, how the board is fitted, what is
 // remembered of the window between starts, drawing at a device pixel ratio
 // of 2, and the status line's room for a hint's whole text.
+#include <QAbstractButton>
 #include <QAction>
 #include <QFile>
 #include <QLabel>
@@ -234,6 +235,16 @@ TEST_F(PixelRatioTest, BoardImageHasTwiceThePixelsOfItsWidget) {
     QCoreApplication::processEvents();
     EXPECT_EQ(w().board().surface().image().size(), picture()->size() * 2);
     EXPECT_FALSE(isDoubled(w().board().surface().image()));
+}
+
+TEST_F(PixelRatioTest, ToolbarPicturesHaveTwiceThePixels) {
+    startWith({testing::PlayPuzzle}, 1);
+    for (const char* name : {"arrows_1", "cmdverify", "cmdzoom_1"}) {
+        auto* button = child<QAbstractButton>(name);
+        const QImage image = button->icon().pixmap(button->iconSize(), 2.0).toImage();
+        EXPECT_EQ(image.size(), button->iconSize() * 2) << name;
+        EXPECT_FALSE(isDoubled(image)) << name;
+    }
 }
 
 TEST_F(PixelRatioTest, EditorGridAndClipboardPictureHaveTwiceThePixels) {

@@ -124,16 +124,18 @@ TEST_F(Form1StartupTest, MenusToolbarAndBoardFrameAsTheUserSeesThem) {
     QStringList menus;
     for (const QAction* action : w().menuBar()->actions())
         menus << action->text() + ": " + describe(action->menu());
-    EXPECT_EQ(menus, QStringList(
-                         {"Ketta: Load Puzzle File, Options(Set, Save, -, Cancel), -, Help, About, "
-                          "-, Exit, -, Cancel",
-                          "Puzzle: Create(Single Puzzle, Miltiple Puzzles, -, Cancel), Next "
-                          "Unsolved Puzzle, Reset, "
-                          "Delete, -, Import, Paste, -, Save, Export, Copy to Clipboard(Puzzle, "
-                          "Solution, -, Cancel), -, Cancel",
-                          "Solve: AutoSolve, Hint, View Solution, -, Cancel",
-                          "Print: Current Puzzle, Current Solution, -, Puzzles from File, -, "
-                          "Cancel"}));
+    EXPECT_EQ(
+        menus,
+        QStringList({"Ketta: Load Puzzle File, Options(Set, Save, Show the Timer, -, Cancel), -, "
+                     "Help, About, "
+                     "-, Exit, -, Cancel",
+                     "Puzzle: Create(Single Puzzle, Miltiple Puzzles, -, Cancel), Next "
+                     "Unsolved Puzzle, Reset, "
+                     "Delete, -, Import, Paste, -, Save, Export, Copy to Clipboard(Puzzle, "
+                     "Solution, -, Cancel), -, Cancel",
+                     "Solve: AutoSolve, Hint, View Solution, -, Cancel",
+                     "Print: Current Puzzle, Current Solution, -, Puzzles from File, -, "
+                     "Cancel"}));
     EXPECT_EQ(w().menuAction("mnupaste")->shortcut(), QKeySequence("Ctrl+V"));
 
     const std::pair<const char*, const char*> tips[] = {
@@ -199,6 +201,7 @@ TEST_F(Form1StartupTest, OnlyItemsWithACommandAreEnabled) {
         "mnuprintsolution",
         "mnureset",
         "mnusave",
+        "mnushowtimer",
         "mnuviewsol",
     };
     // clang-format on

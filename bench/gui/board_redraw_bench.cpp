@@ -43,17 +43,24 @@ PuzzleState solvedGrid(int step) {
     return state;
 }
 
-void redraw(benchmark::State& bench, int step, int nodeShape) {
+// The board frame of a window maximised on a 1280 x 1024 screen, twips.
+constexpr double MaximisedFrameWidth = 16500;
+constexpr double MaximisedFrameHeight = 13000;
+
+void redraw(benchmark::State& bench, int step, int nodeShape, double frameWidth = BoardFrameSize,
+            double frameHeight = BoardFrameSize, double pixelRatio = 1.0) {
     PuzzleState state = solvedGrid(step);
     Settings settings;
     settings.SchemeColors.fill(0x00C8D0D4);
     settings.SchemeColors[3] = 0x00808080;
     settings.NodeShape = nodeShape;
     settings.ShowLines = 1;
-    settings.CellSize = FittedCellSize(25, 25);
     BoardGeometry geometry;
+    geometry.FrameWidth = frameWidth;
+    geometry.FrameHeight = frameHeight;
+    settings.CellSize = FittedCellSize(25, 25, frameWidth, frameHeight);
     LayoutBoard(state, settings, geometry);
-    ImageSurface surface;
+    ImageSurface surface(0.0, pixelRatio);
     surface.setSize(geometry.PictureWidth, geometry.PictureHeight);
     surface.setBackColor(settings.SchemeColors[2]);
     ApplyBoardFont(surface, geometry);
@@ -75,6 +82,13 @@ void BM_Redraw25x25Full(benchmark::State& s) {
     redraw(s, 1, static_cast<int>(s.range(0)));
 }
 
+// A typical puzzle fitted to a maximised window, at 1 and 2 device pixels
+// per pixel (circles).
+void BM_Redraw25x25Maximised(benchmark::State& s) {
+    redraw(s, 2, 1, MaximisedFrameWidth, MaximisedFrameHeight, static_cast<double>(s.range(0)));
+}
+
+BENCHMARK(BM_Redraw25x25Maximised)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Redraw25x25Typical)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Redraw25x25Full)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 

@@ -26,6 +26,7 @@
 #include "print/print_commands.h"
 #include "settings/cfg_file.h"
 #include "settings/options_commands.h"
+#include "settings/window_settings.h"
 #include "widgets/file_dialog.h"
 #include "widgets/labelx.h"
 #include "widgets/msgbox/msgbox.h"
@@ -38,20 +39,24 @@ namespace ketta {
 
 namespace {
 
-// Layout of the window in twips: the board frame sits at a fixed place, the
-// toolbar above it and the puzzle details to its right.
+// Layout of the window in twips: the toolbar along the top, the board frame
+// below it from the left edge, the puzzle details along the right edge and
+// the status line along the bottom. At the smallest size the frame is the
+// 6870-twip square; a larger window gives all the room it gains to the frame.
 constexpr int kFrameLeft = 48;
 constexpr int kFrameTop = 432;
-constexpr int kPanelLeft = kFrameLeft + BoardFrameSize + 150;
+constexpr int kPanelGap = 150;
+constexpr int kPanelLeft = kFrameLeft + BoardFrameSize + kPanelGap;
 constexpr int kPanelWidth = 2250;
-constexpr int kStatusHeight = 330;
-constexpr int kClientWidth = kPanelLeft + kPanelWidth + 90;
-constexpr int kClientHeight = kFrameTop + BoardFrameSize + 60 + kStatusHeight;
-
-QRect twipsRect(int left, int top, int width, int height) {
-    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
-                 twipsToPixels(height));
-}
+constexpr int kRightMargin = 90;
+constexpr int kClientWidth = kPanelLeft + kPanelWidth + kRightMargin;
+constexpr int kStatusGap = 45;
+constexpr int kBottomMargin = 30;
+// Lines of the status line: the longest hints take three at the smallest width.
+constexpr int kStatusLines = 3;
+// Characters per line of the status line's tip, which the window would
+// otherwise cut off at its edge.
+constexpr int kTipLineLength = 90;
 
 // The tooltip display shows the part after a "|" on a line of its own.
 void setTip(QWidget* widget, const QString& text) {
@@ -98,21 +103,30 @@ Form1::~Form1() {
 void Form1::buildControls() {
     auto* central = new QWidget(this);
     central->setObjectName("Form1Client");
-    central->setFixedSize(twipsToPixels(kClientWidth), twipsToPixels(kClientHeight));
     central->setAutoFillBackground(true);
+    central->installEventFilter(this);
+    client_ = central;
     setCentralWidget(central);
 
     board_ = new BoardView(state_, settings_, central);
-    board_->frame()->setGeometry(twipsRect(kFrameLeft, kFrameTop, BoardFrameSize, BoardFrameSize));
+    board_->frame()->move(twipsToPixels(kFrameLeft), twipsToPixels(kFrameTop));
 
     buildToolbar(central);
     buildSidePanel(central);
 
     pb = new Labelx(central);
     pb->setObjectName("pb");
-    pb->setGeometry(twipsRect(kFrameLeft, kFrameTop + BoardFrameSize + 45,
-                              kClientWidth - 2 * kFrameLeft, kStatusHeight - 30));
+    pb->setAccessibleName("Status");
     pb->setAutoFillBackground(true);
+    // A hint's reason runs to a few hundred characters: all of it is shown.
+    pb->setWordWrap(true);
+    pb->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The frame at its smallest is the square; only a larger window grows it.
+    central->setMinimumSize(
+        twipsToPixels(kClientWidth),
+        twipsToPixels(kFrameTop + BoardFrameSize + kStatusGap + statusHeight() + kBottomMargin));
+    central->resize(central->minimumSize());
+    placeControls();
 
     UndoList = new QListWidget(central);
     UndoList->setObjectName("UndoList");
@@ -144,7 +158,7 @@ void Form1::buildToolbar(QWidget* central) {
     int x = kFrameLeft;
     auto place = [&](PictureButton* button, int extraGap) {
         x += extraGap;
-        button->setGeometry(twipsRect(x, top, size, size));
+        button->setGeometry(TwipsRect(x, top, size, size));
         x += size + gap;
     };
 
@@ -161,11 +175,11 @@ void Form1::buildToolbar(QWidget* central) {
     PuzNumNow->setObjectName("PuzNumNow");
     PuzNumNow->setAlignment(Qt::AlignCenter);
     PuzNumNow->setAccessibleName("Puzzle number");
-    PuzNumNow->setGeometry(twipsRect(x + 60, top + 15, 660, size - 30));
+    PuzNumNow->setGeometry(TwipsRect(x + 60, top + 15, 660, size - 30));
     PuzNumber = new Labelx(" of 0", central);
     PuzNumber->setObjectName("PuzNumber");
     // Room for " of 100000 · 99999 solved".
-    PuzNumber->setGeometry(twipsRect(x + 750, top, 1950, size));
+    PuzNumber->setGeometry(TwipsRect(x + 750, top, 1950, size));
     x += 2750;
 
     const ButtonSpec files[] = {
@@ -209,7 +223,8 @@ void Form1::buildSidePanel(QWidget* central) {
     const int left = kPanelLeft;
     auto caption = [&](const QString& text, int top) {
         auto* label = new Labelx(text, central);
-        label->setGeometry(twipsRect(left, top, kPanelWidth, 300));
+        label->setGeometry(TwipsRect(left, top, kPanelWidth, 300));
+        panel_.push_back(label);
         QFont font = label->font();
         font.setBold(true);
         label->setFont(font);
@@ -218,7 +233,7 @@ void Form1::buildSidePanel(QWidget* central) {
     caption("Puzzle file", kFrameTop);
     Puzfile = new Labelx(central);
     Puzfile->setObjectName("Puzfile");
-    Puzfile->setGeometry(twipsRect(left, kFrameTop + 300, kPanelWidth, 600));
+    Puzfile->setGeometry(TwipsRect(left, kFrameTop + 300, kPanelWidth, 600));
     Puzfile->setWordWrap(true);
     Puzfile->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Puzfile->setAutoFillBackground(true);
@@ -227,15 +242,50 @@ void Form1::buildSidePanel(QWidget* central) {
     Label2->setObjectName("Label2");
     GridSize = new Textx(central);
     GridSize->setObjectName("GridSize");
-    GridSize->setGeometry(twipsRect(left, kFrameTop + 1350, 1200, 360));
+    GridSize->setGeometry(TwipsRect(left, kFrameTop + 1350, 1200, 360));
     setTip(GridSize, "Set grid size (7x7 to 25x25)|Rightclick to set random size");
 
     caption("Progress", kFrameTop + 1950);
     PlayProgress = new Labelx(central);
     PlayProgress->setObjectName("PlayProgress");
-    PlayProgress->setGeometry(twipsRect(left, kFrameTop + 2250, kPanelWidth, 600));
+    PlayProgress->setGeometry(TwipsRect(left, kFrameTop + 2250, kPanelWidth, 600));
     PlayProgress->setWordWrap(true);
     PlayProgress->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    for (QWidget* control : {static_cast<QWidget*>(Puzfile), static_cast<QWidget*>(GridSize),
+                             static_cast<QWidget*>(PlayProgress)})
+        panel_.push_back(control);
+}
+
+int Form1::statusHeight() const {
+    return static_cast<int>(pixelsToTwips(pb->fontMetrics().lineSpacing() * kStatusLines + 6));
+}
+
+void Form1::placeControls() {
+    // What the window has beyond its smallest size goes to the frame, counted
+    // in pixels so the smallest window keeps the square exactly.
+    const QSize extra = client_->size() - client_->minimumSize();
+    const int frameWidth =
+        BoardFrameSize + static_cast<int>(pixelsToTwips(std::max(0, extra.width())));
+    const int frameHeight =
+        BoardFrameSize + static_cast<int>(pixelsToTwips(std::max(0, extra.height())));
+    const int status = statusHeight();
+    board_->setFrameSize(frameWidth, frameHeight);
+    const int panelX = twipsToPixels(kFrameLeft + frameWidth + kPanelGap);
+    for (QWidget* control : panel_) control->move(panelX, control->y());
+    pb->setGeometry(TwipsRect(kFrameLeft, kFrameTop + frameHeight + kStatusGap,
+                              kClientWidth - 2 * kFrameLeft + frameWidth - BoardFrameSize, status));
+    // The status line's tip opens above it, from its left end: "R" puts the
+    // tip's left a widget's width right of the anchor.
+    if (auto* carrier = AsTooltipCarrier(pb)) {
+        carrier->tooltipProps().Topx = static_cast<int>(pixelsToTwips(pb->x() - pb->width()));
+        carrier->tooltipProps().TopY = static_cast<int>(pixelsToTwips(pb->y()));
+        carrier->tooltipProps().ToolTipXY = "RT";
+    }
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == client_ && event->type() == QEvent::Resize) placeControls();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 // Each group wires its own menu items and buttons; what stays here belongs
@@ -285,7 +335,15 @@ QString Form1::status() const {
     return pb->text();
 }
 
+void Form1::setShowTimer(bool on) {
+    if (on == showTimer_) return;
+    showTimer_ = on;
+    if (windowSettings_) windowSettings_->setShowTimer(on);
+    showPlayProgress();
+}
+
 void Form1::closeEvent(QCloseEvent* event) {
+    if (windowSettings_) windowSettings_->saveGeometry(*this);
     // The close box ends the program at once, without saving the options,
     // whatever other window is open.
     // The player's games are kept all the same.
@@ -322,6 +380,19 @@ void Form1::setBusyPointer(bool busy) {
 
 void Form1::setStatus(const QString& text) {
     pb->setText(text);
+    // The whole text again as the line's tip, in lines the window can show.
+    QStringList lines;
+    QString line;
+    for (const QString& word : text.split(' ', Qt::SkipEmptyParts)) {
+        if (!line.isEmpty() && line.size() + 1 + word.size() > kTipLineLength) {
+            lines << line;
+            line.clear();
+        }
+        line += (line.isEmpty() ? "" : " ") + word;
+    }
+    if (!line.isEmpty()) lines << line;
+    pb->setToolTip(lines.join('|'));
+    pb->setAccessibleDescription(text);
 }
 
 }  // namespace ketta

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "commands/command_context.h"
 #include "config/settings.h"
@@ -41,6 +42,7 @@ class PrintCommands;
 class ProgressKeeper;
 class RedoList;
 class SolveCommands;
+class WindowSettings;
 
 // The commands live in groups (solve, navigation ...) owned here; see
 // commands/command_context.h for how a group is added.
@@ -114,6 +116,12 @@ class Form1 : public QMainWindow, public JobHooks, public CommandWindow {
     void buildKeys();
     void showPlayProgress();
     QString countText(int solved) const;
+    // Puts the board frame, the side panel and the status line where the
+    // client area's size puts them.
+    void placeControls();
+    int statusHeight() const;  // twips, room for a hint's whole text
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void setShowTimer(bool on);
     QAction* addMenuAction(QMenu* menu, const QString& name, const QString& caption);
     void addCancelItem(QMenu* menu, const QString& caption = "&Cancel");
 
@@ -135,6 +143,8 @@ class Form1 : public QMainWindow, public JobHooks, public CommandWindow {
     std::unique_ptr<HelpCommands> help_;
     std::unique_ptr<ImportCommands> import_;
     std::unique_ptr<ProgressKeeper> progress_;
+    std::unique_ptr<WindowSettings> windowSettings_;
+    bool showTimer_ = true;
 
     // Controls under their program names.
     QLineEdit* PuzNumNow = nullptr;
@@ -144,6 +154,8 @@ class Form1 : public QMainWindow, public JobHooks, public CommandWindow {
     QLabel* Label2 = nullptr;
     QLabel* PlayProgress = nullptr;
     QLabel* pb = nullptr;
+    QWidget* client_ = nullptr;
+    std::vector<QWidget*> panel_;  // the side panel's controls, kept by the right edge
     QListWidget* UndoList = nullptr;
     QPushButton* command2 = nullptr;
     FNDialog* gf1 = nullptr;

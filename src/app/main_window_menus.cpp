@@ -38,6 +38,11 @@ void Form1::buildMenus() {
     QMenu* options = ketta->addMenu("&Options");
     addMenuAction(options, "mnuoptset", "&Set");
     addMenuAction(options, "mnuoptsave", "S&ave");
+    QAction* showTimer = addMenuAction(options, "mnushowtimer", "Show the &Timer");
+    showTimer->setCheckable(true);
+    showTimer->setChecked(true);
+    showTimer->setEnabled(true);
+    connect(showTimer, &QAction::toggled, this, &Form1::setShowTimer);
     options->addSeparator();
     addCancelItem(options);
     ketta->addSeparator();

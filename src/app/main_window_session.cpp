@@ -17,6 +17,7 @@
 #include "puzzle/puzzle_reader.h"
 #include "settings/cfg_file.h"
 #include "settings/colour_scheme.h"
+#include "settings/window_settings.h"
 #include "widgets/msgbox/msgbox.h"
 #include "widgets/qt_text.h"
 
@@ -42,6 +43,12 @@ void Form1::startUp(const std::string& startFile, int startNum) {
     settings_.SchemeListFile = state_.AppFolder + SchemeListName;
     LoadSchemeNames(settings_);
     ReadcfgFile(settings_, state_);
+    windowSettings_ = std::make_unique<WindowSettings>(
+        state_.ConfigFolder.empty() ? state_.AppFolder : state_.ConfigFolder);
+    windowSettings_->restoreGeometry(*this);
+    const bool showTimer = windowSettings_->showTimer();
+    showTimer_ = showTimer;
+    menuAction("mnushowtimer")->setChecked(showTimer);
     int status = 0;
     ReadSchemeFile(settings_, settings_.SchemeFile, status);
     ApplyScheme();
@@ -127,7 +134,8 @@ void Form1::showPlayProgress() {
         PlayProgress->setText(QString());
         return;
     }
-    PlayProgress->setText(progress_->stateText() + "\n" + progress_->timeText());
+    PlayProgress->setText(showTimer_ ? progress_->stateText() + "\n" + progress_->timeText()
+                                     : progress_->stateText(false));
     // The count follows a puzzle solved or started afresh.
     const int solved = progress_->solvedCount();
     PuzNumber->setText(countText(solved));

@@ -292,10 +292,10 @@ QString ProgressKeeper::timeText() const {
     return key_.empty() ? QString() : clockText(seconds());
 }
 
-QString ProgressKeeper::stateText() const {
+QString ProgressKeeper::stateText(bool withTimes) const {
     if (key_.empty()) return QString();
     QString text = PlayStateText(entry_.state());
-    if (entry_.solved && entry_.solveSeconds >= 0)
+    if (withTimes && entry_.solved && entry_.solveSeconds >= 0)
         text += " (" + clockText(entry_.solveSeconds) + ")";
     return text;
 }

@@ -58,8 +58,9 @@ class ProgressKeeper : public QObject {
     bool tracking() const { return !key_.empty(); }
     PlayState playState() const { return entry_.state(); }
     std::int64_t seconds() const;
-    // "in progress · 2:13", or empty when no collection puzzle is shown.
-    QString stateText() const;
+    // "in progress · 2:13", or empty when no collection puzzle is shown;
+    // without times, the state alone.
+    QString stateText(bool withTimes = true) const;
     // The time spent, "2:13".
     QString timeText() const;
     // Solved puzzles (lines) of the collection on the board.

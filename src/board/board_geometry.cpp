@@ -7,16 +7,30 @@
 
 namespace ketta {
 
-int FittedCellSize(int rows, int cols) {
-    const int maxDim = std::max(rows, cols);
-    return RoundHalfEven(static_cast<double>(BoardFrameSize) / (maxDim + 2));
+int FittedCellSize(int rows, int cols, double frameWidth, double frameHeight) {
+    // On a square frame the larger dimension decides; the smaller quotient
+    // of the two is the same thing for any frame.
+    const double across = frameWidth / (std::max(cols, 1) + 2);
+    const double down = frameHeight / (std::max(rows, 1) + 2);
+    return RoundHalfEven(std::min(across, down));
+}
+
+double FrameScale(const BoardGeometry& g) {
+    return std::max(1.0, std::min(g.FrameWidth, g.FrameHeight) / BoardFrameSize);
+}
+
+int LargestCellSize(const BoardGeometry& g) {
+    return static_cast<int>(MaxCellSize * FrameScale(g));
+}
+
+int ClampedCellSize(int cell, const BoardGeometry& g) {
+    if (cell == 0) return UnsetCellSizeDefault;
+    return std::clamp(cell, MinCellSize, LargestCellSize(g));
 }
 
 void LayoutBoard(const PuzzleState& state, Settings& settings, BoardGeometry& g) {
     int& cell = settings.CellSize;
-    if (cell == 0) cell = UnsetCellSizeDefault;
-    if (cell > MaxCellSize) cell = MaxCellSize;
-    if (cell < MinCellSize) cell = MinCellSize;
+    cell = ClampedCellSize(cell, g);
 
     g.HalfCell = RoundHalfEven(cell / 2.0);
     g.DoubleGap = RoundHalfEven(cell / 6.0);
@@ -35,15 +49,16 @@ void LayoutBoard(const PuzzleState& state, Settings& settings, BoardGeometry& g)
             g.CellX[k] = (c - 1) * cell + g.BoardX0;
         }
     }
-    g.FontSize = cell / 50.0;
-    g.PictureLeft = (BoardFrameSize - g.PictureWidth) / 2.0;
-    g.PictureTop = (BoardFrameSize - g.PictureHeight) / 2.0;
+    g.FontSize = cell / 50.0 * std::min(FrameScale(g), MostNumberGrowth);
+    g.PictureLeft = (g.FrameWidth - g.PictureWidth) / 2.0;
+    g.PictureTop = (g.FrameHeight - g.PictureHeight) / 2.0;
     g.BaseDrawWidth = std::max(1, cell / 200);
 }
 
 void NewEmptyGrid(PuzzleState& state, Settings& settings, BoardGeometry& geometry) {
     PrepareEmptyGrid(state);
-    settings.CellSize = FittedCellSize(state.PuzRows, state.PuzCols);
+    settings.CellSize =
+        FittedCellSize(state.PuzRows, state.PuzCols, geometry.FrameWidth, geometry.FrameHeight);
     LayoutBoard(state, settings, geometry);
 }
 

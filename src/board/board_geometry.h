@@ -1,6 +1,6 @@
 // Where the board goes: the size of a cell, the size and place of the board
-// picture inside its fixed square frame, the centre of every cell, the pen
-// width and the number font size. Also the zoom steps and the preparation of
+// picture inside its frame, the centre of every cell, the pen width and the
+// number font size. Also the zoom steps and the preparation of
 // an empty grid for the puzzle creators. Plain data and functions, so the
 // numbers can be checked without any window.
 #pragma once
@@ -13,8 +13,13 @@
 
 namespace ketta {
 
-// The board frame is a fixed square, in twips.
+// The board frame at the window's smallest size, a square, in twips. The
+// frame grows with the window; the board is fitted to whatever it is.
 constexpr int BoardFrameSize = 6870;
+// How much larger than the cell size's share the numbers may grow on a frame
+// larger than the smallest: on a 25 x 25 board in a maximised window the
+// plain share leaves digits too small to read at a glance.
+constexpr double MostNumberGrowth = 1.5;
 // Cell sizes the layout keeps to, in twips; 0 stands for "not set yet".
 constexpr int MinCellSize = 200;
 constexpr int MaxCellSize = 700;
@@ -26,6 +31,10 @@ constexpr int ZoomInIndex = 1;
 constexpr int ZoomResetIndex = 2;
 
 struct BoardGeometry {
+    // The frame the board is fitted and centred in, twips; set by the window.
+    double FrameWidth = BoardFrameSize;
+    double FrameHeight = BoardFrameSize;
+
     int HalfCell = 0;
     int DoubleGap = 0;  // between the two lines of a double link
     int BoardX0 = 125;  // centre of cell (1, 1) in the board picture
@@ -43,12 +52,22 @@ struct BoardGeometry {
     int MarkerSize = 0;     // width and height of the marker, twips
 };
 
-// The cell size that fits the larger dimension plus a cell of margin on each
-// side into the frame: 6870 / (max(rows, cols) + 2), halves to even.
-int FittedCellSize(int rows, int cols);
+// The cell size that fits the puzzle plus a cell of margin on each side into
+// the frame, halves to even: on the square frame of the smallest window
+// 6870 / (max(rows, cols) + 2).
+int FittedCellSize(int rows, int cols, double frameWidth = BoardFrameSize,
+                   double frameHeight = BoardFrameSize);
 
-// Clamps Settings::CellSize into 200..700 (0 becomes 300) and derives every
-// value of the geometry from it and the puzzle's size.
+// How many times the frame's shorter side is that of the smallest window's
+// frame, at least 1: the largest cell size grows by it.
+double FrameScale(const BoardGeometry& geometry);
+int LargestCellSize(const BoardGeometry& geometry);
+// A cell size as the layout keeps it: 0 becomes 300, then 200..largest.
+int ClampedCellSize(int cell, const BoardGeometry& geometry);
+
+// Clamps Settings::CellSize into 200..700 (0 becomes 300; the upper bound
+// grows with the frame) and derives every value of the geometry from it, the
+// puzzle's size and the frame's size.
 void LayoutBoard(const PuzzleState& state, Settings& settings, BoardGeometry& geometry);
 
 // Empties the numbers of a grid of the current size, numbers its cells,

@@ -1,5 +1,8 @@
 #include "board/board_view.h"
 
+#include "puzzle/num_text.h"
+#include "widgets/twips.h"
+
 namespace ketta {
 
 namespace {
@@ -10,6 +13,7 @@ BoardView::BoardView(PuzzleState& state, Settings& settings, QWidget* parentWidg
     : QObject(parentWidget), state_(state), settings_(settings) {
     frame_ = new BoardFrame(parentWidget);
     picture_ = new BoardPicture(frame_);
+    connect(picture_, &BoardPicture::screenChanged, this, &BoardView::followPixelRatio);
     // The picture fills solid from the start; its fill colour is the background.
     ImageSurface& s = surface();
     s.setFillStyle(FillStyle::Solid);
@@ -34,12 +38,41 @@ void BoardView::applyGeometry() {
 }
 
 void BoardView::LayoutBoard() {
+    surface().setPixelRatio(pixelRatioOf(picture_));
     ketta::LayoutBoard(state_, settings_, geometry_);
     applyGeometry();
 }
 
+void BoardView::setFrameSize(double width, double height) {
+    frame_->resize(twipsToPixels(width), twipsToPixels(height));
+    if (width == geometry_.FrameWidth && height == geometry_.FrameHeight) return;
+    const int oldFit = ClampedCellSize(
+        FittedCellSize(state_.PuzRows, state_.PuzCols, geometry_.FrameWidth, geometry_.FrameHeight),
+        geometry_);
+    geometry_.FrameWidth = width;
+    geometry_.FrameHeight = height;
+    if (state_.PuzRows < 1 || state_.PuzCols < 1) return;
+    const int fit = FittedCellSize(state_.PuzRows, state_.PuzCols, width, height);
+    // The player's zoom, as a share of the old fit, carries over.
+    const bool zoomed = settings_.CellSize != oldFit && oldFit > 0;
+    settings_.CellSize =
+        zoomed
+            ? RoundHalfEven(settings_.CellSize * double(ClampedCellSize(fit, geometry_)) / oldFit)
+            : fit;
+    settings_.FitCellSize = fit;
+    LayoutBoard();
+    RedrawBoard(ShowPlayerLinks);
+}
+
+void BoardView::followPixelRatio() {
+    if (surface().pixelRatio() == pixelRatioOf(picture_)) return;
+    LayoutBoard();
+    RedrawBoard(ShowPlayerLinks);
+}
+
 void BoardView::FitBoardToPuzzle() {
-    settings_.CellSize = FittedCellSize(state_.PuzRows, state_.PuzCols);
+    settings_.CellSize =
+        FittedCellSize(state_.PuzRows, state_.PuzCols, geometry_.FrameWidth, geometry_.FrameHeight);
     settings_.FitCellSize = settings_.CellSize;
     LayoutBoard();
 }

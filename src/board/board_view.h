@@ -33,6 +33,13 @@ class BoardView : public QObject {
     // Recomputes the geometry from CellSize and the puzzle's size, then sizes
     // and places the picture, the marker and the font. Draws nothing.
     void LayoutBoard();
+    // The frame takes its new size (twips) and the board is fitted to it
+    // again; a zoom the player chose is kept in proportion. Redraws.
+    void setFrameSize(double width, double height);
+    // Takes the device pixel ratio of the screen the board is on; lays out
+    // and redraws when it changed.
+    void followPixelRatio();
+
     // What a puzzle reader does once the new puzzle is in the state: fit the
     // cell size to it, remember it for Reset zoom, lay out.
     void FitBoardToPuzzle();

@@ -51,8 +51,7 @@ BoardPicture::BoardPicture(QWidget* parent) : QWidget(parent) {
 
 void BoardPicture::setBoardSize(double width, double height) {
     surface_.setSize(width, height);
-    const QImage& image = surface_.image();
-    resize(image.width(), image.height());
+    resize(surface_.logicalSize());
 }
 
 void BoardPicture::moveTo(double left, double top) {
@@ -73,11 +72,15 @@ void BoardPicture::hideMarker() {
     marker_->hide();
 }
 
+bool BoardPicture::event(QEvent* event) {
+    if (event->type() == QEvent::ScreenChangeInternal) emit screenChanged();
+    return QWidget::event(event);
+}
+
 void BoardPicture::paintEvent(QPaintEvent* event) {
     repaintPending_ = false;
     QPainter p(this);
-    const QRect r = event->rect();
-    p.drawImage(r, surface_.image(), r);
+    surface_.paintOn(p, event->rect());
 }
 
 BoardMouseEvent BoardPicture::boardEvent(const QMouseEvent* event) const {
@@ -106,7 +109,7 @@ BoardFrame::BoardFrame(QWidget* parent) : QWidget(parent) {
     setAccessibleName("Board area");
     setAttribute(Qt::WA_OpaquePaintEvent);
     const int side = toPixels(BoardFrameSize);
-    setFixedSize(side, side);
+    resize(side, side);
 }
 
 void BoardFrame::setBackground(Colour colour) {

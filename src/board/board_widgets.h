@@ -53,8 +53,11 @@ class BoardPicture : public QWidget {
     void mouseReleased(const ketta::BoardMouseEvent& event);
     // A left press and release over the picture; comes after mouseReleased.
     void clicked();
+    // The window went to another screen, which may have another pixel ratio.
+    void screenChanged();
 
   protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -9,19 +9,60 @@
 
 namespace ketta {
 
-ImageSurface::ImageSurface(double tpp) : PainterSurface(tpp > 0.0 ? tpp : ketta::twipsPerPixel()) {
+namespace {
+double orScreen(double ratio) {
+    return ratio > 0.0 ? ratio : screenPixelRatio();
+}
+}  // namespace
+
+ImageSurface::ImageSurface(double tpp, double ratio)
+    : PainterSurface((tpp > 0.0 ? tpp : ketta::twipsPerPixel()) / orScreen(ratio)),
+      twipsPerPixel_(tpp > 0.0 ? tpp : ketta::twipsPerPixel()),
+      ratio_(orScreen(ratio)) {
     setSize(0.0, 0.0);
+}
+
+void ImageSurface::setPixelRatio(double ratio) {
+    ratio = orScreen(ratio);
+    if (ratio == ratio_) return;
+    ratio_ = ratio;
+    setTwipsPerDevicePixel(twipsPerPixel_ / ratio_);
+    const QSize size = logicalSize();
+    makeImage(deviceLength(size.width()), deviceLength(size.height()));
+}
+
+QSize ImageSurface::logicalSize() const {
+    // Never below one pixel, so the image can always be painted on.
+    auto pixels = [this](double twips) {
+        return std::max(1, static_cast<int>(std::floor(twips / twipsPerPixel_ + 0.5)));
+    };
+    return {pixels(width_), pixels(height_)};
+}
+
+int ImageSurface::deviceLength(int logical) const {
+    return static_cast<int>(std::lround(logical * ratio_));
+}
+
+int ImageSurface::devicePenWidth() const {
+    return std::max(1, static_cast<int>(std::lround(penWidth() * ratio_)));
 }
 
 void ImageSurface::setSize(double width, double height) {
     endPainting();
     width_ = width;
     height_ = height;
-    // Never below one pixel, so the image can always be painted on.
-    const int w = std::max(1, pixel(width));
-    const int h = std::max(1, pixel(height));
+    // A whole number of pixels, so the image covers its widget exactly.
+    const QSize size = logicalSize();
+    const int w = deviceLength(size.width());
+    const int h = deviceLength(size.height());
     if (image_.width() == w && image_.height() == h) return;
+    makeImage(w, h);
+}
+
+void ImageSurface::makeImage(int w, int h) {
+    endPainting();
     image_ = QImage(w, h, QImage::Format_RGB32);
+    image_.setDevicePixelRatio(ratio_);
     // Points become pixels at the same rate as on the screen.
     const int dotsPerMeter = static_cast<int>(std::lround(1440.0 / twipsPerDevicePixel() / 0.0254));
     image_.setDotsPerMeterX(dotsPerMeter);
@@ -33,6 +74,13 @@ void ImageSurface::setSize(double width, double height) {
 const QImage& ImageSurface::image() {
     endPainting();
     return image_;
+}
+
+void ImageSurface::paintOn(QPainter& painter, const QRect& r) {
+    const QImage& shown = image();
+    const double ratio = shown.devicePixelRatio();
+    painter.drawImage(QPointF(r.topLeft()), shown,
+                      QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
 }
 
 void ImageSurface::changed() {
@@ -132,7 +180,7 @@ void ImageSurface::blend(const Stamp& stamp, int x, int y) {
 void ImageSurface::band(int from, int to, int at, bool horizontal, Colour colour) {
     // A pen of width w covers w pixels centred on the line, the extra one
     // after it for even widths, as Qt's pens do.
-    const int w = penWidth();
+    const int w = devicePenWidth();
     const int low = at - (w - 1) / 2;
     const int high = low + w - 1;
     if (horizontal)
@@ -173,7 +221,8 @@ void ImageSurface::filledBox(double x1, double y1, double x2, double y2, Colour 
 
 void ImageSurface::circle(double x, double y, double radius, Colour colour) {
     const bool filled = fillStyle() == FillStyle::Solid;
-    blend(stamps_.circle(radius / twipsPerDevicePixel(), penWidth(), colour, filled, fillColor()),
+    blend(stamps_.circle(radius / twipsPerDevicePixel(), devicePenWidth(), colour, filled,
+                         fillColor()),
           pixel(x), pixel(y));
     changed();
 }

@@ -16,6 +16,12 @@ PainterSurface::PainterSurface(double twipsPerDevicePixel)
 
 PainterSurface::~PainterSurface() = default;
 
+void PainterSurface::setTwipsPerDevicePixel(double value) {
+    endPainting();
+    twipsPerDevicePixel_ = value > 0.0 ? value : 15.0;
+    fontChanged();
+}
+
 QPainter* PainterSurface::painter() {
     if (!painter_) {
         painter_ = std::make_unique<QPainter>();
@@ -23,6 +29,10 @@ QPainter* PainterSurface::painter() {
             painter_.reset();
             return nullptr;
         }
+        // Coordinates here are the device's own pixels; a device with more
+        // than one of them per pixel would have Qt scale them once more.
+        const qreal ratio = device()->devicePixelRatio();
+        if (ratio != 1.0) painter_->scale(1.0 / ratio, 1.0 / ratio);
         penSet_ = brushSet_ = fontSet_ = false;
     }
     return painter_.get();
@@ -35,15 +45,16 @@ bool PainterSurface::endPainting() {
 }
 
 void PainterSurface::usePen(Colour colour) {
-    if (penSet_ && penColour_ == colour && penPixels_ == penWidth()) return;
+    const int width = devicePenWidth();
+    if (penSet_ && penColour_ == colour && penPixels_ == width) return;
     QPen pen(toQColor(colour));
-    pen.setWidth(penWidth());
+    pen.setWidth(width);
     pen.setCapStyle(Qt::FlatCap);
     pen.setJoinStyle(Qt::MiterJoin);
     painter_->setPen(pen);
     penSet_ = true;
     penColour_ = colour;
-    penPixels_ = penWidth();
+    penPixels_ = width;
 }
 
 void PainterSurface::useBrush(bool filled, Colour colour) {

@@ -34,6 +34,10 @@ class PainterSurface : public Surface {
 
   protected:
     explicit PainterSurface(double twipsPerDevicePixel);
+    // For a surface whose device changes its pixel density.
+    void setTwipsPerDevicePixel(double value);
+    // The pen's width in the device's own pixels.
+    virtual int devicePenWidth() const { return penWidth(); }
     virtual QPaintDevice* device() = 0;
     // Called after anything was drawn.
     virtual void changed() {}

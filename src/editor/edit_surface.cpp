@@ -15,8 +15,7 @@ EditSurface::EditSurface(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     surface_.setSize(EditSurfaceSide, EditSurfaceSide);
-    const QImage& image = surface_.image();
-    setFixedSize(image.width(), image.height());
+    setFixedSize(surface_.logicalSize());
     surface_.setChangeHandler([this] { update(); });
     cursor_ = new MarkerShape(this);
     cursor_->show();
@@ -24,8 +23,7 @@ EditSurface::EditSurface(QWidget* parent) : QWidget(parent) {
 
 void EditSurface::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    const QRect r = event->rect();
-    painter.drawImage(r, surface_.image(), r);
+    surface_.paintOn(painter, event->rect());
 }
 
 void EditSurface::keyPressEvent(QKeyEvent* event) {

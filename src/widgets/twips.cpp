@@ -2,11 +2,28 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 namespace ketta {
 
 namespace {
 double forcedTwipsPerPixel = 0.0;
+double forcedPixelRatio = 0.0;
+}  // namespace
+
+double screenPixelRatio() {
+    if (forcedPixelRatio > 0.0) return forcedPixelRatio;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->devicePixelRatio() : 1.0;
+}
+
+double pixelRatioOf(const QWidget* widget) {
+    if (forcedPixelRatio > 0.0) return forcedPixelRatio;
+    return widget ? widget->devicePixelRatioF() : screenPixelRatio();
+}
+
+void setPixelRatio(double value) {
+    forcedPixelRatio = value;
 }
 
 double twipsPerPixel() {

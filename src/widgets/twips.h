@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QRect>
 
+class QWidget;
+
 #include "config/colour.h"
 
 namespace ketta {
@@ -13,6 +15,12 @@ namespace ketta {
 // 1440 / the screen's logical dots per inch; tests fix it with setTwipsPerPixel.
 double twipsPerPixel();
 void setTwipsPerPixel(double value);
+
+// Device pixels per pixel (2 on a doubled screen): of the primary screen, or
+// of the screen the widget is on; tests fix it with setPixelRatio.
+double screenPixelRatio();
+double pixelRatioOf(const QWidget* widget);
+void setPixelRatio(double value);
 
 inline int twipsToPixels(double twips) {
     return static_cast<int>(twips / twipsPerPixel() + 0.5);

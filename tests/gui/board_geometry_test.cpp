@@ -182,3 +182,67 @@ TEST(BoardGeometryStart, HasTheStartUpValues) {
 
 }  // namespace
 }  // namespace ketta
+
+namespace ketta {
+namespace {
+
+// A frame larger than the smallest window's: the fit takes the tighter of
+// the two directions, the largest cell and the numbers grow with the
+// frame's shorter side, and the grid stays inside the frame.
+struct FrameRow {
+    const char* name;
+    int rows, cols;
+    double frameWidth, frameHeight;
+    int cellSize;     // after the layout
+    double fontSize;  // points
+};
+
+void PrintTo(const FrameRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class LargerFrame : public ::testing::TestWithParam<FrameRow> {};
+
+TEST_P(LargerFrame, FitsTheGridInsideTheFrame) {
+    const FrameRow& row = GetParam();
+    PuzzleState state = testing::MakeState(row.rows, row.cols);
+    Settings settings = testing::MakeSettings(0);
+    BoardGeometry g;
+    g.FrameWidth = row.frameWidth;
+    g.FrameHeight = row.frameHeight;
+    settings.CellSize = FittedCellSize(row.rows, row.cols, row.frameWidth, row.frameHeight);
+    LayoutBoard(state, settings, g);
+    EXPECT_EQ(settings.CellSize, row.cellSize);
+    EXPECT_DOUBLE_EQ(g.FontSize, row.fontSize);
+    // The grid's outer edges, in the frame's coordinates.
+    const double left = g.PictureLeft + g.BoardX0 - g.HalfCell;
+    const double top = g.PictureTop + g.BoardY0 - g.HalfCell;
+    EXPECT_GE(left, 0.0);
+    EXPECT_GE(top, 0.0);
+    EXPECT_LE(left + row.cols * row.cellSize, row.frameWidth);
+    EXPECT_LE(top + row.rows * row.cellSize, row.frameHeight);
+    // Centred both ways.
+    EXPECT_NEAR(g.PictureLeft * 2 + g.PictureWidth, row.frameWidth, 1e-9);
+    EXPECT_NEAR(g.PictureTop * 2 + g.PictureHeight, row.frameHeight, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, LargerFrame,
+                         ::testing::Values(
+                             // The square of the smallest window: the numbers of the plain layout.
+                             FrameRow{"SmallestSquare25x25", 25, 25, 6870, 6870, 254, 5.08},
+                             // A maximised window on a 1280 x 1024 screen: the height decides,
+                             // 13000 / 27 = 481.48; the numbers grow by the most
+                             // they may, 481 / 50 x 1.5.
+                             FrameRow{"Maximised25x25", 25, 25, 16500, 13000, 481, 14.43},
+                             // A wide frame: the columns decide, 20000 / 22 = 909.1, below the
+                             // largest cell of 700 x 9000 / 6870 = 917; the numbers grow by the
+                             // frame's shorter side.
+                             FrameRow{"Wide7x20", 7, 20, 20000, 9000, 909,
+                                      909 / 50.0 * (9000.0 / 6870)},
+                             // 7 x 7 on a frame twice the square: the fit of 1527 stops at the
+                             // largest cell, 1400.
+                             FrameRow{"Small7x7", 7, 7, 13740, 13740, 1400, 42.0}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace
+}  // namespace ketta

@@ -125,19 +125,20 @@ TEST_F(Form1StartupTest, MenusToolbarAndBoardFrameAsTheUserSeesThem) {
     QStringList menus;
     for (const QAction* action : w().menuBar()->actions())
         menus << PlainCaption(action->text()) + ": " + describe(action->menu());
-    EXPECT_EQ(menus, QStringList(
-                         {"Ketta: Load Puzzle File, Options(Set, Save, -, Cancel), -, Help, About, "
-                          "-, Exit, -, Cancel",
-                          "Puzzle: Create(Single Puzzle, Miltiple Puzzles, -, Cancel), Next "
-                          "Unsolved Puzzle, Reset, "
-                          "Delete, -, Editor, Import, Paste, -, Save, Export, Copy to "
-                          "Clipboard(Puzzle, Solution, -, Cancel), -, Cancel",
-                          "Solve: AutoSolve, Hint, View Solution, Check, -, Undo, Redo, -, Cancel "
-                          "Job, -, Cancel",
-                          "Print: Current Puzzle, Current Solution, -, Puzzles from File, -, "
-                          "Cancel",
-                          "View: Previous Puzzle, Next Puzzle, First Puzzle, Last Puzzle, Random "
-                          "Puzzle, Puzzle Number, -, Zoom In, Zoom Out, Reset Zoom, -, Cancel"}));
+    EXPECT_EQ(menus,
+              QStringList({"Ketta: Load Puzzle File, Options(Set, Save, Show the Timer, -, "
+                           "Cancel), -, Help, About, "
+                           "-, Exit, -, Cancel",
+                           "Puzzle: Create(Single Puzzle, Miltiple Puzzles, -, Cancel), Next "
+                           "Unsolved Puzzle, Reset, "
+                           "Delete, -, Editor, Import, Paste, -, Save, Export, Copy to "
+                           "Clipboard(Puzzle, Solution, -, Cancel), -, Cancel",
+                           "Solve: AutoSolve, Hint, View Solution, Check, -, Undo, Redo, -, Cancel "
+                           "Job, -, Cancel",
+                           "Print: Current Puzzle, Current Solution, -, Puzzles from File, -, "
+                           "Cancel",
+                           "View: Previous Puzzle, Next Puzzle, First Puzzle, Last Puzzle, Random "
+                           "Puzzle, Puzzle Number, -, Zoom In, Zoom Out, Reset Zoom, -, Cancel"}));
     EXPECT_EQ(w().menuAction("mnupaste")->shortcut(), QKeySequence("Ctrl+V"));
 
     const std::pair<const char*, const char*> tips[] = {
@@ -212,6 +213,7 @@ TEST_F(Form1StartupTest, OnlyItemsWithACommandAreEnabled) {
         "mnuredo",
         "mnureset",
         "mnusave",
+        "mnushowtimer",
         "mnuundo",
         "mnuverify",
         "mnuviewsol",

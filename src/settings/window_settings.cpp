@@ -1,0 +1,43 @@
+#include "settings/window_settings.h"
+
+#include <QSettings>
+#include <QWidget>
+
+#include "widgets/qt_text.h"
+
+namespace ketta {
+
+namespace {
+constexpr const char* GeometryKey = "window/geometry";
+constexpr const char* ShowTimerKey = "view/showTimer";
+}  // namespace
+
+WindowSettings::WindowSettings(const std::string& folder)
+    : path_(qs(folder + WindowSettingsFileName)) {}
+
+void WindowSettings::restoreGeometry(QWidget& window) const {
+    const QSettings file(path_, QSettings::IniFormat);
+    const QByteArray geometry = file.value(GeometryKey).toByteArray();
+    // Qt's own record keeps the normal size under a maximised one and moves
+    // a window whose screen has gone back onto one that is there.
+    if (!geometry.isEmpty()) window.restoreGeometry(geometry);
+}
+
+void WindowSettings::saveGeometry(const QWidget& window) {
+    QSettings file(path_, QSettings::IniFormat);
+    file.setValue(GeometryKey, window.saveGeometry());
+    file.sync();
+}
+
+bool WindowSettings::showTimer() const {
+    const QSettings file(path_, QSettings::IniFormat);
+    return file.value(ShowTimerKey, true).toBool();
+}
+
+void WindowSettings::setShowTimer(bool on) {
+    QSettings file(path_, QSettings::IniFormat);
+    file.setValue(ShowTimerKey, on);
+    file.sync();
+}
+
+}  // namespace ketta

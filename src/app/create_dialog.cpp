@@ -13,6 +13,7 @@
 #include "puzzle/num_text.h"
 #include "puzzle/puzzle_state.h"
 #include "widgets/box_control.h"
+#include "widgets/editable_list.h"
 #include "widgets/file_dialog.h"
 #include "widgets/framex.h"
 #include "widgets/msgbox/msgbox.h"
@@ -37,7 +38,7 @@ Widget* named(Widget* widget, const QString& objectName, const QString& accessib
 
 QComboBox* sizeList(const QString& objectName, const QString& caption) {
     auto* list = named(new QComboBox, objectName, caption);
-    list->setEditable(true);
+    MakeEditableList(list, caption);
     return list;
 }
 

@@ -64,7 +64,7 @@ std::string FileCommands::chooseSaveFile(const QString& title, const QString& ty
     dialog_.setTitle(title);
     dialog_.setFileTypes("*.txt");
     dialog_.setFileTypesName(typesName);
-    dialog_.setDefaultDir(qs(context_.state.AppFolder));
+    dialog_.setDefaultDir(CollectionFolder(context_.state.PuzFile, context_.state.AppFolder));
     std::string chosen = dialog_.GetFileName("SAVE").toStdString();
     QDir::setCurrent(current);
     if (!chosen.empty()) AddExtension(chosen, "txt");

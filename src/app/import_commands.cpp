@@ -57,7 +57,7 @@ void ImportCommands::import() {
     dialog_.setTitle(QString(ProductName));
     dialog_.setFileTypes("*.txt");
     dialog_.setFileTypesName("Ketta Files");
-    dialog_.setDefaultDir(qs(context_.state.AppFolder));
+    dialog_.setDefaultDir(CollectionFolder(context_.state.PuzFile, context_.state.AppFolder));
     const QString chosen = dialog_.GetFileName("OPEN");
     QDir::setCurrent(current);
     if (chosen.isEmpty()) return;

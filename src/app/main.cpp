@@ -6,6 +6,7 @@
 #include "app/command_line.h"
 #include "app/main_window.h"
 #include "app/program_folders.h"
+#include "help/program_icon.h"
 
 int main(int argc, char** argv) {
     // Read before the window system is: every answer here (help, version, a
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("kettavolo");
     QApplication::setApplicationVersion(KETTA_VERSION);
+    ketta::SetProgramIdentity();
     const ketta::ProgramFolders folders =
         ketta::ResolveProgramFolders(QCoreApplication::applicationDirPath());
     QString error;

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenuBar>
 #include <QPushButton>
 
 #include "app/create_commands.h"
@@ -22,6 +21,7 @@
 #include "commands/picture_button.h"
 #include "commands/toolbar_icons.h"
 #include "help/help_commands.h"
+#include "help/program_icon.h"
 #include "print/clipboard_commands.h"
 #include "print/print_commands.h"
 #include "settings/cfg_file.h"
@@ -82,12 +82,15 @@ Form1::Form1(const std::string& appFolder, QWidget* parent) : QMainWindow(parent
     setObjectName("Form1");
     setWindowTitle(ProductName);
     setAccessibleName(ProductName);
+    // Also when the program did not set it for every window (a test).
+    setWindowIcon(ProgramIcon());
     SetMsgboxHome(this);
     state_.AppFolder = appFolder;
     random_.reseed(Random::clockSeed());
     buildControls();
     buildMenus();
     buildCommands();
+    buildKeys();
     PrepareTooltips(this);
     placeTips(this);
 }
@@ -283,82 +286,6 @@ void Form1::placeControls() {
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == client_ && event->type() == QEvent::Resize) placeControls();
     return QMainWindow::eventFilter(watched, event);
-}
-
-// Items start disabled: wiring a command to one enables it.
-QAction* Form1::addMenuAction(QMenu* menu, const QString& name, const QString& caption) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(name);
-    action->setEnabled(false);
-    actions_[name] = action;
-    return action;
-}
-
-// Every menu ends in a "Cancel" item that only closes the menu.
-void Form1::addCancelItem(QMenu* menu) {
-    menu->addAction("Cancel");
-}
-
-void Form1::buildMenus() {
-    QMenuBar* bar = menuBar();
-    QMenu* ketta = bar->addMenu("Ketta");
-    addMenuAction(ketta, "mnuload", "Load Puzzle File");
-    QMenu* options = ketta->addMenu("Options");
-    addMenuAction(options, "mnuoptset", "Set");
-    addMenuAction(options, "mnuoptsave", "Save");
-    QAction* showTimer = addMenuAction(options, "mnushowtimer", "Show the Timer");
-    showTimer->setCheckable(true);
-    showTimer->setChecked(true);
-    showTimer->setEnabled(true);
-    connect(showTimer, &QAction::toggled, this, &Form1::setShowTimer);
-    options->addSeparator();
-    addCancelItem(options);
-    ketta->addSeparator();
-    addMenuAction(ketta, "mnuhelp", "Help");
-    addMenuAction(ketta, "mnuabout", "About");
-    ketta->addSeparator();
-    addMenuAction(ketta, "mnuexit", "Exit");
-    ketta->addSeparator();
-    addCancelItem(ketta);
-
-    QMenu* puzzle = bar->addMenu("Puzzle");
-    QMenu* create = puzzle->addMenu("Create");
-    addMenuAction(create, "mnunewpuzx", "Single Puzzle");
-    addMenuAction(create, "mnucreatemany", "Miltiple Puzzles");
-    create->addSeparator();
-    addCancelItem(create);
-    addMenuAction(puzzle, "mnunextunsolved", "Next Unsolved Puzzle")
-        ->setShortcut(QKeySequence("Ctrl+U"));
-    addMenuAction(puzzle, "mnureset", "Reset");
-    addMenuAction(puzzle, "mnudelete", "Delete");
-    puzzle->addSeparator();
-    addMenuAction(puzzle, "mnuimport", "Import");
-    addMenuAction(puzzle, "mnupaste", "Paste")->setShortcut(QKeySequence("Ctrl+V"));
-    puzzle->addSeparator();
-    addMenuAction(puzzle, "mnusave", "Save");
-    addMenuAction(puzzle, "mnuexport", "Export");
-    QMenu* copy = puzzle->addMenu("Copy to Clipboard");
-    addMenuAction(copy, "mnucopyclippuz", "Puzzle");
-    addMenuAction(copy, "mnucopyclipsol", "Solution");
-    copy->addSeparator();
-    addCancelItem(copy);
-    puzzle->addSeparator();
-    addCancelItem(puzzle);
-
-    QMenu* solve = bar->addMenu("Solve");
-    addMenuAction(solve, "mnuautosol", "AutoSolve");
-    addMenuAction(solve, "mnuhint", "Hint")->setShortcut(QKeySequence("H"));
-    addMenuAction(solve, "mnuviewsol", "View Solution");
-    solve->addSeparator();
-    addCancelItem(solve);
-
-    QMenu* print = bar->addMenu("Print");
-    addMenuAction(print, "mnuprintcurrent", "Current Puzzle");
-    addMenuAction(print, "mnuprintsolution", "Current Solution");
-    print->addSeparator();
-    addMenuAction(print, "mnuprintfile", "Puzzles from File");
-    print->addSeparator();
-    addCancelItem(print);
 }
 
 // Each group wires its own menu items and buttons; what stays here belongs

@@ -113,6 +113,7 @@ class Form1 : public QMainWindow, public JobHooks, public CommandWindow {
     void buildSidePanel(QWidget* central);
     void buildMenus();
     void buildCommands();
+    void buildKeys();
     void showPlayProgress();
     QString countText(int solved) const;
     // Puts the board frame, the side panel and the status line where the
@@ -122,7 +123,7 @@ class Form1 : public QMainWindow, public JobHooks, public CommandWindow {
     bool eventFilter(QObject* watched, QEvent* event) override;
     void setShowTimer(bool on);
     QAction* addMenuAction(QMenu* menu, const QString& name, const QString& caption);
-    void addCancelItem(QMenu* menu);
+    void addCancelItem(QMenu* menu, const QString& caption = "&Cancel");
 
     PuzzleState state_;
     Settings settings_;

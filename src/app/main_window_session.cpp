@@ -41,7 +41,7 @@ void Form1::startUp(const std::string& startFile, int startNum) {
     board_->geometry().BaseDrawWidth = 1;
     AttachMsgboxSettings(&settings_);
     settings_.SchemeListFile = state_.AppFolder + SchemeListName;
-    LoadSchemeList(settings_);
+    LoadSchemeNames(settings_);
     ReadcfgFile(settings_, state_);
     windowSettings_ = std::make_unique<WindowSettings>(
         state_.ConfigFolder.empty() ? state_.AppFolder : state_.ConfigFolder);

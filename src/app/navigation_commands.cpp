@@ -110,7 +110,7 @@ void NavigationCommands::loadPuzzleFile() {
     dialog_.setTitle(QString(ProductName));
     dialog_.setFileTypes("*.ktv;*.txt;*.dat");
     dialog_.setFileTypesName("Kettavolo Files");
-    dialog_.setDefaultDir(qs(state.AppFolder));
+    dialog_.setDefaultDir(CollectionFolder(state.PuzFile, state.AppFolder));
     const QString chosen = dialog_.GetFileName("OPEN");
     QDir::setCurrent(current);
     if (chosen.isEmpty()) return;

@@ -11,7 +11,9 @@ PictureButton::PictureButton(const QString& objectName, const QIcon& icon, const
     setToolTip(toolTip);
     // A picture has no caption to read out; the tooltip's first line says it.
     setAccessibleName(QString(toolTip).replace('|', '\n').section('\n', 0, 0));
-    setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab and pressed with Space or Enter; a click leaves the
+    // focus where it was (on the board, say).
+    setFocusPolicy(Qt::TabFocus);
 }
 
 }  // namespace ketta

@@ -71,7 +71,7 @@ void Form6::prepareDialog(const QString& fileTypes, const QString& fileTypesName
     gf1->setTitle(QString(ProductName));
     gf1->setFileTypes(fileTypes);
     gf1->setFileTypesName(fileTypesName);
-    gf1->setDefaultDir(qs(state_.AppFolder));
+    gf1->setDefaultDir(CollectionFolder(state_.PuzFile, state_.AppFolder));
 }
 
 void Form6::readGrid() {

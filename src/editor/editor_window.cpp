@@ -10,6 +10,7 @@
 #include "editor/edit_surface.h"
 #include "puzzle/num_text.h"
 #include "widgets/box_control.h"
+#include "widgets/editable_list.h"
 #include "widgets/file_dialog.h"
 #include "widgets/framex.h"
 #include "widgets/qt_text.h"
@@ -62,8 +63,7 @@ void Form6::buildControls() {
         frame->setGeometry(twipsRect(ColumnLeft, top, ColumnWidth, 800));
         list = new QComboBox(frame);
         list->setObjectName(listName);
-        list->setAccessibleName(caption);
-        list->setEditable(true);
+        MakeEditableList(list, caption);
         list->setGeometry(twipsRect(120, 330, ColumnWidth - 240, 360));
         top += 900;
     };

@@ -1,13 +1,12 @@
 #include "help/about_window.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 
 #include "config/cfg_store.h"
+#include "help/program_icon.h"
 #include "widgets/box_control.h"
 #include "widgets/labelx.h"
 #include "widgets/qt_text.h"
@@ -15,18 +14,6 @@
 #include "widgets/twips.h"
 
 namespace ketta {
-
-namespace {
-
-// The icon the package installs for the desktop, at each size built in.
-QIcon programIcon() {
-    QIcon icon;
-    for (const QFileInfo& size : QDir(":/icons").entryInfoList({"kettavolo-*.png"}))
-        icon.addFile(size.filePath());
-    return icon;
-}
-
-}  // namespace
 
 QString AboutForm::noticeText(const PuzzleState& state) {
     // What is true of this copy of the program: no web address, since the
@@ -59,7 +46,7 @@ AboutForm::AboutForm(const Settings& settings, const PuzzleState& state)
     setAccessibleName("About Kettavolo");
     Image1->setObjectName("Image1");
     Image1->setGeometry(TwipsRect(240, 240, 600, 600));
-    Image1->setPixmap(programIcon().pixmap(Image1->size()));
+    Image1->setPixmap(ProgramIcon().pixmap(Image1->size()));
     Label1->setObjectName("Label1");
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setAutoFillBackground(true);

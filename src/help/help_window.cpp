@@ -1,6 +1,8 @@
 #include "help/help_window.h"
 
+#include <QAccessibleWidget>
 #include <QEvent>
+#include <QKeyEvent>
 
 #include "widgets/twips.h"
 #include "widgets/web_browser.h"
@@ -11,9 +13,21 @@ namespace {
 
 constexpr int BrowserLeft = 60, BrowserTop = 60;  // twips
 
+// A plain widget reads as a filler to assistive technology; the help window
+// is a window of its own beside the main one.
+QAccessibleInterface* helpWindowFace(const QString& className, QObject* object) {
+    if (className != QLatin1String("ketta::Form4") || !object->isWidgetType()) return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+}
+
 }  // namespace
 
 Form4::Form4(const Settings& settings) : settings_(settings), WebBrowser1(new WebBrowser(this)) {
+    static const bool faceInstalled = [] {
+        QAccessible::installFactory(helpWindowFace);
+        return true;
+    }();
+    (void)faceInstalled;
     setObjectName("Form4");
     setWindowTitle("Quenty Help");
     setAccessibleName("Quenty Help");
@@ -37,6 +51,16 @@ bool Form4::event(QEvent* event) {
         setPalette(own);
     }
     return QWidget::event(event);
+}
+
+// Escape closes the window from wherever the focus is inside it, the page
+// included.
+void Form4::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Form4::resizeEvent(QResizeEvent* event) {

@@ -1,6 +1,6 @@
 // Form4, the help window "Quenty Help": the program's help page "ketta.htm" in
 // a browser view that keeps filling the window as it is resized, on the
-// scheme's background.
+// scheme's background. Escape closes it.
 #pragma once
 
 #include <QWidget>
@@ -21,6 +21,7 @@ class Form4 : public QWidget {
 
   protected:
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
   private:

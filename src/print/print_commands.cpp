@@ -64,7 +64,7 @@ QString PrintCommands::askPdfName() {
     pdfDialog_->setTitle(QString(ProductName));
     pdfDialog_->setFileTypes("*.pdf");
     pdfDialog_->setFileTypesName("PDF Files");
-    pdfDialog_->setDefaultDir(qs(context_.state.AppFolder));
+    pdfDialog_->setDefaultDir(CollectionFolder(context_.state.PuzFile, context_.state.AppFolder));
     const QString chosen = pdfDialog_->GetFileName("SAVE");
     QDir::setCurrent(current);
     if (chosen.isEmpty()) return {};

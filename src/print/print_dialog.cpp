@@ -166,7 +166,7 @@ void Form5::choosePuzzleFile() {
     gf1->setTitle(QString(ProductName));
     gf1->setFileTypes("*.ktv;*.txt;*.dat");
     gf1->setFileTypesName("Kettavolo Files");
-    gf1->setDefaultDir(qs(state_.AppFolder));
+    gf1->setDefaultDir(CollectionFolder(state_.PuzFile, state_.AppFolder));
     const QString chosen = gf1->GetFileName("OPEN");
     QDir::setCurrent(current);
     if (chosen.isEmpty()) return;

@@ -1,11 +1,13 @@
 #include "settings/colour_picker.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <cmath>
 
+#include "widgets/readable_ink.h"
 #include "widgets/twips.h"
 
 namespace ketta {
@@ -29,6 +31,20 @@ double layoutTwips(int pixel) {
 
 void fill(QLabel* label, Colour colour) {
     label->setStyleSheet(QString("background-color: %1;").arg(toQColor(colour).name()));
+}
+
+// A caption on a filled label, in the ink that reads on that fill.
+void fillWithInk(QLabel* label, Colour colour) {
+    label->setStyleSheet(QString("background-color: %1; color: %2;")
+                             .arg(toQColor(colour).name(), toQColor(ReadableInk(colour)).name()));
+}
+
+// The palette's swatch n (0..15), in surface pixels.
+QRect swatchRect(int n) {
+    const int row = n / 4 + 1, col = n % 4 + 1;
+    const QPoint from = ColPik::pixelOf(10 + 65 * (col - 1), 30 + 225 * (row - 1));
+    const QPoint to = ColPik::pixelOf(65 * col, 230 + 225 * (row - 1));
+    return QRect(from, to - QPoint(1, 1));
 }
 
 const char* const ChannelNames[] = {"Red", "Green", "Blue"};
@@ -62,6 +78,8 @@ QPoint ColPik::pixelOf(int x, int y) {
 
 ColPik::ColPik(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
+    // The arrows walk the swatches, Space or Enter takes one.
+    setFocusPolicy(Qt::StrongFocus);
     surface_ = QImage(px(SurfaceWidth), px(SurfaceHeight), QImage::Format_RGB32);
     const int left = px(SurfaceWidth) + 6, barWidth = 18, step = 30;
     const int top = 18, barHeight = 150;
@@ -74,6 +92,8 @@ ColPik::ColPik(QWidget* parent) : QWidget(parent) {
         bars_[c]->setAccessibleName(ChannelNames[c]);
         bars_[c]->setRange(0, 255);
         bars_[c]->setPageStep(16);
+        // Up and Down step a channel by one, Page Up and Page Down by 16.
+        bars_[c]->setFocusPolicy(Qt::StrongFocus);
         bars_[c]->setGeometry(x, top, barWidth, barHeight);
         numbers_[c] = new QLabel("0", this);
         numbers_[c]->setObjectName(QString("%1Number").arg(ChannelNames[c]));
@@ -115,7 +135,7 @@ void ColPik::setBackColour(Colour colour) {
     own.setColor(QPalette::Window, toQColor(colour));
     setPalette(own);
     setAutoFillBackground(true);
-    fill(selected_, colour);
+    fillWithInk(selected_, colour);
     drawPalette();
 }
 
@@ -134,12 +154,7 @@ void ColPik::barsMoved() {
 void ColPik::drawPalette() {
     surface_.fill(toQColor(back_));
     QPainter painter(&surface_);
-    for (int n = 0; n < 16; ++n) {
-        const int row = n / 4 + 1, col = n % 4 + 1;
-        const QPoint from = pixelOf(10 + 65 * (col - 1), 30 + 225 * (row - 1));
-        const QPoint to = pixelOf(65 * col, 230 + 225 * (row - 1));
-        painter.fillRect(QRect(from, to - QPoint(1, 1)), toQColor(ConsoleColour(n)));
-    }
+    for (int n = 0; n < 16; ++n) painter.fillRect(swatchRect(n), toQColor(ConsoleColour(n)));
     painter.end();
     drawStrips();
 }
@@ -171,6 +186,64 @@ bool ColPik::event(QEvent* event) {
 void ColPik::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawImage(0, 0, surface_);
+    if (hasFocus()) {
+        // The swatch the keys work on, ringed in both inks so it shows on
+        // every colour.
+        const QRect ring = swatchRect(swatch_).adjusted(-2, -2, 2, 2);
+        painter.setPen(QPen(Qt::white, 1));
+        painter.drawRect(ring);
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.drawRect(ring);
+    }
+}
+
+void ColPik::setSwatch(int n) {
+    swatch_ = (n % 16 + 16) % 16;
+    setAccessibleDescription(QString("Colour %1 of 16").arg(swatch_ + 1));
+    update();
+}
+
+void ColPik::keyPressEvent(QKeyEvent* event) {
+    const int row = swatch_ / 4, col = swatch_ % 4;
+    switch (event->key()) {
+        case Qt::Key_Left:
+            setSwatch(row * 4 + (col + 3) % 4);
+            break;
+        case Qt::Key_Right:
+            setSwatch(row * 4 + (col + 1) % 4);
+            break;
+        case Qt::Key_Up:
+            setSwatch(((row + 3) % 4) * 4 + col);
+            break;
+        case Qt::Key_Down:
+            setSwatch(((row + 1) % 4) * 4 + col);
+            break;
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter: {
+            // As a click on the swatch: the bars follow, the strips redraw.
+            const Colour taken = ConsoleColour(swatch_);
+            bars_[0]->setValue(RedOf(taken));
+            bars_[1]->setValue(GreenOf(taken));
+            bars_[2]->setValue(BlueOf(taken));
+            drawStrips();
+            break;
+        }
+        default:
+            QWidget::keyPressEvent(event);
+            return;
+    }
+    event->accept();
+}
+
+void ColPik::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void ColPik::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void ColPik::mouseMoveEvent(QMouseEvent* event) {

@@ -2,7 +2,9 @@
 // colours, two strips of shades of the current colour (from black and from
 // white), three scroll bars for red, green and blue with their numbers and
 // samples, and a "Selected" preview. A mouse release on the picker's own
-// surface takes the colour under the pointer.
+// surface takes the colour under the pointer. By keys: the arrows walk the
+// palette's swatches and Space or Enter takes the one ringed; each scroll bar
+// takes the focus and steps with the arrow and page keys.
 #pragma once
 
 #include <QImage>
@@ -46,6 +48,9 @@ class ColPik : public QWidget, public TooltipCarrier {
     Colour colourAt(int x, int y) const;
 
     QScrollBar* bar(int channel) const { return bars_[channel]; }
+    QLabel* selectedLabel() const { return selected_; }
+    // The swatch (0..15) the keys work on.
+    int swatch() const { return swatch_; }
     QLabel* number(int channel) const { return numbers_[channel]; }
 
   signals:
@@ -56,15 +61,20 @@ class ColPik : public QWidget, public TooltipCarrier {
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     void barsMoved();
     void drawPalette();
     void drawStrips();
+    void setSwatch(int n);
 
     QImage surface_;
     Colour back_ = 0x00C0C0C0;
     bool keepStrips_ = false;
+    int swatch_ = 0;
     std::array<QScrollBar*, 3> bars_{};
     std::array<QLabel*, 3> numbers_{};
     std::array<QLabel*, 3> samples_{};

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,31 @@ const std::vector<std::string>& builtInXp() {
 
 }  // namespace
 
+bool IsDesktopScheme(const std::string& schemeFile) {
+    return schemeFile == DesktopScheme;
+}
+
+std::vector<std::string> DesktopSchemeBlock() {
+    const QPalette palette = QApplication::palette();
+    std::array<Colour, 14> colours{};
+    const QPalette::ColorRole roles[SchemeSlotsRead] = {
+        QPalette::Highlight, QPalette::HighlightedText, QPalette::Window, QPalette::Window,
+        QPalette::Button,    QPalette::Button,          QPalette::Base,   QPalette::Text,
+        QPalette::Mid,       QPalette::ToolTipBase,     QPalette::Link,   QPalette::Dark,
+        QPalette::Light};
+    for (int slot = 0; slot < SchemeSlotsRead; ++slot)
+        colours[slot] = fromQColor(palette.color(QPalette::Active, roles[slot]));
+    return FormatSchemeBlock(DesktopScheme, colours);
+}
+
+bool LoadSchemeNames(Settings& settings) {
+    const bool read = LoadSchemeList(settings);
+    auto& names = settings.SchemeNames;
+    if (std::find(names.begin(), names.end(), DesktopSchemeListName) == names.end())
+        names.push_back(DesktopSchemeListName);
+    return read;
+}
+
 void UseBuiltInScheme(Settings& settings) {
     ReadSchemeBlock(builtInXp(), FallbackScheme, settings.SchemeColors);
 }
@@ -34,6 +61,8 @@ void ReadSchemeFile(Settings& settings, const std::string& name, int& status) {
     status = 1;
     const auto kept = settings.SchemeColors;
     if (ReadSchemeInto(settings, name)) return;
+    if (IsDesktopScheme(name) && ReadSchemeBlock(DesktopSchemeBlock(), name, settings.SchemeColors))
+        return;
     // A half-read block would leave some slots of the broken scheme.
     settings.SchemeColors = kept;
     MsgboxA(QStringLiteral("Color Scheme: ") + qs(name) + QStringLiteral(" not found"),
@@ -47,7 +76,14 @@ void ReadSchemeFile(Settings& settings, const std::string& name, int& status) {
 }
 
 void ApplySchemeValues(Settings& settings) {
-    SettleSchemeValues(settings, fromQColor(QApplication::palette().color(QPalette::Window)));
+    const QPalette desktop = QApplication::palette();
+    SettleSchemeValues(settings, fromQColor(desktop.color(QPalette::Window)));
+    if (IsDesktopScheme(settings.SchemeFile)) {
+        settings.NumberColor = fromQColor(desktop.color(QPalette::HighlightedText));
+        settings.NodeFillColor = fromQColor(desktop.color(QPalette::Highlight));
+        settings.UserLinkColor = fromQColor(desktop.color(QPalette::Link));
+        settings.GuideColor = fromQColor(desktop.color(QPalette::Mid));
+    }
     SetMsgboxColours(settings.SchemeColors[2], settings.SchemeColors[settings.SchemeButtonSlot],
                      ReadableInk(settings.SchemeColors[2]));
 }

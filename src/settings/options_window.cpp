@@ -11,7 +11,9 @@
 #include "config/scheme_block.h"
 #include "puzzle/text_file.h"
 #include "settings/colour_picker.h"
+#include "settings/colour_scheme.h"
 #include "widgets/box_control.h"
+#include "widgets/desktop_font.h"
 #include "widgets/framex.h"
 #include "widgets/labelx.h"
 #include "widgets/menu_bar_colour.h"
@@ -161,7 +163,7 @@ void Form2::build() {
     Text3->setObjectName("Text3");
     Text3->setAccessibleName("Printed Line");
     Text3->setToolTip("Set line width for printer puzzles");
-    Text3->setFont(QFont("Courier New", 9));
+    Text3->setFont(AtDesktopSize(QFont("Courier New"), 9));
     Text3->setReadOnly(true);
     Text3->setGeometry(TwipsRect(150, rowTop, 700, buttonHeight));
 
@@ -239,6 +241,11 @@ void Form2::LoadSchemeByName(const std::string& name, Colour& picked) {
     }
     std::vector<std::string> lines;
     bool read = ReadLines(settings_.SchemeListFile, lines);
+    if (IsDesktopScheme(name) &&
+        (!read || std::find(lines.begin(), lines.end(), name) == lines.end())) {
+        lines = DesktopSchemeBlock();
+        read = true;
+    }
     const auto found = read ? std::find(lines.begin(), lines.end(), name) : lines.end();
     read = found != lines.end();
     auto next = found;

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStringList>
@@ -32,6 +33,29 @@ QString QtFileFilter(const QString& fileTypesName, const QString& fileTypes) {
 
 QString StartFolderFor(const QString& dir) {
     return dir.endsWith(QLatin1Char('/')) ? dir : dir + QLatin1Char('/');
+}
+
+QString CollectionFolder(const std::string& puzFile, const std::string& fallback) {
+    const QFileInfo file(QString::fromStdString(puzFile));
+    if (!puzFile.empty() && file.absoluteDir().exists()) return StartFolderFor(file.absolutePath());
+    return QString::fromStdString(fallback);
+}
+
+namespace {
+
+QString& lastFolder() {
+    static QString folder;
+    return folder;
+}
+
+}  // namespace
+
+QString LastFileFolder() {
+    return lastFolder();
+}
+
+void ForgetLastFileFolder() {
+    lastFolder().clear();
 }
 
 bool IsSaveMode(const QString& mode) {
@@ -173,7 +197,7 @@ QString FNDialog::GetFileName(const QString& mode) {
     request.save = IsSaveMode(mode);
     request.title = title_.toString();
     request.filter = FileFilterText(fileTypesName_, fileTypes_);
-    request.startDir = StartFolderFor(defaultDir_);
+    request.startDir = StartFolderFor(lastFolder().isEmpty() ? defaultDir_ : lastFolder());
 
     QString chosen;
     if (FileDialogSeam* seam = FileDialogSeam::active()) {
@@ -181,16 +205,17 @@ QString FNDialog::GetFileName(const QString& mode) {
     } else {
         QFileDialog dialog(window(), request.title, request.startDir);
         dialog.setObjectName(QStringLiteral("FNDialogChooser"));
-        // Qt's own dialog shows the filter text exactly; the caller asks about
-        // overwriting and missing files itself.
-        dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails |
-                          QFileDialog::DontConfirmOverwrite);
+        // The desktop's own dialog where there is one (Qt's otherwise, which
+        // shows the filter text exactly); the caller asks about overwriting
+        // and missing files itself.
+        dialog.setOptions(QFileDialog::HideNameFilterDetails | QFileDialog::DontConfirmOverwrite);
         dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setNameFilters({QtFileFilter(fileTypesName_, fileTypes_)});
         if (dialog.exec() == QDialog::Accepted) chosen = dialog.selectedFiles().value(0);
     }
     QDir::setCurrent(remembered);
+    if (!chosen.isEmpty()) lastFolder() = StartFolderFor(QFileInfo(chosen).absolutePath());
     return chosen;
 }
 

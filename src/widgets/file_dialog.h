@@ -1,5 +1,6 @@
 // FNDialog: a small push button (the program's own) that also holds the settings of the standard
 // Open and Save file dialogs (title, one file-type filter, starting folder).
+// The dialog is the desktop's own where the platform has one.
 // The host fills those in and calls GetFileName for a full path, or "" when
 // the user cancels. The button's own events are passed on to the host.
 #pragma once
@@ -8,6 +9,7 @@
 #include <QString>
 #include <QVariant>
 #include <QWidget>
+#include <string>
 
 #include "config/colour.h"
 
@@ -25,6 +27,16 @@ QString QtFileFilter(const QString& fileTypesName, const QString& fileTypes);
 // The folder the dialog opens in: dir with a separator at its end ("" gives
 // the root).
 QString StartFolderFor(const QString& dir);
+
+// Where a dialog about puzzles starts: the folder of the collection file when
+// that folder is there, else the fallback (the program's folder).
+QString CollectionFolder(const std::string& puzFile, const std::string& fallback);
+
+// The folder of the last file chosen in any file dialog of this run ("" before
+// the first); a dialog opens there rather than in its DefaultDir. Forgetting
+// it starts afresh (a test seam does so).
+QString LastFileFolder();
+void ForgetLastFileFolder();
 
 // "SAVE" in any letter case; anything else opens.
 bool IsSaveMode(const QString& mode);

@@ -1,8 +1,14 @@
 #include "widgets/file_dialog_seam.h"
 
+#include "widgets/file_dialog.h"
+
 namespace ketta {
 
-FileDialogSeam::FileDialogSeam() = default;
+// A seam of its own is a session of its own: dialogs open where their
+// callers say until a file is chosen through it.
+FileDialogSeam::FileDialogSeam() {
+    if (previous() == nullptr) ForgetLastFileFolder();
+}
 
 FileDialogSeam::FileDialogSeam(std::initializer_list<QString> names) : FileDialogSeam() {
     names_.assign(names.begin(), names.end());

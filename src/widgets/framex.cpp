@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "widgets/desktop_font.h"
 #include "widgets/palette_colour.h"
 #include "widgets/widget_events.h"
 
@@ -10,9 +11,7 @@ namespace ketta {
 FrameX::FrameX(const QString& caption, QWidget* parent) : QGroupBox(caption, parent) {
     setMouseTracking(true);
     setAutoFillBackground(true);
-    QFont small = font();
-    small.setPointSize(8);
-    setFont(small);
+    setFont(AtDesktopSize(font(), 8));
 }
 
 Colour FrameX::BackColor() const {

@@ -17,6 +17,8 @@ class NestingSeam {
 
   protected:
     NestingSeam() : previous_(current()) { current() = static_cast<Seam*>(this); }
+    // The seam this one stands in front of, or nullptr for the outermost.
+    Seam* previous() const { return previous_; }
     ~NestingSeam() { current() = previous_; }
 
   private:

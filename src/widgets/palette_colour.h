@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "config/colour.h"
+#include "widgets/desktop_font.h"
 #include "widgets/twips.h"
 
 namespace ketta {
@@ -21,12 +22,10 @@ inline void SetPaletteColour(QWidget* widget, QPalette::ColorRole role, Colour c
 }
 
 // What every widget of the set starts with: it follows the pointer (for the
-// tooltip display) and letters in 8 points.
+// tooltip display) and letters in 8 points, scaled with the desktop's font.
 inline void StartWidget(QWidget* widget) {
     widget->setMouseTracking(true);
-    QFont small = widget->font();
-    small.setPointSize(8);
-    widget->setFont(small);
+    widget->setFont(AtDesktopSize(widget->font(), 8));
 }
 
 }  // namespace ketta

@@ -1,4 +1,7 @@
 // Ketta > Help and Ketta > About from the main window's menu.
+#include <QAccessible>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -8,6 +11,7 @@
 #include "help/about_window.h"
 #include "help/help_commands.h"
 #include "help/help_window.h"
+#include "help/program_icon.h"
 #include "main_window_fixture.h"
 #include "widgets/box_control.h"
 #include "widgets/labelx.h"
@@ -59,6 +63,25 @@ TEST_F(HelpAboutTest, HelpWithoutThePageStillOpensAndSaysNothing) {
     ASSERT_NE(w().help().helpWindow(), nullptr);
     EXPECT_TRUE(w().help().helpWindow()->isVisible());
     EXPECT_EQ(boxes.count(), 0);
+}
+
+// Escape from the page itself closes the window; a screen reader finds it as
+// a window with its title.
+TEST_F(HelpAboutTest, EscapeClosesTheHelpWindowWhichReadsAsAWindow) {
+    withPage();
+    start();
+    w().menuAction("mnuhelp")->trigger();
+    Form4* help = w().help().helpWindow();
+    ASSERT_NE(help, nullptr);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(help);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->role(), QAccessible::Window);
+    EXPECT_EQ(face->text(QAccessible::Name), "Quenty Help");
+    help->browser()->setFocus();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(help->browser(), &escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(w().help().helpWindow(), nullptr);
 }
 
 TEST_F(HelpAboutTest, ClosedHelpWindowIsMadeAgain) {
@@ -155,6 +178,26 @@ TEST_F(HelpAboutTest, OkOrAPressInTheNoticeClosesAbout) {
     auto* notice = aboutPart<QPlainTextEdit>("AboutText");
     press(notice->viewport(), {5, 5});
     EXPECT_FALSE(about().isVisible());
+}
+
+// The desktop shows the program's own icon: on its windows, and, through the
+// desktop entry named here, in docks and on Wayland.
+TEST_F(HelpAboutTest, TheProgramCarriesItsIconAndDesktopEntryName) {
+    const QString keptName = QGuiApplication::desktopFileName();
+    const QIcon keptIcon = QGuiApplication::windowIcon();
+    SetProgramIdentity();
+    EXPECT_EQ(QGuiApplication::desktopFileName(), DesktopFileName);
+    EXPECT_TRUE(std::filesystem::exists(std::string(KETTA_SOURCE_DIR "/packaging/") +
+                                        DesktopFileName + ".desktop.in"))
+        << "the name of the entry the package installs";
+    QGuiApplication::setDesktopFileName(keptName);
+    QGuiApplication::setWindowIcon(keptIcon);
+    start();
+    const QIcon icon = w().windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    for (int side : {32, 48, 64, 128})
+        EXPECT_EQ(icon.pixmap(side, side).deviceIndependentSize().toSize(), QSize(side, side))
+            << side;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "app/window_keys.h"
 #include "main_window_fixture.h"
 #include "widgets/msgbox/msgbox.h"
 
@@ -103,17 +104,17 @@ TEST_F(Form1StartupTest, UnreadablePuzzleLeavesAnEmptyBoardAndStartsAnyway) {
     EXPECT_EQ(boxes.count(), 0);
 }
 
-// A menu as one line: captions in order, "-" for a separator, a submenu's
-// items in brackets after its title.
+// A menu as one line: captions in order as shown (without the mnemonic's
+// "&"), "-" for a separator, a submenu's items in brackets after its title.
 QString describe(const QMenu* menu) {
     QStringList items;
     for (const QAction* action : menu->actions()) {
         if (action->isSeparator())
             items << "-";
         else if (action->menu())
-            items << action->text() + "(" + describe(action->menu()) + ")";
+            items << PlainCaption(action->text()) + "(" + describe(action->menu()) + ")";
         else
-            items << action->text();
+            items << PlainCaption(action->text());
     }
     return items.join(", ");
 }
@@ -123,19 +124,21 @@ TEST_F(Form1StartupTest, MenusToolbarAndBoardFrameAsTheUserSeesThem) {
     start();
     QStringList menus;
     for (const QAction* action : w().menuBar()->actions())
-        menus << action->text() + ": " + describe(action->menu());
-    EXPECT_EQ(
-        menus,
-        QStringList({"Ketta: Load Puzzle File, Options(Set, Save, Show the Timer, -, Cancel), -, "
-                     "Help, About, "
-                     "-, Exit, -, Cancel",
-                     "Puzzle: Create(Single Puzzle, Miltiple Puzzles, -, Cancel), Next "
-                     "Unsolved Puzzle, Reset, "
-                     "Delete, -, Import, Paste, -, Save, Export, Copy to Clipboard(Puzzle, "
-                     "Solution, -, Cancel), -, Cancel",
-                     "Solve: AutoSolve, Hint, View Solution, -, Cancel",
-                     "Print: Current Puzzle, Current Solution, -, Puzzles from File, -, "
-                     "Cancel"}));
+        menus << PlainCaption(action->text()) + ": " + describe(action->menu());
+    EXPECT_EQ(menus,
+              QStringList({"Ketta: Load Puzzle File, Options(Set, Save, Show the Timer, -, "
+                           "Cancel), -, Help, About, "
+                           "-, Exit, -, Cancel",
+                           "Puzzle: Create(Single Puzzle, Miltiple Puzzles, -, Cancel), Next "
+                           "Unsolved Puzzle, Reset, "
+                           "Delete, -, Editor, Import, Paste, -, Save, Export, Copy to "
+                           "Clipboard(Puzzle, Solution, -, Cancel), -, Cancel",
+                           "Solve: AutoSolve, Hint, View Solution, Check, -, Undo, Redo, -, Cancel "
+                           "Job, -, Cancel",
+                           "Print: Current Puzzle, Current Solution, -, Puzzles from File, -, "
+                           "Cancel",
+                           "View: Previous Puzzle, Next Puzzle, First Puzzle, Last Puzzle, Random "
+                           "Puzzle, Puzzle Number, -, Zoom In, Zoom Out, Reset Zoom, -, Cancel"}));
     EXPECT_EQ(w().menuAction("mnupaste")->shortcut(), QKeySequence("Ctrl+V"));
 
     const std::pair<const char*, const char*> tips[] = {
@@ -181,28 +184,42 @@ TEST_F(Form1StartupTest, OnlyItemsWithACommandAreEnabled) {
     const QStringList wired{
         "mnuabout",
         "mnuautosol",
+        "mnucanceljob",
         "mnucopyclippuz",
         "mnucopyclipsol",
         "mnucreatemany",
         "mnudelete",
+        "mnuedit",
         "mnuexit",
         "mnuexport",
+        "mnufirst",
+        "mnugoto",
         "mnuhelp",
         "mnuhint",
         "mnuimport",
+        "mnulast",
         "mnuload",
         "mnunewpuzx",
+        "mnunext",
         "mnunextunsolved",
         "mnuoptsave",
         "mnuoptset",
         "mnupaste",
+        "mnuprevious",
         "mnuprintcurrent",
         "mnuprintfile",
         "mnuprintsolution",
+        "mnurandom",
+        "mnuredo",
         "mnureset",
         "mnusave",
         "mnushowtimer",
+        "mnuundo",
+        "mnuverify",
         "mnuviewsol",
+        "mnuzoomin",
+        "mnuzoomout",
+        "mnuzoomreset",
     };
     // clang-format on
     EXPECT_EQ(enabled, wired);

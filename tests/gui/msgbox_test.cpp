@@ -65,7 +65,6 @@ TEST(MsgboxTest, EnterAnswersWithTheFirstButton) {
 TEST(MsgboxTest, ArrowsMoveTheFocusAndOtherKeysDoNothing) {
     const int code = showBox("Save?", "vbyesnocancel", [](MsgForm& f) {
         EXPECT_EQ(f.focusWidget(), f.button(0));
-        key(f.focusWidget(), Qt::Key_Escape);
         key(f.focusWidget(), Qt::Key_Space);
         key(f.focusWidget(), Qt::Key_A);
         EXPECT_TRUE(f.isVisible());
@@ -109,11 +108,26 @@ TEST_P(MsgboxFrameCloseTest, ClosingByTheFrameNeverGivesAnEarlierAnswer) {
     EXPECT_EQ(showBox("Second", GetParam().style, [](MsgForm& f) { f.close(); }), GetParam().code);
 }
 
+// Escape is the way out: No or Cancel, Ok in a box of one button; from
+// whichever button holds the focus, and never an earlier answer.
+TEST_P(MsgboxFrameCloseTest, EscapeGivesTheWayOutAnswer) {
+    ASSERT_EQ(showBox("First", "vbyesno", [](MsgForm& f) { mouse(f.button(1), Qt::LeftButton); }),
+              7);
+    EXPECT_EQ(showBox("Second", GetParam().style,
+                      [](MsgForm& f) {
+                          key(f.focusWidget(), Qt::Key_Right);
+                          key(f.focusWidget(), Qt::Key_Escape);
+                      }),
+              GetParam().code);
+}
+
 INSTANTIATE_TEST_SUITE_P(Styles, MsgboxFrameCloseTest,
                          ::testing::Values(FrameRow{"vbok", 1}, FrameRow{"vbokcancel", 2},
                                            FrameRow{"vbyesnocancel", 2}, FrameRow{"vbnormal", 0},
                                            FrameRow{"vbabortretryignore", 3},
-                                           FrameRow{"vbyes+vbno", 7}),
+                                           FrameRow{"vbyes+vbno", 7}, FrameRow{"vbYesNo", 7},
+                                           FrameRow{"vbretrycancel", 2},
+                                           FrameRow{"vbcontinuecancel", 2}),
                          [](const auto& row) { return testing::ParamName(row.param.style); });
 
 TEST(MsgboxTest, WindowShowsTextCaptionPicturesAndButtons) {

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -376,6 +377,68 @@ TEST_F(ColPikTest, ScrollBarsSetTheColourAndTellTheWindow) {
     EXPECT_EQ(picker.number(2)->text(), "77");
     EXPECT_EQ(picker.colourAt(10 + 256, 1000), Rgb(0, 0, 77));
 }
+
+void keyOn(QWidget* target, int key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &press);
+}
+
+// The arrows walk the 4 x 4 swatches (round at the edges), Space takes one
+// as a click would: bars, numbers and strips follow.
+TEST_F(ColPikTest, KeysWalkTheSwatchesAndTakeOne) {
+    picker.setColour(Rgb(255, 255, 255));
+    EXPECT_EQ(picker.focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+    keyOn(&picker, Qt::Key_Right);
+    keyOn(&picker, Qt::Key_Right);
+    keyOn(&picker, Qt::Key_Down);
+    EXPECT_EQ(picker.swatch(), 6);
+    keyOn(&picker, Qt::Key_Space);
+    EXPECT_EQ(picker.colour(), ColPik::ConsoleColour(6));
+    EXPECT_EQ(picker.number(0)->text(), "128");
+    EXPECT_EQ(picker.colourAt(10 + 256, 1000), ColPik::ConsoleColour(6));
+    keyOn(&picker, Qt::Key_Up);
+    keyOn(&picker, Qt::Key_Up);
+    keyOn(&picker, Qt::Key_Left);
+    keyOn(&picker, Qt::Key_Left);
+    keyOn(&picker, Qt::Key_Left);
+    EXPECT_EQ(picker.swatch(), 15);  // row 4, column 4
+    keyOn(&picker, Qt::Key_Return);
+    EXPECT_EQ(picker.colour(), ColPik::ConsoleColour(15));
+}
+
+TEST_F(ColPikTest, ScrollBarsTakeTheFocusAndStepByKeys) {
+    picker.setColour(Rgb(100, 100, 100));
+    for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(picker.bar(c)->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+    const int before = picker.bar(1)->value();
+    keyOn(picker.bar(1), Qt::Key_Down);
+    keyOn(picker.bar(1), Qt::Key_Down);
+    EXPECT_EQ(std::abs(picker.bar(1)->value() - before), 2);
+    keyOn(picker.bar(1), Qt::Key_PageDown);
+    EXPECT_EQ(std::abs(picker.bar(1)->value() - before), 18);
+    EXPECT_EQ(picker.number(1)->text(), QString::number(picker.bar(1)->value()));
+}
+
+// The caption "Selected" stands out from the picker's background on light,
+// middle and dark schemes.
+class SelectedInkTest : public ColPikTest, public ::testing::WithParamInterface<Colour> {};
+
+TEST_P(SelectedInkTest, CaptionReadsOnTheBackground) {
+    picker.setBackColour(GetParam());
+    picker.show();
+    const QImage shot = picker.selectedLabel()->grab().toImage();
+    const QColor back = toQColor(GetParam());
+    int strongest = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            strongest = std::max(strongest, std::abs(qGray(shot.pixel(x, y)) - qGray(back.rgb())));
+    EXPECT_GE(strongest, 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backgrounds, SelectedInkTest,
+                         ::testing::Values(Rgb(236, 233, 216), Rgb(128, 128, 128), Rgb(40, 40, 48),
+                                           Rgb(0, 0, 0)),
+                         [](const auto& row) { return "Colour" + std::to_string(row.param); });
 
 }  // namespace
 }  // namespace ketta

@@ -4,11 +4,15 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QSignalSpy>
 
 #include "widgets/box_control.h"
+#include "widgets/framex.h"
 #include "widgets/labelx.h"
+#include "widgets/msgbox/msgbox.h"
+#include "widgets/msgbox/msgbox_seam.h"
 #include "widgets/textx.h"
 
 namespace ketta {
@@ -108,6 +112,52 @@ TEST(LabelxTest, AutoSizeFitsTheCaptionLines) {
     EXPECT_EQ(label.width(), metrics.horizontalAdvance(" longer line ") + 2);
     EXPECT_EQ(label.height(), 3 * metrics.height() + 4);
 }
+
+// The captions' 8 points and the message box's 9 follow the desktop's font:
+// none changes at Qt's default 9 points, all grow and shrink with it.
+struct DesktopFontRow {
+    double desktop;  // points
+    double caption;  // points of a widget of the set and of a frame title
+    double message;  // points of the message box's text
+};
+
+class DesktopFontTest : public ::testing::TestWithParam<DesktopFontRow> {
+  protected:
+    DesktopFontTest() : kept_(QApplication::font()) {
+        QFont desktop = kept_;
+        desktop.setPointSizeF(GetParam().desktop);
+        QApplication::setFont(desktop);
+    }
+    ~DesktopFontTest() override { QApplication::setFont(kept_); }
+
+  private:
+    QFont kept_;
+};
+
+TEST_P(DesktopFontTest, CaptionsScaleWithTheDesktopFont) {
+    BoxControl button("Apply", nullptr);
+    Labelx label("Grid size", nullptr);
+    Textx box;
+    FrameX frame("Colours", nullptr);
+    for (QWidget* widget : std::initializer_list<QWidget*>{&button, &label, &box, &frame})
+        EXPECT_NEAR(widget->font().pointSizeF(), GetParam().caption, 0.01)
+            << widget->metaObject()->className();
+    MsgboxSeam seam([](MsgForm& form) {
+        EXPECT_NEAR(form.label()->font().pointSizeF(), GetParam().message, 0.01);
+        EXPECT_NEAR(form.button(0)->font().pointSizeF(), GetParam().message - 1, 0.01);
+        return MsgOk;
+    });
+    MsgboxA("All Done!", "vbhappy+vbok");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, DesktopFontTest,
+                         ::testing::Values(DesktopFontRow{9, 8, 9},
+                                           DesktopFontRow{12, 32.0 / 3, 12},
+                                           DesktopFontRow{6.75, 6, 6.75}),
+                         [](const auto& row) {
+                             return "Desktop" +
+                                    std::to_string(static_cast<int>(row.param.desktop * 100));
+                         });
 
 }  // namespace
 }  // namespace ketta

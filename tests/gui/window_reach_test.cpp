@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QSet>
 #include <functional>
 #include <memory>
 
@@ -33,8 +34,12 @@ bool operable(QWidget* widget) {
 }
 
 // Parts Qt builds inside a control (the scroll bars of a list or a text
-// view, a drop-down list's popup) are reached through that control.
+// view, a drop-down list's popup) are reached through that control; the text
+// part of an editable list is read on its own and needs its own name.
 bool insideAControl(QWidget* widget, QWidget* window) {
+    if (auto* list = qobject_cast<QComboBox*>(widget->parentWidget());
+        list && list->lineEdit() == widget)
+        return false;
     for (QWidget* up = widget->parentWidget(); up && up != window; up = up->parentWidget()) {
         if (up->objectName().startsWith("qt_scrollarea") || qobject_cast<QComboBox*>(up) ||
             QByteArray(up->metaObject()->className()) == "QComboBoxPrivateContainer")
@@ -62,21 +67,62 @@ struct WindowRow {
     std::function<std::unique_ptr<QWidget>(Form1&)> open;
 };
 
-class WindowReachTest : public Form1Test, public ::testing::WithParamInterface<WindowRow> {};
+class WindowReachTest : public Form1Test, public ::testing::WithParamInterface<WindowRow> {
+  protected:
+    // Starts the main window and opens the row's window over it, shown.
+    QWidget* openRow() {
+        writePuzzles("puzzles.txt", FivePuzzles());
+        start();
+        opened = GetParam().open(w());
+        QWidget* target = opened ? opened.get() : window.get();
+        target->show();
+        QCoreApplication::processEvents();
+        return target;
+    }
+    std::unique_ptr<QWidget> opened;
+};
 
 TEST_P(WindowReachTest, EveryControlHasAName) {
-    writePuzzles("puzzles.txt", FivePuzzles());
-    start();
-    std::unique_ptr<QWidget> opened = GetParam().open(w());
-    QWidget* target = opened ? opened.get() : window.get();
-    target->show();
-    QCoreApplication::processEvents();
+    QWidget* target = openRow();
     int swept = 0;
     EXPECT_EQ(unnamed(target, swept), "");
     EXPECT_GE(swept, GetParam().controls) << "the sweep missed the window's controls";
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(target);
     ASSERT_NE(face, nullptr);
     EXPECT_FALSE(face->text(QAccessible::Name).isEmpty()) << "the window itself";
+}
+
+// Every control a person can operate is reached by Tab: walking the focus
+// chain of the window finds it (the keyboard's only other way in is a menu
+// item or shortcut, tested with the main window's keys).
+std::string outOfTabReach(QWidget* window, int& swept) {
+    QSet<QWidget*> chain;
+    for (QWidget* at = window->nextInFocusChain(); at != window; at = at->nextInFocusChain())
+        if ((at->focusPolicy() & Qt::TabFocus) && at->isVisible() && at->isEnabled())
+            chain.insert(at);
+    QStringList missing;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!operable(widget) || !widget->isVisible() || !widget->isEnabled() ||
+            insideAControl(widget, window))
+            continue;
+        // A control that hands its focus on is reached through the one it names.
+        QWidget* reached = widget->focusProxy() ? widget->focusProxy() : widget;
+        // An editable list's text part is its list's.
+        if (auto* list = qobject_cast<QComboBox*>(widget->parentWidget());
+            list && list->lineEdit() == widget)
+            reached = list;
+        ++swept;
+        if (!chain.contains(reached) && !chain.contains(reached->focusProxy()))
+            missing << widget->objectName() + " (" + widget->metaObject()->className() + ")";
+    }
+    return missing.join(", ").toStdString();
+}
+
+TEST_P(WindowReachTest, EveryControlIsReachedByTab) {
+    QWidget* target = openRow();
+    int swept = 0;
+    EXPECT_EQ(outOfTabReach(target, swept), "");
+    EXPECT_GE(swept, GetParam().controls) << "the sweep missed the window's controls";
 }
 
 QString printer;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "widgets/desktop_font.h"
 #include "widgets/msgbox/msgbox_seam.h"
 #include "widgets/product.h"
 #include "widgets/twips.h"
@@ -101,7 +102,7 @@ MsgboxLook CurrentMsgboxLook() {
     if (state.button != 0) look.button = toQColor(state.button);
     look.text = toQColor(state.text);
     look.font = QFont(QStringLiteral("Arial"));
-    look.font.setPointSizeF(9.0);
+    look.font.setPointSizeF(DesktopPoints(9.0));
     look.font.setBold(false);
     look.caption = QString::fromLatin1(ProductName);
     return look;

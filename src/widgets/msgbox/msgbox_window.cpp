@@ -83,8 +83,11 @@ void MsgButton::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Down:
             emit focusStep(place_, 1);
             break;
+        case Qt::Key_Escape:
+            emit escaped();
+            break;
         default:
-            break;  // Escape, Space and every other key do nothing
+            break;  // Space and every other key do nothing
     }
     update();
 }
@@ -120,6 +123,8 @@ MsgForm::MsgForm(QWidget* parent) : QDialog(parent) {
         auto* button = new MsgButton(place, this);
         connect(button, &MsgButton::answered, this, &MsgForm::answer);
         connect(button, &MsgButton::focusStep, this, &MsgForm::moveFocus);
+        // Escape answers as the close box does: No or Cancel, Ok when alone.
+        connect(button, &MsgButton::escaped, this, &MsgForm::reject);
         button->hide();
         buttons_[place] = button;
     }

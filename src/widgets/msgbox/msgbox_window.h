@@ -31,7 +31,8 @@ struct MsgboxLook {
 
 // One answer button, the program's push button in the box's colours. It
 // never shows a pressed look; releasing any mouse button pressed on it, or
-// Enter while it has the focus, answers with it.
+// Enter while it has the focus, answers with it. Escape on it asks the box for
+// its way-out answer.
 class MsgButton : public BoxControl {
     Q_OBJECT
   public:
@@ -45,6 +46,7 @@ class MsgButton : public BoxControl {
   signals:
     void answered(int place);
     void focusStep(int place, int step);
+    void escaped();
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -116,7 +116,8 @@ void Form1::buildControls() {
 
     pb = new Labelx(central);
     pb->setObjectName("pb");
-    pb->setAccessibleName("Status");
+    // No name of its own: assistive technology reads the status line's text
+    // as its name, as it reads every other label.
     pb->setAutoFillBackground(true);
     // A hint's reason runs to a few hundred characters: all of it is shown.
     pb->setWordWrap(true);

@@ -53,6 +53,12 @@ const std::vector<CommandSpec>& Commands() {
          "the player's progress on each puzzle of FILE\n",
          {{"--drop-gone", nullptr, "forget the games of puzzles no longer in FILE"}},
          cmdProgress},
+        {"dense",
+         "dense COUNT [--seed S]",
+         "COUNT dense random puzzles without solutions, for stress tests of the solver\n",
+         {{"--seed", "S", "the seed of the random choices (default 1)"}},
+         cmdDense,
+         true},
     };
     return commands;
 }
@@ -64,6 +70,7 @@ namespace {
 int usage(std::ostream& out) {
     out << "Usage: kettavolo-cli COMMAND [ARGS]\n\nCommands:\n";
     for (const auto& command : ketta::cli::Commands()) {
+        if (command.hidden) continue;
         std::string line = std::string("  ") + command.synopsis;
         // A short synopsis has its description beside it, a long one below.
         line += line.size() < 29 ? std::string(29 - line.size(), ' ') : "\n" + std::string(29, ' ');

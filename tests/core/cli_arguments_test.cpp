@@ -93,6 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageRow{"OptionOfAnotherCommand", "count FILE --jobs 2", "unknown option --jobs"},
         UsageRow{"GradeWithoutUnique", "create 9x9 --grade=hard FILE", "--grade needs --unique"},
         UsageRow{"GradeBudgetBelowZero", "grade FILE --max-ms -1", "--max-ms takes a number"},
+        UsageRow{"DenseCountNotANumber", "dense FILE", "COUNT takes a number"},
         UsageRow{"HintBudgetNotANumber", "hint FILE 1 --max-ms=soon", "--max-ms takes a number"}),
     testing::RowName());
 

@@ -5,9 +5,11 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "cli_file_fixture.h"
 #include "common/run_command.h"
+#include "puzzle/text_file.h"
 #include "row_name.h"
 #include "slow_puzzles.h"
 
@@ -74,6 +76,24 @@ TEST_F(CliBudgetTest, HintGivesUpWithSolvesWordsAndExitCode) {
     EXPECT_EQ(run.err, "puzzle 2: gave up after 50 ms\n");
     ASSERT_FALSE(linesOf(run.out).empty());
     EXPECT_EQ(linesOf(run.out)[0].rfind("1. Hint: ", 0), 0u) << run.out;
+}
+
+// A crowded 10 x 10 puzzle the counter cannot settle in seconds, after one
+// it settles at once: the first is graded, the second given up with solve's
+// words, and the summary and exit code say so.
+TEST_F(CliBudgetTest, GradeGivesUpWithSolvesWordsAndExitCode) {
+    std::vector<std::string> fuzzed;
+    ASSERT_TRUE(ReadLines(std::string(KETTA_TESTDATA) + "/fuzzed-10x10.txt", fuzzed));
+    ASSERT_GE(fuzzed.size(), 25u);
+    const auto run =
+        runCli("grade " + file(" 1, 4;D;1..1,\r\n" + fuzzed[24] + "\r\n") + " --max-ms 50");
+    EXPECT_EQ(run.exitCode, 3) << run.err;
+    EXPECT_EQ(run.err, "puzzle 2: gave up after 50 ms\n");
+    EXPECT_EQ(linesOf(run.out),
+              (std::vector<std::string>{
+                  "puzzle 1: 1 solution, easy",
+                  "graded 2 puzzles: 1 with 1 solution, 0 with 2 or more, 0 with none, 1 gave up; "
+                  "easy 1, medium 0, hard 0, expert 0"}));
 }
 
 }  // namespace

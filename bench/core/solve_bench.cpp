@@ -151,6 +151,12 @@ void BM_SolveDenseRandom(benchmark::State& bench) {
 void BM_SolveDenseRandomSlowest(benchmark::State& bench) {
     solveWithBudget(bench, kData + "/dense-random-slow.txt");
 }
+// Two of 10,000 more (kettavolo-cli dense 10000 --seed 4242, puzzles 4792 and
+// 7819) whose searches each meet one "no" that neither LinkSat proves within
+// a second; the counter finds their solutions at once.
+void BM_SolveDenseRandomUnsettled(benchmark::State& bench) {
+    solveWithBudget(bench, kData + "/dense-random-unsettled.txt");
+}
 
 #define SET_BENCHMARK(name, count)                                                        \
     BENCHMARK(name)->Iterations(1)->Repetitions(count)->ReportAggregatesOnly(true)->Unit( \
@@ -168,5 +174,6 @@ SET_BENCHMARK(BM_SolvePacked20, 20);
 SET_BENCHMARK(BM_SolveFuzzed10, 31);
 SET_BENCHMARK(BM_SolveDenseRandom, 3000);
 SET_BENCHMARK(BM_SolveDenseRandomSlowest, 10);
+SET_BENCHMARK(BM_SolveDenseRandomUnsettled, 2);
 
 }  // namespace

@@ -112,20 +112,17 @@ void BM_SolvePacked20(benchmark::State& s) {
     solveEach(s, "packed20", packedSet(20, 20, 20));
 }
 
-// Crowded 10 x 10 numbers the fuzzer found slow: a third of them have
-// solutions, the rest none, and LinkSat takes most of the time proving a
-// trial or a whole puzzle impossible. Each puzzle gets a budget of a second,
-// so that the ones beyond it (a third, some for minutes) show as gave-up
-// and the set takes about half a minute.
-void BM_SolveFuzzed10(benchmark::State& bench) {
-    static size_t next = 0;
+// Each puzzle of the set with a budget of a second, so that the ones beyond
+// it (some for minutes) show as gave-up and the set ends in reasonable time.
+void solveWithBudget(benchmark::State& bench, const std::string& path) {
+    static std::map<std::string, size_t> next;
     static PuzzleState state;
     static SolverState solver;
-    const std::vector<ParsedPuzzle>& puzzles = puzzleSet(kData + "/fuzzed-10x10.txt", 1000);
+    const std::vector<ParsedPuzzle>& puzzles = puzzleSet(path, 100000);
     int unsolved = 0, gaveUp = 0;
     for (auto _ : bench) {
         bench.PauseTiming();
-        ApplyParsedPuzzle(state, puzzles[next++ % puzzles.size()]);
+        ApplyParsedPuzzle(state, puzzles[next[path]++ % puzzles.size()]);
         state.SolLinks.clear();
         bench.ResumeTiming();
         cli::BudgetHooks hooks(state, std::chrono::steady_clock::now(), 1000);
@@ -136,6 +133,29 @@ void BM_SolveFuzzed10(benchmark::State& bench) {
     }
     bench.counters["unsolved"] = unsolved;
     bench.counters["gave_up"] = gaveUp;
+}
+
+// Crowded 10 x 10 numbers the fuzzer found slow: a third of them have
+// solutions, the rest none, and LinkSat takes most of the time proving a
+// trial or a whole puzzle impossible; a third of them run past the budget.
+void BM_SolveFuzzed10(benchmark::State& bench) {
+    solveWithBudget(bench, kData + "/fuzzed-10x10.txt");
+}
+
+// Dense random puzzles (kettavolo-cli dense 3000 --seed 29): 12 to 25 a side,
+// 30 % to 75 % of the cells nodes, side-by-side nodes, every one solvable. The
+// whole set, and its ten slowest puzzles alone.
+void BM_SolveDenseRandom(benchmark::State& bench) {
+    solveWithBudget(bench, kData + "/dense-random-3000.txt");
+}
+void BM_SolveDenseRandomSlowest(benchmark::State& bench) {
+    solveWithBudget(bench, kData + "/dense-random-slow.txt");
+}
+// Two of 10,000 more (kettavolo-cli dense 10000 --seed 4242, puzzles 4792 and
+// 7819) whose searches each meet one "no" that neither LinkSat proves within
+// a second; the counter finds their solutions at once.
+void BM_SolveDenseRandomUnsettled(benchmark::State& bench) {
+    solveWithBudget(bench, kData + "/dense-random-unsettled.txt");
 }
 
 #define SET_BENCHMARK(name, count)                                                        \
@@ -152,5 +172,8 @@ SET_BENCHMARK(BM_SolvePacked10, 40);
 SET_BENCHMARK(BM_SolvePacked15, 40);
 SET_BENCHMARK(BM_SolvePacked20, 20);
 SET_BENCHMARK(BM_SolveFuzzed10, 31);
+SET_BENCHMARK(BM_SolveDenseRandom, 3000);
+SET_BENCHMARK(BM_SolveDenseRandomSlowest, 10);
+SET_BENCHMARK(BM_SolveDenseRandomUnsettled, 2);
 
 }  // namespace

@@ -26,6 +26,7 @@ struct CommandSpec {
     const char* description;  // one or more lines, each ended by '\n'
     std::vector<OptionSpec> options;
     int (*run)(const ParsedArgs&);
+    bool hidden = false;  // a tool for the developers, left out of the command list
 };
 
 // What a command was given: its positional arguments in order, and its

@@ -3,6 +3,7 @@
 // returns the exit code; a usage error returns UsageError's 2.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,15 @@ int cmdCreate(const ParsedArgs& args);
 int cmdGrade(const ParsedArgs& args);
 int cmdHint(const ParsedArgs& args);
 int cmdProgress(const ParsedArgs& args);
+int cmdDense(const ParsedArgs& args);
+
+// The seed of puzzle i (from 1) of a run of seed: the run's own seed for the
+// first, so that a single puzzle is the one the seed always gave, then a mix
+// of the seed and the number for the others.
+std::uint64_t PuzzleSeed(std::uint64_t seed, long long i);
+
+// A seed given as a whole number of 0 or more; false for any other text.
+bool parseSeed(const std::string& text, std::uint64_t& seed);
 
 // Reads puzzle n of the file; when it cannot, says why on stderr ("puzzle N
 // not found", "cannot read puzzle N of FILE: reason") and returns false.

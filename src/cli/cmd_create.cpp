@@ -17,17 +17,6 @@ namespace ketta::cli {
 
 namespace {
 
-// The seed of puzzle i of a run: the run's own seed for the first, so that a
-// single puzzle is the one the seed always gave, then a mix of the seed and
-// the number (the finaliser of SplitMix64) for the others.
-std::uint64_t PuzzleSeed(std::uint64_t seed, long long i) {
-    if (i == 1) return seed;
-    std::uint64_t z = seed + static_cast<std::uint64_t>(i) * 0x9E3779B97F4A7C15ULL;
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-    return z ^ (z >> 31);
-}
-
 // The size the way the program's size box reads it: "9x12", "9 x 12", or one
 // number for a square; each side the leading number of its part. False when
 // a side is outside 7..25.
@@ -45,6 +34,8 @@ bool parseSize(std::string text, int& rows, int& cols) {
     return fits(rows) && fits(cols);
 }
 
+}  // namespace
+
 bool parseSeed(const std::string& text, std::uint64_t& seed) {
     if (text.empty() || text.size() > 20) return false;
     if (!std::all_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
@@ -57,7 +48,14 @@ bool parseSeed(const std::string& text, std::uint64_t& seed) {
     return true;
 }
 
-}  // namespace
+// The mix is the finaliser of SplitMix64.
+std::uint64_t PuzzleSeed(std::uint64_t seed, long long i) {
+    if (i == 1) return seed;
+    std::uint64_t z = seed + static_cast<std::uint64_t>(i) * 0x9E3779B97F4A7C15ULL;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+}
 
 int cmdCreate(const ParsedArgs& args) {
     long long count = 1;

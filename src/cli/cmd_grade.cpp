@@ -1,11 +1,12 @@
 // kettavolo-cli grade: for each puzzle of a collection file, how many
 // solutions its numbers have (one, or two or more) and how hard it is.
 #include <array>
+#include <chrono>
 #include <iostream>
 
+#include "cli/budget_hooks.h"
 #include "cli/cli_commands.h"
 #include "generator/grade.h"
-#include "puzzle/job_hooks.h"
 #include "puzzle/puzzle_reader.h"
 #include "puzzle/text_file.h"
 #include "solver/count/solution_count.h"
@@ -29,6 +30,9 @@ bool rangeFits(const std::string& file, long long count, long long from, long lo
 
 int cmdGrade(const ParsedArgs& given) {
     const Args& args = given.positional;
+    long long maxMs = DefaultMaxMs;
+    if (!intOption(given, "--max-ms", 0, 999999999999LL, maxMs))
+        return UsageError("grade", "--max-ms takes a number of 0 or more");
     if (args.empty() || args.size() > 3) return UsageError("grade");
     std::vector<std::string> lines;
     if (!ReadLines(args[0], lines)) {
@@ -41,9 +45,8 @@ int cmdGrade(const ParsedArgs& given) {
     if (!rangeFits(args[0], count, from, to)) return 2;
 
     std::array<int, GradeLevelCount + 1> perGrade{};
-    int unique = 0, several = 0, none = 0, unread = 0;
+    int unique = 0, several = 0, none = 0, unread = 0, gaveUp = 0;
     SolutionCounter counter;
-    JobHooks hooks;
     for (long long n = from; n <= to; ++n) {
         ParsedPuzzle parsed;
         std::string reason;
@@ -54,7 +57,13 @@ int cmdGrade(const ParsedArgs& given) {
         }
         PuzzleState state;
         ApplyParsedPuzzle(state, parsed);
+        BudgetHooks hooks(state, std::chrono::steady_clock::now(), maxMs);
         const CountResult result = counter.count(state, 2, hooks);
+        if (!result.decided) {
+            std::cerr << "puzzle " << n << ": gave up after " << maxMs << " ms\n";
+            ++gaveUp;
+            continue;
+        }
         if (result.solutions == 0) {
             std::cout << "puzzle " << n << ": no solution\n";
             ++none;
@@ -73,12 +82,15 @@ int cmdGrade(const ParsedArgs& given) {
     std::cout << "graded " << (to - from + 1) << " puzzles: " << unique << " with 1 solution, "
               << several << " with 2 or more, " << none << " with none";
     if (unread > 0) std::cout << ", " << unread << " unreadable";
+    if (gaveUp > 0) std::cout << ", " << gaveUp << " gave up";
     std::cout << "; ";
     for (int level = 1; level <= GradeLevelCount; ++level)
         std::cout << (level > 1 ? ", " : "") << GradeName(static_cast<GradeLevel>(level)) << " "
                   << perGrade[level];
     std::cout << "\n";
-    return none == 0 && unread == 0 ? 0 : 1;
+    // As with solve, the puzzles that cannot be graded outweigh the slow ones.
+    if (none > 0 || unread > 0) return 1;
+    return gaveUp > 0 ? 3 : 0;
 }
 
 }  // namespace ketta::cli

@@ -7,6 +7,8 @@
 namespace ketta::cli {
 
 const std::vector<CommandSpec>& Commands() {
+    static const OptionSpec maxMs{"--max-ms", "N",
+                                  "give each puzzle at most N ms (default 5000, 0: no limit)"};
     static const OptionSpec out{"--out", "OUT", "append the lines to OUT instead of printing them"};
     static const OptionSpec jobs{"--jobs", "N",
                                  "spread the work over N threads (default: every core);\n"
@@ -18,9 +20,7 @@ const std::vector<CommandSpec>& Commands() {
          "solve FILE [FROM [TO]] [--out OUT] [--max-ms N] [--jobs N]",
          "solve puzzles FROM..TO (TO: last, all when none) from their numbers;\n"
          "exit 1 when one has no solution, 3 when one ran out of time\n",
-         {out,
-          {"--max-ms", "N", "give each puzzle at most N ms (default 5000, 0: no limit)"},
-          jobs},
+         {out, maxMs, jobs},
          cmdSolve},
         {"check", "check FILE", "check the solution stored in every line\n", {}, cmdCheck},
         {"create",
@@ -37,20 +37,28 @@ const std::vector<CommandSpec>& Commands() {
           jobs},
          cmdCreate},
         {"grade",
-         "grade FILE [FROM [TO]]",
-         "solutions (1 or 2 or more) and grade of each puzzle\n",
-         {},
+         "grade FILE [FROM [TO]] [--max-ms N]",
+         "solutions (1 or 2 or more) and grade of each puzzle;\n"
+         "exit 1 when one has no solution, 3 when one ran out of time\n",
+         {maxMs},
          cmdGrade},
         {"hint",
-         "hint FILE N",
-         "the hints that solve puzzle N from no links, one a line\n",
-         {},
+         "hint FILE N [--max-ms N]",
+         "the hints that solve puzzle N from no links, one a line;\n"
+         "exit 3 when they ran out of time\n",
+         {{"--max-ms", "N", "give the puzzle at most N ms (default 5000, 0: no limit)"}},
          cmdHint},
         {"progress",
          "progress FILE [--drop-gone]",
          "the player's progress on each puzzle of FILE\n",
          {{"--drop-gone", nullptr, "forget the games of puzzles no longer in FILE"}},
          cmdProgress},
+        {"dense",
+         "dense COUNT [--seed S]",
+         "COUNT dense random puzzles without solutions, for stress tests of the solver\n",
+         {{"--seed", "S", "the seed of the random choices (default 1)"}},
+         cmdDense,
+         true},
     };
     return commands;
 }
@@ -62,6 +70,7 @@ namespace {
 int usage(std::ostream& out) {
     out << "Usage: kettavolo-cli COMMAND [ARGS]\n\nCommands:\n";
     for (const auto& command : ketta::cli::Commands()) {
+        if (command.hidden) continue;
         std::string line = std::string("  ") + command.synopsis;
         // A short synopsis has its description beside it, a long one below.
         line += line.size() < 29 ? std::string(29 - line.size(), ' ') : "\n" + std::string(29, ' ');

@@ -141,6 +141,7 @@ struct FeasibilityStats {
     long unsolvable = 0;         // calls that proved there is none
     long unsure = 0;             // calls that gave up undecided
     long linkSatCalls = 0;       // calls that reached LinkSat
+    long linkSatHandovers = 0;   // of those, handed to the other LinkSat at least once
     long budgetedPositions = 0;  // positions SmallJudge and BoundsCheck looked at
     long conflicts = 0;          // contradictions LinkSat met and learnt from
     long decisions = 0;          // guesses of LinkSat's own search
@@ -235,6 +236,9 @@ struct SolverKnobs {
     // at for one question before LinkSat takes it over (the tuning table's
     // number unless a test lowers it); 0 leaves every question to LinkSat.
     long judgeBudget = kFeasibilityTuning.judgePositions;
+    // Conflicts of one question before LinkSat hands it to a fresh one (the
+    // tuning table's number unless a test lowers it).
+    long freshLinkSatConflicts = kFeasibilityTuning.freshLinkSatConflicts;
     // Trials after which the search stops and takes the solution the
     // feasibility check found for its start; 0: no limit.
     long trialLimit = 0;

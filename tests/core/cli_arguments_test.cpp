@@ -49,8 +49,9 @@ INSTANTIATE_TEST_SUITE_P(
                               "Usage: kettavolo-cli create ROWSxCOLS [--count N] [--out OUT] "
                               "[--seed S] [--unique [--grade LEVEL]] [--jobs N]"},
                       HelpRow{"Grade", "grade --help",
-                              "Usage: kettavolo-cli grade FILE [FROM [TO]]"},
-                      HelpRow{"Hint", "hint --help", "Usage: kettavolo-cli hint FILE N"}),
+                              "Usage: kettavolo-cli grade FILE [FROM [TO]] [--max-ms N]"},
+                      HelpRow{"Hint", "hint --help",
+                              "Usage: kettavolo-cli hint FILE N [--max-ms N]"}),
     testing::RowName());
 
 TEST(CommandHelpTest, ListsTheCommandsOptions) {
@@ -90,7 +91,10 @@ INSTANTIATE_TEST_SUITE_P(
         UsageRow{"ValueGivenToAFlag", "create 9x9 --unique=yes FILE", "--unique takes no value"},
         UsageRow{"JobsZeroAfterEquals", "solve FILE --jobs=0", "--jobs takes a number"},
         UsageRow{"OptionOfAnotherCommand", "count FILE --jobs 2", "unknown option --jobs"},
-        UsageRow{"GradeWithoutUnique", "create 9x9 --grade=hard FILE", "--grade needs --unique"}),
+        UsageRow{"GradeWithoutUnique", "create 9x9 --grade=hard FILE", "--grade needs --unique"},
+        UsageRow{"GradeBudgetBelowZero", "grade FILE --max-ms -1", "--max-ms takes a number"},
+        UsageRow{"DenseCountNotANumber", "dense FILE", "COUNT takes a number"},
+        UsageRow{"HintBudgetNotANumber", "hint FILE 1 --max-ms=soon", "--max-ms takes a number"}),
     testing::RowName());
 
 // The value after "=" is the value after a blank: the same puzzles, the same

@@ -4,26 +4,15 @@
 #include <cstdlib>
 #include <string>
 
+#include "cli_file_fixture.h"
 #include "common/run_command.h"
-#include "common/temp_dir.h"
 
 namespace ketta {
 namespace {
 
 using testing::runCli;
 
-class CliHintTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        if (std::getenv("KETTA_CLI") == nullptr) GTEST_SKIP() << "KETTA_CLI not set";
-    }
-    std::string file(const std::string& content) {
-        const std::string path = dir_.file("puzzles.txt");
-        testing::writeFile(path, content);
-        return "'" + path + "'";
-    }
-    testing::TempDir dir_;
-};
+using CliHintTest = testing::CliFileTest;
 
 TEST_F(CliHintTest, PrintsEveryHintUntilSolved) {
     const auto run = runCli("hint " + file(" 3, 3, 0;D;2.3,...,..1,\r\n") + " 1");
@@ -45,7 +34,7 @@ TEST_F(CliHintTest, FailsOnAPuzzleWithoutSolution) {
 TEST_F(CliHintTest, RefusesAMissingNumber) {
     const auto run = runCli("hint " + file(" 3, 3, 0;D;2.3,...,..1,\r\n"));
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_EQ(run.err, "usage: kettavolo-cli hint FILE N\n");
+    EXPECT_EQ(run.err, "usage: kettavolo-cli hint FILE N [--max-ms N]\n");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "common/row_print.h"
 #include "common/run_command.h"
 #include "common/temp_dir.h"
+#include "slow_puzzles.h"
 
 namespace ketta {
 namespace {
@@ -95,14 +96,8 @@ TEST_F(SolverCliTest, SolvedOutputChecksValid) {
         EXPECT_EQ(out[i], "puzzle " + std::to_string(i + 1) + ": valid");
 }
 
-// A packed 20 x 20 grid (every cell a node) that takes the solver seconds.
-const char* const kSlow =
-    "20,20;D;13434554621232224431,11423433422231235661,42423434454555535641,"
-    "43223456543554436533,24524665433433665785,42236554336436574552,45464234314345356432,"
-    "47634365437552443455,67733253654433234556,43664563274534445665,33241332455532335645,"
-    "24164334676556422665,45252334465654635732,27652345643766624652,36411224553464523474,"
-    "35765645656333545563,43255334666224564363,54367562334666534642,34433451147623644523,"
-    "23333321366434524533,\r\n";
+// A packed grid that takes the solver seconds without the rules' help.
+const char* const kSlow = testing::kPackedSlow;
 
 TEST_F(SolverCliTest, BudgetEndsASlowSolveApartFromTheUnsolvable) {
     auto run = runCli("solve " + file(std::string(kSolvable) + kSlow) + " --max-ms 1");

@@ -15,6 +15,9 @@ constexpr const FeasibilityTuning& kTuning = kFeasibilityTuning;
 // restore goes back to or above it.
 constexpr int kFromStart = std::numeric_limits<int>::min();
 
+// More conflicts than any question gets: the allowances stop growing here.
+constexpr long kMostConflicts = 1L << 40;
+
 // The links placed on a pair whose entry has this room left (its kind while
 // solving: 2, 1 or 0). Cheaper than a look-up of the kind's links, and read
 // for every pair at every question.
@@ -45,7 +48,9 @@ void FeasibilityCheck::prepare(const PuzzleState& state, const SolverState& solv
     boundsCheck_.forget();
     repair_.forget();
     flow_.forget();
-    linkSat_.forget();
+    for (OnDemand<LinkSat>& sat : linkSats_) sat.forget();
+    mainSat_ = 0;
+    handoverAfter_ = std::min(kMostConflicts, std::max(1L, solver.knobs.freshLinkSatConflicts));
     droppedPositions_ = 0;
     flowAsked_ = 0;
     budget_ = solver.knobs.judgeBudget;
@@ -89,7 +94,7 @@ bool FeasibilityCheck::solvable(const PuzzleState& state) {
     if (unsettled() && boundsCheckLeads()) answer = askBoundsCheck();
     if (unsettled() && repairWanted()) answer = askRepair();
     if (unsettled() && flowPays()) answer = askFlow();
-    if (unsettled()) answer = askLinkSat();
+    if (unsettled()) answer = askLinkSat(first);
     return settle(answer, first);
 }
 
@@ -194,22 +199,77 @@ JudgeAnswer FeasibilityCheck::askFlow() {
 
 // 7. Whatever is left. Once a question has needed it, the puzzle is a hard
 // one, and what it has learnt makes it the better judge for the rest.
-JudgeAnswer FeasibilityCheck::askLinkSat() {
+// Now and then, though, what it has learnt leads it astray: on a crowded
+// grid one "no" took it minutes where a fresh LinkSat needs a thousand
+// conflicts. So once a question has taken freshLinkSatConflicts (the
+// search's knobs hold it), a fresh LinkSat is asked the same question from
+// within the first one's poll, with an allowance of its own (askFresh); when
+// it answers, it judges from then on, otherwise the first one goes on where
+// it was. Both are exact, so only the time changes. The first question of a
+// search, whose solution a stopped search takes, stays with the first
+// LinkSat, so that it is the solution it always was.
+JudgeAnswer FeasibilityCheck::askLinkSat(bool first) {
     ++stats_.linkSatCalls;
-    LinkSat& sat = linkSat_.get([this](LinkSat& s) {
+    lead_ = Lead::LinkSat;
+    LinkSat& sat = linkSat(mainSat_);
+    freshAnswer_ = JudgeAnswer::Unknown;
+    handovers_ = 0;
+    nextHandover_ =
+        first ? std::numeric_limits<long>::max() : sat.stats().conflicts + handoverAfter_;
+    const JudgeAnswer answer = sat.solve(bounds_);
+    if (answer == JudgeAnswer::Unknown && freshAnswer_ != JudgeAnswer::Unknown) {
+        LinkSat& fresh = linkSats_[1 - mainSat_].judge();
+        if (freshAnswer_ == JudgeAnswer::Solvable) witness_ = fresh.model();
+        mainSat_ = 1 - mainSat_;
+        return freshAnswer_;
+    }
+    // The fresh one lost: the questions of this search are hard for both, and
+    // the next handover comes later.
+    if (handovers_ > 0)
+        handoverAfter_ = std::min(handoverAfter_ * kTuning.handoverRaisedBy, kMostConflicts);
+    if (answer == JudgeAnswer::Solvable) witness_ = sat.model();
+    return answer;
+}
+
+// The fresh LinkSat's turn on the question; true when it answered (or the
+// user cancelled), which ends the first one's call. A later turn on the same
+// question carries on with what it learnt, with twice the allowance, after
+// four times as many more conflicts of the first one.
+bool FeasibilityCheck::askFresh() {
+    const int other = 1 - mainSat_;
+    if (handovers_ == 0) {
+        ++stats_.linkSatHandovers;
+        linkSats_[other].forget();
+    }
+    LinkSat& fresh = linkSat(other);
+    freshLimit_ =
+        fresh.stats().conflicts +
+        std::min(kMostConflicts, kTuning.freshLinkSatAllowance << std::min(handovers_, 20));
+    const JudgeAnswer answer = fresh.solve(bounds_);
+    ++handovers_;
+    nextHandover_ = linkSats_[mainSat_].judge().stats().conflicts +
+                    std::min(kMostConflicts, handoverAfter_ << std::min(2 * handovers_, 20));
+    if (answer != JudgeAnswer::Unknown) {
+        freshAnswer_ = answer;
+        return true;
+    }
+    return state_->CancelRequested == FlagOn;
+}
+
+LinkSat& FeasibilityCheck::linkSat(int slot) {
+    return linkSats_[slot].get([this, slot](LinkSat& s) {
         s.build(graph_);
         CandidateOrder(graph_, *solver_, order_);
         s.preferOrder(order_);
         s.usePairRule();
-        s.interrupted = [state = state_, hooks = hooks_]() {
-            hooks->letEventsRun();
-            return state->CancelRequested == FlagOn;
+        s.interrupted = [this, slot]() {
+            hooks_->letEventsRun();
+            if (state_->CancelRequested == FlagOn) return true;
+            const long conflicts = linkSats_[slot].judge().stats().conflicts;
+            if (slot != mainSat_) return conflicts >= freshLimit_;
+            return conflicts >= nextHandover_ && askFresh();
         };
     });
-    lead_ = Lead::LinkSat;
-    const JudgeAnswer answer = sat.solve(bounds_);
-    if (answer == JudgeAnswer::Solvable) witness_ = sat.model();
-    return answer;
 }
 
 void FeasibilityCheck::remember(int depth) {
@@ -268,11 +328,12 @@ std::int8_t FeasibilityCheck::placedOn(const PuzzleState& state, int pair) const
 FeasibilityStats FeasibilityCheck::stats() const {
     FeasibilityStats out = stats_;
     // A judge not built in this search still holds the counts of an earlier one.
-    if (linkSat_.built()) {
-        const LinkSatStats& sat = linkSat_.judge().stats();
-        out.conflicts = sat.conflicts;
-        out.decisions = sat.decisions;
-        out.walks = sat.walks;
+    for (const OnDemand<LinkSat>& slot : linkSats_) {
+        if (!slot.built()) continue;
+        const LinkSatStats& sat = slot.judge().stats();
+        out.conflicts += sat.conflicts;
+        out.decisions += sat.decisions;
+        out.walks += sat.walks;
     }
     out.budgetedPositions = droppedPositions_;
     if (boundsCheck_.built()) out.budgetedPositions += boundsCheck_.judge().positionsSearched();

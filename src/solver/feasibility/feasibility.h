@@ -22,7 +22,9 @@
 //     alone, which says no where the numbers cannot all be met;
 //  7. LinkSat, the exact link solver, which always answers and keeps what
 //     it learns for the whole search; once it has been needed, it takes
-//     every later question in place of SmallJudge and BoundsCheck.
+//     every later question in place of SmallJudge and BoundsCheck. A
+//     question it gets lost on is put to a fresh LinkSat too, and one that
+//     answers it judges the rest of the search.
 // Each stage has a gate that says whether it is worth asking, and each
 // judge is set up the first time its stage is asked.
 #pragma once
@@ -97,11 +99,14 @@ class FeasibilityCheck {
     JudgeAnswer askRepair();
     bool flowPays() const;
     JudgeAnswer askFlow();
-    JudgeAnswer askLinkSat();
+    JudgeAnswer askLinkSat(bool first);  // first: the search's first question
+    LinkSat& linkSat(int slot);          // set up for this search when it is not yet
 
     // BoundsCheck follows the search's snapshots while it may still be
     // asked.
-    bool boundsCheckFollows() const { return boundsCheck_.built() && !linkSat_.built(); }
+    bool boundsCheckFollows() const {
+        return boundsCheck_.built() && !linkSats_[0].built() && !linkSats_[1].built();
+    }
     void startBoundsCheck(BoundsCheck& judge);
 
     const SolverState* solver_ = nullptr;
@@ -131,7 +136,16 @@ class FeasibilityCheck {
     OnDemand<WitnessRepair> repair_;
     OnDemand<DegreeFlow> flow_;
     long flowAsked_ = 0;
-    OnDemand<LinkSat> linkSat_;
+    // Two LinkSats: the one that judges (mainSat_) and a fresh one for the
+    // questions the first gets lost on (see askLinkSat).
+    bool askFresh();
+    std::array<OnDemand<LinkSat>, 2> linkSats_;
+    int mainSat_ = 0;
+    long handoverAfter_ = 0;  // conflicts of a question before the fresh one's turn
+    long nextHandover_ = 0;   // the main one's conflicts at the fresh one's next turn
+    long freshLimit_ = 0;     // the fresh one's conflicts at the end of its turn
+    int handovers_ = 0;       // turns of the fresh one in this question
+    JudgeAnswer freshAnswer_ = JudgeAnswer::Unknown;
     std::vector<std::vector<int>> order_;  // CandidateOrder, kept for its storage
     FeasibilityStats stats_;
 };

@@ -98,6 +98,25 @@ struct FeasibilityTuning {
     long searchLikeConflicts = 100;
     long firstSearchLikeConflicts = 500;
 
+    // A LinkSat that has learnt from a whole search now and then gets lost
+    // on one question: on dense random puzzles (tests/data/
+    // dense-random-3000.txt) two of 3,000 searches did not end in minutes,
+    // each on a single "no" that a fresh LinkSat proves in about a thousand
+    // conflicts. So once a question has taken freshLinkSatConflicts, a fresh
+    // LinkSat gets freshLinkSatAllowance conflicts on it (from within the
+    // first one's search, which goes on where it was when the fresh one
+    // gives up); further handovers of the same question come after four
+    // times as many conflicts each, with twice the allowance. When the first
+    // one answers after all, the search's questions are hard for both, and
+    // its next handover comes handoverRaisedBy times later. With 2,000 and
+    // 2,000 the ten slowest of those puzzles take 1 s in all instead of 2
+    // past a minute, and the first seven crowded 10 x 10 puzzles of
+    // tests/data/fuzzed-10x10.txt about a tenth longer; handing over without
+    // the first one going on where it was cost them half as long again.
+    long freshLinkSatConflicts = 2000;
+    long freshLinkSatAllowance = 2000;
+    long handoverRaisedBy = 4;
+
     // How fast activities fade, per conflict: the variables of the last few
     // hundred conflicts all count. The dense 24 x 24 set needs about a tenth
     // fewer conflicts than with 0.95; 0.98 and 0.995 both lose part of that.

@@ -22,7 +22,7 @@ struct Link {
 
 class Builder {
   public:
-    Builder(int rows, int cols) : rows_(rows), cols_(cols), crossed_(rows * cols, 0) {}
+    Builder(int rows, int cols) : cols_(cols), crossed_(rows * cols, 0) {}
 
     // Whether a link of this pair may be placed: no cell between is crossed
     // the other way.
@@ -41,7 +41,6 @@ class Builder {
     }
 
   private:
-    int rows_;
     int cols_;
     std::vector<char> crossed_;
 };

@@ -1,5 +1,7 @@
 #include "app/navigation.h"
 
+#include "puzzle/file_names.h"
+
 namespace ketta {
 
 int ArrowTarget(ArrowButton arrow, MouseButton button, int puzNum, int puzCount, Random& random) {
@@ -23,11 +25,7 @@ int ArrowTarget(ArrowButton arrow, MouseButton button, int puzNum, int puzCount,
 }
 
 std::string SolutionFileName(const std::string& puzzleFile) {
-    const size_t slash = puzzleFile.find_last_of('/');
-    const size_t dot = puzzleFile.find_last_of('.');
-    const bool dotInName = dot != std::string::npos && (slash == std::string::npos || dot > slash);
-    if (!dotInName) return puzzleFile + "-solution";
-    return puzzleFile.substr(0, dot) + "-solution" + puzzleFile.substr(dot);
+    return TaggedFileName(puzzleFile, "-solution");
 }
 
 }  // namespace ketta

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "puzzle/file_names.h"
 #include "puzzle/line_index.h"
 #include "puzzle/text_file.h"
 
@@ -198,11 +199,7 @@ void ProgressBook::mergeOnto(ProgressBook& other) {
 }
 
 std::string ProgressFileName(const std::string& collection) {
-    const std::size_t slash = collection.find_last_of('/');
-    const std::size_t dot = collection.find_last_of('.');
-    const bool dotInName = dot != std::string::npos && (slash == std::string::npos || dot > slash);
-    if (!dotInName) return collection + "-progress";
-    return collection.substr(0, dot) + "-progress" + collection.substr(dot);
+    return TaggedFileName(collection, "-progress");
 }
 
 ProgressRead ReadProgressFile(const std::string& path, ProgressBook& book, std::string& reason) {

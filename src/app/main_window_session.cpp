@@ -46,9 +46,8 @@ void Form1::startUp(const std::string& startFile, int startNum) {
     windowSettings_ = std::make_unique<WindowSettings>(
         state_.ConfigFolder.empty() ? state_.AppFolder : state_.ConfigFolder);
     windowSettings_->restoreGeometry(*this);
-    const bool showTimer = windowSettings_->showTimer();
-    showTimer_ = showTimer;
-    menuAction("mnushowtimer")->setChecked(showTimer);
+    showTimer_ = windowSettings_->showTimer();
+    menuAction("mnushowtimer")->setChecked(showTimer_);
     int status = 0;
     ReadSchemeFile(settings_, settings_.SchemeFile, status);
     ApplyScheme();

@@ -98,6 +98,14 @@ void Form1::buildMenus() {
     print->addSeparator();
     addMenuAction(print, "mnuprintfile", "Puzzles from &File");
     print->addSeparator();
+    // Where the printed solutions go: checked items of the print commands.
+    QMenu* solutions = print->addMenu("S&olutions");
+    addMenuAction(solutions, "mnuprintsolbelow", "&Below Each Puzzle");
+    addMenuAction(solutions, "mnuprintsolpages", "On &Pages of Their Own");
+    addMenuAction(solutions, "mnuprintsolnone", "&None");
+    solutions->addSeparator();
+    addCancelItem(solutions);
+    print->addSeparator();
     addCancelItem(print, "C&ancel");
 
     // The toolbar's moves and zooms, for the keyboard.

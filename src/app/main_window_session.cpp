@@ -13,6 +13,7 @@
 #include "app/progress_keeper.h"
 #include "board/board_view.h"
 #include "board/link_play.h"
+#include "print/print_commands.h"
 #include "puzzle/num_text.h"
 #include "puzzle/puzzle_reader.h"
 #include "settings/cfg_file.h"
@@ -48,6 +49,7 @@ void Form1::startUp(const std::string& startFile, int startNum) {
     windowSettings_->restoreGeometry(*this);
     showTimer_ = windowSettings_->showTimer();
     menuAction("mnushowtimer")->setChecked(showTimer_);
+    print_->useWindowSettings(*windowSettings_);
     int status = 0;
     ReadSchemeFile(settings_, settings_.SchemeFile, status);
     ApplyScheme();

@@ -31,6 +31,14 @@ QString digits(int n) {
     return qs(NumText(n));
 }
 
+// Named for tests and, with an accessible name, for screen readers.
+template <typename Widget>
+Widget* named(Widget* widget, const char* objectName, const QString& accessibleName = {}) {
+    widget->setObjectName(objectName);
+    if (!accessibleName.isEmpty()) widget->setAccessibleName(accessibleName);
+    return widget;
+}
+
 void noPuzzlesIn(const QString& path) {
     MsgboxA("No puzzles in this file: " + path, "vbcritical+vbok");
 }
@@ -56,11 +64,8 @@ Form5::Form5(const PuzzleState& state, const Settings& settings, QString& curren
 void Form5::buildControls() {
     auto* layout = new QVBoxLayout(this);
 
-    Frame5 = new FrameX("Printer", this);
-    Frame5->setObjectName("Frame5");
-    Combo1 = new QComboBox(Frame5);
-    Combo1->setObjectName("Combo1");
-    Combo1->setAccessibleName("Printer");
+    Frame5 = named(new FrameX("Printer", this), "Frame5");
+    Combo1 = named(new QComboBox(Frame5), "Combo1", "Printer");
     Combo1->setMinimumWidth(twipsToPixels(4200));
     (new QVBoxLayout(Frame5))->addWidget(Combo1);
     layout->addWidget(Frame5);
@@ -97,6 +102,17 @@ void Form5::buildControls() {
     addNumber(Label1, Text1, 1, "From");
     addNumber(Label2, Text2, 2, "To");
     layout->addWidget(Frame1);
+
+    Frame2 = named(new FrameX("Solutions", this), "Frame2");
+    auto* solutions = new QHBoxLayout(Frame2);
+    Label3 = named(new Labelx("&Print", Frame2), "Label3");
+    Combo2 = named(new QComboBox(Frame2), "Combo2", "Solutions");
+    Combo2->setToolTip("Where the solutions are printed, here and for Current Puzzle");
+    Combo2->addItems(SolutionPlacementTexts());
+    Label3->setBuddy(Combo2);
+    solutions->addWidget(Label3);
+    solutions->addWidget(Combo2, 1);
+    layout->addWidget(Frame2);
 
     auto* buttons = new QHBoxLayout;
     Command1 = new BoxControl(this);
@@ -144,10 +160,10 @@ void Form5::applyColours() {
     const Colour back = settings_.SchemeColors[2];
     const Colour button = settings_.SchemeColors[4];
     setAutoFillBackground(true);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{this, Frame5, InFileFrame, Frame1, Label1, Label2})
+    for (QWidget* w : std::initializer_list<QWidget*>{this, Frame5, InFileFrame, Frame1, Label1,
+                                                      Label2, Frame2, Label3})
         PaintWithInk(w, QPalette::Window, back);
-    for (QWidget* w : std::initializer_list<QWidget*>{Combo1, FileNow, Text1, Text2}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{Combo1, FileNow, Text1, Text2, Combo2}) {
         PaintWithInk(w, QPalette::Base, button);
         PaintWithInk(w, QPalette::Button, button);
     }
@@ -223,6 +239,14 @@ int Form5::toNumber() const {
 
 QString Form5::fileNow() const {
     return FileNow->text();
+}
+
+SolutionPlacement Form5::solutionPlacement() const {
+    return SolutionPlacementAt(Combo2->currentIndex());
+}
+
+void Form5::setSolutionPlacement(SolutionPlacement placement) {
+    Combo2->setCurrentIndex(SolutionPlacementIndex(placement));
 }
 
 }  // namespace ketta

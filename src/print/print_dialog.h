@@ -1,11 +1,14 @@
 // Form5, "Print Puzzles From File": where the user picks the printer, the
-// puzzle collection file and the range of puzzles to print. It checks the
+// puzzle collection file, the range of puzzles to print and where their
+// solutions go. It checks the
 // file and the range before it lets the job start; the answer travels in its
 // tag ("Y" accepted, "" cancelled or closed).
 #pragma once
 
 #include <QDialog>
 #include <QString>
+
+#include "print/solution_placement.h"
 
 class QComboBox;
 
@@ -37,6 +40,9 @@ class Form5 : public QDialog {
     int toNumber() const;
     QString fileNow() const;
     int puzzleCount() const { return count_; }
+    // The list of where solutions go; the owner sets it before each opening.
+    SolutionPlacement solutionPlacement() const;
+    void setSolutionPlacement(SolutionPlacement placement);
 
     void choosePuzzleFile();
     void printPressed();
@@ -70,6 +76,9 @@ class Form5 : public QDialog {
     Textx* Text1 = nullptr;
     Labelx* Label2 = nullptr;
     Textx* Text2 = nullptr;
+    FrameX* Frame2 = nullptr;
+    Labelx* Label3 = nullptr;
+    QComboBox* Combo2 = nullptr;
     BoxControl* Command1 = nullptr;
     BoxControl* command2 = nullptr;
 };

@@ -60,9 +60,25 @@ double PrinterSurface::height() const {
     return printableArea().height() * twipsPerDevicePixel();
 }
 
+void PrinterSurface::recordPagesIn(std::vector<PrintedPage>* pages) {
+    pages_ = pages;
+    if (pages_ != nullptr) pages_->emplace_back();
+}
+
+void PrinterSurface::line(double x1, double y1, double x2, double y2, Colour colour) {
+    PainterSurface::line(x1, y1, x2, y2, colour);
+    if (pages_ != nullptr) ++pages_->back().lines;
+}
+
+void PrinterSurface::drawText(double x, double y, const std::string& text) {
+    PainterSurface::drawText(x, y, text);
+    if (pages_ != nullptr) pages_->back().texts.push_back(text);
+}
+
 void PrinterSurface::newPage() {
     // A page can only be ended while the document is open.
     if (!ended_ && device_ && painter() != nullptr) device_->newPage();
+    if (pages_ != nullptr) pages_->emplace_back();
 }
 
 bool PrinterSurface::endDocument() {

@@ -12,12 +12,22 @@
 #include <QSaveFile>
 #include <QString>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "board/painter_surface.h"
 
 class QPdfWriter;
 
 namespace ketta {
+
+// What was drawn on one page, enough to tell pages apart: the texts in the
+// order printed, and the lines, which on a printed puzzle are its links (the
+// grid and the nodes are boxes and circles).
+struct PrintedPage {
+    std::vector<std::string> texts;
+    int lines = 0;
+};
 
 class PrinterSurface : public PainterSurface {
   public:
@@ -39,6 +49,11 @@ class PrinterSurface : public PainterSurface {
     double width() const override;
     double height() const override;
 
+    // From now on each page's texts and lines are also written into pages,
+    // which must outlive the document; the current page is the first.
+    void recordPagesIn(std::vector<PrintedPage>* pages);
+
+    void line(double x1, double y1, double x2, double y2, Colour colour) override;
     void newPage();
     // Sends the document to the printer, or finishes the file and puts it in
     // place. False when the file could not be written whole: the old file,
@@ -48,6 +63,7 @@ class PrinterSurface : public PainterSurface {
   protected:
     QPaintDevice* device() override { return device_.get(); }
     void clearSurface() override {}
+    void drawText(double x, double y, const std::string& text) override;
 
   private:
     QRectF printableArea() const;
@@ -60,6 +76,7 @@ class PrinterSurface : public PainterSurface {
     std::unique_ptr<QPagedPaintDevice> device_;
     QPrinter* printer_ = nullptr;  // device_ when it is a printer
     int resolution_ = 0;           // a PDF file's
+    std::vector<PrintedPage>* pages_ = nullptr;
     bool ready_ = false;
     // A painter begun after the end would start the document over.
     bool ended_ = false;

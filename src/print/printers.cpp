@@ -41,18 +41,20 @@ QString DefaultPrinterName() {
 }
 
 std::unique_ptr<PrinterSurface> OpenPrinter(const QString& device, const QString& pdfPath) {
-    if (!pdfPath.isEmpty()) {
-        if (PrinterSeam* seam = PrinterSeam::active()) seam->recordJob(pdfPath);
-        return pdfFile(pdfPath);
+    PrinterSeam* seam = PrinterSeam::active();
+    if (seam == nullptr) {
+        if (!pdfPath.isEmpty()) return pdfFile(pdfPath);
+        auto printer =
+            std::make_unique<QPrinter>(QPrinterInfo::printerInfo(device), QPrinter::HighResolution);
+        printer->setDocName(ProductName);
+        return std::make_unique<PrinterSurface>(std::move(printer));
     }
-    if (PrinterSeam* seam = PrinterSeam::active()) {
-        seam->recordJob(device);
-        return std::make_unique<PrinterSurface>(pdfPrinter(seam->printerPdf()));
-    }
-    auto printer =
-        std::make_unique<QPrinter>(QPrinterInfo::printerInfo(device), QPrinter::HighResolution);
-    printer->setDocName(ProductName);
-    return std::make_unique<PrinterSurface>(std::move(printer));
+    seam->recordJob(pdfPath.isEmpty() ? device : pdfPath);
+    auto surface = pdfPath.isEmpty()
+                       ? std::make_unique<PrinterSurface>(pdfPrinter(seam->printerPdf()))
+                       : pdfFile(pdfPath);
+    surface->recordPagesIn(seam->pagesOfNewJob());
+    return surface;
 }
 
 }  // namespace ketta

@@ -40,13 +40,20 @@ class PrinterSeam : public NestingSeam<PrinterSeam> {
     const QString& printerPdf() const { return printerPdf_; }
     // The device of every job opened, or the PDF file's path for a file job.
     const std::vector<QString>& jobs() const { return jobs_; }
-    void recordJob(const QString& target) { jobs_.push_back(target); }
+    void recordJob(const QString& target) {
+        jobs_.push_back(target);
+        pages_.clear();
+    }
+    // What was drawn on each page of the last job opened.
+    const std::vector<PrintedPage>& pages() const { return pages_; }
+    std::vector<PrintedPage>* pagesOfNewJob() { return &pages_; }
 
   private:
     QStringList printers_;
     QString defaultPrinter_;
     QString printerPdf_;
     std::vector<QString> jobs_;
+    std::vector<PrintedPage> pages_;
 };
 
 }  // namespace ketta

@@ -114,7 +114,8 @@ void RenderPuzzlePicture(Surface& surface, int x0, int y0, int mode, const std::
                          const PuzzleState& state, Settings& settings) {
     settings.PrintLineWidth = 2;
     const PictureLayout layout = PictureLayoutFor(state.PuzRows, state.PuzCols);
-    if (mode != PicturePage) {
+    const bool onPage = mode >= PicturePage;
+    if (!onPage) {
         // Sized to the picture before drawing rather than cut afterwards: what
         // lies beyond the cut is never seen, and a surface as large as the
         // whole drawing area would take hundreds of megabytes of image.
@@ -138,7 +139,7 @@ void RenderPuzzlePicture(Surface& surface, int x0, int y0, int mode, const std::
     PicturePainter painter(surface, state, settings.PrintLineWidth);
     const CellPlace large{x0, y0 + 800, layout.step, layout.half, layout.gap};
     painter.grid(large);
-    if (mode == PictureWithSolution) painter.solution(large);
+    if (mode == PictureWithSolution || mode == PicturePageSolved) painter.solution(large);
     surface.setPenWidth(settings.PrintLineWidth);
     painter.nodes(large, settings.NodeShape);
     if (mode != PicturePage) return;

@@ -10,6 +10,7 @@ namespace ketta {
 namespace {
 constexpr const char* GeometryKey = "window/geometry";
 constexpr const char* ShowTimerKey = "view/showTimer";
+constexpr const char* PrintSolutionsKey = "print/solutions";
 }  // namespace
 
 WindowSettings::WindowSettings(const std::string& folder)
@@ -37,6 +38,17 @@ bool WindowSettings::showTimer() const {
 void WindowSettings::setShowTimer(bool on) {
     QSettings file(path_, QSettings::IniFormat);
     file.setValue(ShowTimerKey, on);
+    file.sync();
+}
+
+QString WindowSettings::printSolutions() const {
+    const QSettings file(path_, QSettings::IniFormat);
+    return file.value(PrintSolutionsKey).toString();
+}
+
+void WindowSettings::setPrintSolutions(const QString& key) {
+    QSettings file(path_, QSettings::IniFormat);
+    file.setValue(PrintSolutionsKey, key);
     file.sync();
 }
 

@@ -1,7 +1,8 @@
 // The main window's own settings, kept apart from ketta.cfg (whose lines are
-// fixed): where the window was, how large, whether maximised, and whether the
-// time of play is shown. An INI file, "kettavolo-window.ini", in the folder
-// of ketta.cfg; a missing or unreadable file gives the defaults.
+// fixed): where the window was, how large, whether maximised, whether the
+// time of play is shown and where printed pages put the solutions. An INI file,
+// "kettavolo-window.ini", in the folder of ketta.cfg; a missing or unreadable file gives the
+// defaults.
 #pragma once
 
 #include <QByteArray>
@@ -29,6 +30,10 @@ class WindowSettings {
 
     bool showTimer() const;
     void setShowTimer(bool on);
+
+    // The print commands' key for where solutions go; "" when never chosen.
+    QString printSolutions() const;
+    void setPrintSolutions(const QString& key);
 
   private:
     QString path_;

@@ -136,7 +136,8 @@ TEST_F(Form1StartupTest, MenusToolbarAndBoardFrameAsTheUserSeesThem) {
                            "Solve: AutoSolve, Hint, View Solution, Check, -, Undo, Redo, -, Cancel "
                            "Job, -, Cancel",
                            "Print: Current Puzzle, Current Solution, -, Puzzles from File, -, "
-                           "Cancel",
+                           "Solutions(Below Each Puzzle, On Pages of Their Own, None, -, Cancel), "
+                           "-, Cancel",
                            "View: Previous Puzzle, Next Puzzle, First Puzzle, Last Puzzle, Random "
                            "Puzzle, Puzzle Number, -, Zoom In, Zoom Out, Reset Zoom, -, Cancel"}));
     EXPECT_EQ(w().menuAction("mnupaste")->shortcut(), QKeySequence("Ctrl+V"));
@@ -208,6 +209,9 @@ TEST_F(Form1StartupTest, OnlyItemsWithACommandAreEnabled) {
         "mnuprevious",
         "mnuprintcurrent",
         "mnuprintfile",
+        "mnuprintsolbelow",
+        "mnuprintsolnone",
+        "mnuprintsolpages",
         "mnuprintsolution",
         "mnurandom",
         "mnuredo",

@@ -101,17 +101,6 @@ TEST_F(PrintCurrentTest, RefusedWithoutAPuzzleOrDuringAJob) {
     state().JobBusy = FlagOff;
 }
 
-TEST_F(PrintCurrentTest, BothMenuItemsPrintThePage) {
-    for (const char* item : {"mnuprintcurrent", "mnuprintsolution"}) {
-        FileDialogSeam files{pdf()};
-        std::filesystem::remove(file("page.pdf"));
-        boxes.clear();
-        w().menuAction(item)->trigger();
-        EXPECT_EQ(PdfPageCount(file("page.pdf")), 1) << item;
-        EXPECT_EQ(boxes.last().message, "Printed") << item;
-    }
-}
-
 TEST_F(PrintFileTest, ARangeGivesOnePagePerPuzzleAndTheBoardGetsItsPuzzleBack) {
     FileDialogSeam files{pdf()};
     printRange(five(), "2", "4");

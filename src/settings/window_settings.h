@@ -1,6 +1,7 @@
 // The main window's own settings, kept apart from ketta.cfg (whose lines are
-// fixed): where the window was, how large, whether maximised, and whether the
-// time of play is shown. An INI file, "kettavolo-window.ini", in the folder
+// fixed): where the window was, how large, whether maximised, whether the
+// time of play is shown, and which marks the board draws while playing
+// (mistakes, finished nodes). An INI file, "kettavolo-window.ini", in the folder
 // of ketta.cfg; a missing or unreadable file gives the defaults.
 #pragma once
 
@@ -8,11 +9,17 @@
 #include <QString>
 #include <string>
 
+#include "config/settings.h"
+#include "puzzle/puzzle_state.h"
+
 class QWidget;
 
 namespace ketta {
 
 inline constexpr const char* WindowSettingsFileName = "kettavolo-window.ini";
+
+// The folder the file lives in: that of ketta.cfg.
+std::string WindowSettingsFolder(const PuzzleState& state);
 
 class WindowSettings {
   public:
@@ -29,6 +36,10 @@ class WindowSettings {
 
     bool showTimer() const;
     void setShowTimer(bool on);
+
+    // ShowMistakes and ShowFinished, both on when never saved.
+    void readPlayMarks(Settings& settings) const;
+    void savePlayMarks(const Settings& settings);
 
   private:
     QString path_;

@@ -76,7 +76,7 @@ TEST_F(OptionsTest, OpensModallyFromTheMenuWithTheCurrentOptions) {
     EXPECT_EQ(part<QComboBox>("Combo1")->currentText(), "xp");
     EXPECT_EQ(part<Textx>("Text3")->text(), "3");
     EXPECT_TRUE(part<Textx>("Text3")->isReadOnly());
-    EXPECT_FALSE(part<QCheckBox>("Check1")->isChecked());
+    EXPECT_EQ(part<QComboBox>("Combo2")->currentData().toInt(), GuideLinesOff);
     EXPECT_EQ(part<Labelx>("Label1")->BackColor(), settings().NumberColor);
     EXPECT_EQ(part<Labelx>("Label2")->BackColor(), settings().NodeFillColor);
     EXPECT_EQ(part<SampleLine>("Line1")->colour(), settings().GuideColor);
@@ -282,14 +282,14 @@ TEST_F(OptionsTest, ExitWithoutApplyKeepsTheBoardAndDropsTheSamples) {
     open();
     pick(Rgb(90, 10, 10));
     release("cmdgivenfg");
-    part<QCheckBox>("Check1")->setChecked(false);
+    part<QComboBox>("Combo2")->setCurrentIndex(0);
     release("command2");
     EXPECT_FALSE(form2().isVisible());
     EXPECT_EQ(settings().NumberColor, numbers);
     EXPECT_EQ(settings().ShowLines, 1);
     open();
     EXPECT_EQ(part<Labelx>("Label1")->BackColor(), numbers);
-    EXPECT_TRUE(part<QCheckBox>("Check1")->isChecked());
+    EXPECT_EQ(part<QComboBox>("Combo2")->currentData().toInt(), GuideLinesSolution);
 }
 
 struct SaveRow {

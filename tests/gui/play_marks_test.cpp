@@ -80,5 +80,16 @@ TEST_F(CrossTest, ACrossingMadeByClicksIsAMistakeUntilOneLinkGoes) {
     EXPECT_EQ(onColumnWay(), userColour());
 }
 
+// A hint is played as a move: the node it finishes is drawn finished.
+TEST_F(Form1Test, AHintFinishesANodeOnTheBoard) {
+    startWith({" 3, 3, 0;D;2.3,...,..1,"}, 1);  // the hint: a double link from the 2
+    const PositionMarks& marks = w().board().drawnMarks();
+    ASSERT_EQ(marks.nodeMark(cell(1, 1)), NodeMark::None);
+    w().menuAction("mnuhint")->trigger();
+    ASSERT_EQ(userLinks(1, 1, 1, 3), 2);
+    EXPECT_EQ(marks.nodeMark(cell(1, 1)), NodeMark::Finished);
+    EXPECT_EQ(marks.nodeMark(cell(1, 3)), NodeMark::None);
+}
+
 }  // namespace
 }  // namespace ketta

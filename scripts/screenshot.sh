@@ -29,7 +29,7 @@ if [ -n "$puzzles" ]; then
   cp "$puzzles" "$app/shot.txt"
   shown=$app/shot.txt
 fi
-printf '%s\r\n %s  0  250  12  1315860  16777215  128  12632256  1  0 \r\n%s\r\n' \
+printf '%s\r\n %s  0  250  12  1315860  16777215  128  12632256  2  0 \r\n%s\r\n' \
   "${SHOT_SCHEME:-xp.col}" "$number" "$shown" > "$app/ketta.cfg"
 
 display=:$((90 + RANDOM % 100))

@@ -1,6 +1,7 @@
 // How long a full board redraw takes on the retained image: 25 x 25 puzzles
 // whose whole solution is in the player's links (and in the stored solution,
-// drawn as guide lines underneath).
+// drawn as guide lines underneath), without marks and with every mark and
+// the guide lines of every possible link.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -47,14 +48,29 @@ PuzzleState solvedGrid(int step) {
 constexpr double MaximisedFrameWidth = 16500;
 constexpr double MaximisedFrameHeight = 13000;
 
+// Mistakes on top of the solved grid: in every fourth row of nodes a link
+// from the first node over the next to the third, which leaves the two ends
+// over-full.
+void addMistakes(PuzzleState& state, int step) {
+    for (int r = 1; r <= 25; r += 4 * step)
+        state.UserLinks.set(state.CellNum(r, 1), state.CellNum(r, 1 + 2 * step), 1);
+}
+
+struct Marks {
+    bool on = false;
+};
+
 void redraw(benchmark::State& bench, int step, int nodeShape, double frameWidth = BoardFrameSize,
-            double frameHeight = BoardFrameSize, double pixelRatio = 1.0) {
+            double frameHeight = BoardFrameSize, double pixelRatio = 1.0, Marks marks = {}) {
     PuzzleState state = solvedGrid(step);
     Settings settings;
     settings.SchemeColors.fill(0x00C8D0D4);
     settings.SchemeColors[3] = 0x00808080;
     settings.NodeShape = nodeShape;
-    settings.ShowLines = 1;
+    settings.ShowLines = marks.on ? GuideLinesOpenPairs : GuideLinesSolution;
+    settings.ShowMistakes = marks.on;
+    settings.ShowFinished = marks.on;
+    if (marks.on) addMistakes(state, step);
     BoardGeometry geometry;
     geometry.FrameWidth = frameWidth;
     geometry.FrameHeight = frameHeight;
@@ -88,6 +104,23 @@ void BM_Redraw25x25Maximised(benchmark::State& s) {
     redraw(s, 2, 1, MaximisedFrameWidth, MaximisedFrameHeight, static_cast<double>(s.range(0)));
 }
 
+// The typical puzzle with every node finished but the over-full ones, links
+// over a node, and the guide lines of every possible link, each redraw
+// reading the position afresh.
+void BM_Redraw25x25WithMarks(benchmark::State& s) {
+    redraw(s, 2, static_cast<int>(s.range(0)), BoardFrameSize, BoardFrameSize, 1.0, Marks{true});
+}
+void BM_Redraw25x25FullWithMarks(benchmark::State& s) {
+    redraw(s, 1, static_cast<int>(s.range(0)), BoardFrameSize, BoardFrameSize, 1.0, Marks{true});
+}
+void BM_Redraw25x25MaximisedWithMarks(benchmark::State& s) {
+    redraw(s, 2, 1, MaximisedFrameWidth, MaximisedFrameHeight, static_cast<double>(s.range(0)),
+           Marks{true});
+}
+
+BENCHMARK(BM_Redraw25x25WithMarks)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Redraw25x25FullWithMarks)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Redraw25x25MaximisedWithMarks)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Redraw25x25Maximised)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Redraw25x25Typical)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Redraw25x25Full)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);

@@ -44,9 +44,9 @@ void Form1::startUp(const std::string& startFile, int startNum) {
     settings_.SchemeListFile = state_.AppFolder + SchemeListName;
     LoadSchemeNames(settings_);
     ReadcfgFile(settings_, state_);
-    windowSettings_ = std::make_unique<WindowSettings>(
-        state_.ConfigFolder.empty() ? state_.AppFolder : state_.ConfigFolder);
+    windowSettings_ = std::make_unique<WindowSettings>(WindowSettingsFolder(state_));
     windowSettings_->restoreGeometry(*this);
+    windowSettings_->readPlayMarks(settings_);
     showTimer_ = windowSettings_->showTimer();
     menuAction("mnushowtimer")->setChecked(showTimer_);
     print_->useWindowSettings(*windowSettings_);

@@ -32,11 +32,27 @@ void ApplyBoardFont(Surface& surface, const BoardGeometry& geometry) {
     surface.setFont(font);
 }
 
+BoardPainter::BoardPainter(Surface& surface, const PuzzleState& state, const Settings& settings,
+                           const BoardGeometry& geometry, const PositionMarks* marks)
+    : surface_(surface),
+      state_(state),
+      settings_(settings),
+      geometry_(geometry),
+      marks_(marks),
+      mistake_(MistakeColour(settings)) {}
+
 bool BoardPainter::isNode(int k) const {
     return state_.validCell(k) && state_.NumGrid(state_.RowOf[k], state_.ColOf[k]) > 0;
 }
 
 void BoardPainter::RedrawBoard(int flag) {
+    const PositionMarks* given = marks_;
+    if (flag != ShowPlayerLinks) {
+        marks_ = nullptr;  // the solution is no position of the player's
+    } else if (!marks_) {
+        own_ = ReadPositionMarks(state_, settings_);
+        marks_ = &*own_;
+    }
     surface_.clear();
     DrawGrid();
     drawCandidateLines();
@@ -44,6 +60,7 @@ void BoardPainter::RedrawBoard(int flag) {
     for (int r = 1; r <= state_.PuzRows && r <= MaxRows; ++r)
         for (int c = 1; c <= state_.PuzCols && c <= MaxCols; ++c) DrawNode(state_.CellNum(r, c));
     if (flag == ShowPlayerLinks) DrawUserLinks();
+    marks_ = given;
 }
 
 void BoardPainter::DrawGrid() {
@@ -81,6 +98,12 @@ void BoardPainter::drawCandidateLines() {
 }
 
 void BoardPainter::drawStoredLinks(int flag) {
+    // Every possible link comes from the position, never from the stored links.
+    if (flag == ShowPlayerLinks && settings_.ShowLines == GuideLinesOpenPairs) {
+        if (marks_)
+            for (const auto& [a, b] : marks_->openPairs) guideLine(a, b);
+        return;
+    }
     for (const LinkEntry& link : state_.SolLinks) {
         if (!inTable(link.a) || !inTable(link.b)) continue;
         if (flag == ShowPlayerLinks) {
@@ -106,16 +129,23 @@ void BoardPainter::DrawNode(int k) {
     const int dy = RoundHalfEven((cell - surface_.textHeight(text)) / 2.0 - half);
     const int x = geometry_.CellX[k];
     const int y = geometry_.CellY[k];
+    const NodeMark mark = marks_ ? marks_->nodeMark(k) : NodeMark::None;
+    // An over-full node takes the mistake colour with ink that reads on it; a
+    // finished one keeps its colour with its number dimmed.
+    const Colour fill = mark == NodeMark::OverFull ? mistake_ : settings_.NodeFillColor;
+    const Colour number = mark == NodeMark::OverFull   ? InkOn(mistake_)
+                          : mark == NodeMark::Finished ? FinishedNumberColour(settings_)
+                                                       : settings_.NumberColor;
     if (settings_.NodeShape == 1) {
-        surface_.setFillColor(settings_.NodeFillColor);
-        surface_.circle(x, y, half, settings_.NodeFillColor);
+        surface_.setFillColor(fill);
+        surface_.circle(x, y, half, fill);
     } else {
         const double q = 0.75 * half;
-        surface_.filledBox(x - q, y - q, x + q, y + q, settings_.NodeFillColor);
+        surface_.filledBox(x - q, y - q, x + q, y + q, fill);
     }
     surface_.setCurrentX(x + dx);
     surface_.setCurrentY(y + dy);
-    surface_.setForeColor(settings_.NumberColor);
+    surface_.setForeColor(number);
     surface_.print(text);
 }
 
@@ -143,19 +173,33 @@ void BoardPainter::drawUserLink(int i, int j) {
     const int yi = geometry_.CellY[i];
     const int xj = geometry_.CellX[j];
     const int yj = geometry_.CellY[j];
+    const Colour colour = marks_ && marks_->wrongLink(i, j) ? mistake_ : settings_.UserLinkColor;
     if (count == 1) {
         // Paint out the second line a double link would have left.
         DrawDoubleLink(surface_, xi, yi, xj, yj, geometry_.DoubleGap, surface_.backColor());
-        surface_.line(xi, yi, xj, yj, settings_.UserLinkColor);
+        surface_.line(xi, yi, xj, yj, colour);
     } else if (count == 2) {
-        DrawDoubleLink(surface_, xi, yi, xj, yj, geometry_.DoubleGap, settings_.UserLinkColor);
+        DrawDoubleLink(surface_, xi, yi, xj, yj, geometry_.DoubleGap, colour);
     }
     DrawNode(j);
     DrawNode(i);
 }
 
+void BoardPainter::DrawPlayerLink(int a, int b) {
+    if (!isNode(a) || !isNode(b)) return;
+    surface_.setPenWidth(2 * geometry_.BaseDrawWidth);
+    drawUserLink(a, b);
+    surface_.setPenWidth(geometry_.BaseDrawWidth);
+}
+
 void BoardPainter::DrawGuideLine(int a, int b) {
-    if (settings_.ShowLines == 0 || !inTable(a) || !inTable(b)) return;
+    if (settings_.ShowLines == GuideLinesOff) return;
+    if (settings_.ShowLines == GuideLinesOpenPairs && !(marks_ && marks_->openPair(a, b))) return;
+    guideLine(a, b);
+}
+
+void BoardPainter::guideLine(int a, int b) {
+    if (!inTable(a) || !inTable(b)) return;
     surface_.line(geometry_.CellX[a], geometry_.CellY[a], geometry_.CellX[b], geometry_.CellY[b],
                   settings_.GuideColor);
 }

@@ -1,5 +1,7 @@
 #include "board/board_view.h"
 
+#include <utility>
+
 #include "puzzle/num_text.h"
 #include "widgets/twips.h"
 
@@ -85,12 +87,30 @@ void BoardView::NewEmptyGrid() {
 void BoardView::RedrawBoard(int flag) {
     // The scheme may have changed since the last redraw.
     applyBackground();
+    drawn_ = ReadPositionMarks(state_, settings_);
     painter().RedrawBoard(flag);
 }
 
 void BoardView::clearBoard() {
     applyBackground();
     surface().clear();
+    // Whatever is drawn next is drawn for the position as it stands.
+    drawn_ = ReadPositionMarks(state_, settings_);
+}
+
+void BoardView::followMove(int a, int b) {
+    PositionMarks now = ReadPositionMarks(state_, settings_);
+    if (!OnlyPairDiffers(drawn_, now, a, b)) {
+        RedrawBoard(ShowPlayerLinks);
+        return;
+    }
+    drawn_ = std::move(now);
+    if (!settings_.ShowMistakes && !settings_.ShowFinished) return;
+    // The move drew the link and its nodes with the marks from before it.
+    BoardPainter again = painter();
+    if (state_.UserLinks(a, b) > 0 && drawn_.wrongLink(a, b)) again.DrawPlayerLink(a, b);
+    again.DrawNode(a);
+    again.DrawNode(b);
 }
 
 void BoardView::showMarker(int k) {

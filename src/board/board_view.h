@@ -27,8 +27,12 @@ class BoardView : public QObject {
     ImageSurface& surface() { return picture_->surface(); }
     BoardGeometry& geometry() { return geometry_; }
     const BoardGeometry& geometry() const { return geometry_; }
-    // Draws on the board picture; for single changes between redraws.
-    BoardPainter painter() { return BoardPainter(surface(), state_, settings_, geometry_); }
+    // Draws on the board picture, with the marks of the position last drawn;
+    // for single changes between redraws.
+    BoardPainter painter() {
+        return BoardPainter(surface(), state_, settings_, geometry_, &drawn_);
+    }
+    const PositionMarks& drawnMarks() const { return drawn_; }
 
     // Recomputes the geometry from CellSize and the puzzle's size, then sizes
     // and places the picture, the marker and the font. Draws nothing.
@@ -50,6 +54,10 @@ class BoardView : public QObject {
     void RedrawBoard(int flag);
     // Only the background, for creators that fill the board afterwards.
     void clearBoard();
+    // After a move on the pair a-b has been drawn on its own: brings the
+    // marks and the guide lines up to date, on that pair alone when nothing
+    // else changed, else by drawing the whole board again.
+    void followMove(int a, int b);
     // Takes the background of the frame and the picture from the scheme.
     void applyBackground();
     // Points the marker at cell k for a second.
@@ -76,6 +84,7 @@ class BoardView : public QObject {
     BoardGeometry geometry_;
     BoardFrame* frame_;
     BoardPicture* picture_;
+    PositionMarks drawn_;  // the position the picture shows
 };
 
 }  // namespace ketta

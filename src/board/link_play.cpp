@@ -135,6 +135,7 @@ void LinkPlay::released(const BoardMouseEvent& event) {
     BoardPainter painter = board_.painter();
     painter.DrawNode(a);
     painter.DrawNode(b);
+    board_.followMove(a, b);
     board_.picture()->update();
     emit linksChanged();
 }
@@ -183,6 +184,7 @@ void LinkPlay::ChangeLink(int mode, int a, int b) {
     BoardPainter painter = board_.painter();
     painter.DrawNode(a);
     painter.DrawNode(b);
+    board_.followMove(a, b);
     board_.picture()->update();
     emit linksChanged();
 }

@@ -65,6 +65,13 @@ bool fitsInt(std::int64_t v) {
     return v >= INT32_MIN && v <= INT32_MAX;
 }
 
+// Files from before the choice of every possible link hold 0 or 1, and any
+// number but 0 drew the stored solution's pairs then; it still does.
+int guideLinesOf(std::int64_t v) {
+    if (v == GuideLinesOff || v == GuideLinesOpenPairs) return static_cast<int>(v);
+    return GuideLinesSolution;
+}
+
 const std::string kCreateUnique = "create unique";
 
 // "create unique" or "create unique GRADE"; anything else leaves the
@@ -131,7 +138,7 @@ bool ParseCfgLines(const std::vector<std::string>& lines, CfgValues& out) {
     values.NumberColor = colourOf(numbers[5]);
     values.UserLinkColor = colourOf(numbers[6]);
     values.GuideColor = colourOf(numbers[7]);
-    values.ShowLines = static_cast<int>(numbers[8]);
+    values.ShowLines = guideLinesOf(numbers[8]);
     values.ButtonOverride = colourOf(numbers[9]);
     values.PuzFile = lines[lineIndex];
     if (lineIndex + 1 < lines.size()) readCreateChoice(lines[lineIndex + 1], values);

@@ -1,6 +1,6 @@
 // The lines of the configuration file "ketta.cfg": the scheme in use, ten
 // numbers (puzzle number, node shape, cell size, a spare value, four colours,
-// the grid-lines switch and the button colour override) and the current
+// which guide lines to draw and the button colour override) and the current
 // puzzle file. Reading is lenient about how the numbers are laid out; writing
 // always gives the one layout the program itself reads back.
 #pragma once
@@ -45,8 +45,9 @@ CfgValues DefaultCfgValues();
 std::string ReadTextField(const std::string& line);
 
 // Parses the file's lines; false when a number is missing or not a number or
-// the puzzle file line is missing. A fourth line that is not the create
-// choice is ignored.
+// the puzzle file line is missing. The guide lines number reads 0 and 2 as
+// they stand and any other number as 1, the stored solution's pairs. A
+// fourth line that is not the create choice is ignored.
 bool ParseCfgLines(const std::vector<std::string>& lines, CfgValues& out);
 
 // The three lines, each number as PaddedNumText writes it and a blank, and

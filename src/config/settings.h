@@ -15,6 +15,12 @@ namespace ketta {
 constexpr Colour DefDarkColor = Rgb(20, 20, 20);
 constexpr Colour DefLinkColor = Rgb(200, 9, 9);
 
+// ShowLines: no guide lines, the pairs of the stored solution (what the
+// program always drew), or every pair of nodes that can still be linked.
+constexpr int GuideLinesOff = 0;
+constexpr int GuideLinesSolution = 1;
+constexpr int GuideLinesOpenPairs = 2;
+
 struct Settings {
     // Stored in the configuration file.
     std::string SchemeFile = "xp.col";
@@ -25,7 +31,12 @@ struct Settings {
     Colour NumberColor = 0x00FFFFFF;
     Colour UserLinkColor = 0x00000080;
     Colour GuideColor = 0x00C0C0C0;
-    int ShowLines = 1;
+    int ShowLines = GuideLinesOpenPairs;
+
+    // Marks while playing, kept in the window's own settings file: over-full
+    // nodes and links that cross or pass over a node, and finished nodes.
+    bool ShowMistakes = true;
+    bool ShowFinished = true;
 
     // The cell size fitted to the board when the puzzle was read ("Reset zoom").
     int FitCellSize = 0;

@@ -4,6 +4,7 @@
 #include <QMainWindow>
 
 #include "settings/options_window.h"
+#include "settings/window_settings.h"
 
 namespace ketta {
 
@@ -12,6 +13,9 @@ OptionsCommands::OptionsCommands(const CommandContext& context)
       form2_(std::make_unique<Form2>(
           context.settings, qobject_cast<QMainWindow*>(context.control("command2").window()))) {
     context_.onMenu("mnuoptset", [this] { set(); });
+    form2_->setPlayMarksKeeper([this] {
+        WindowSettings(WindowSettingsFolder(context_.state)).savePlayMarks(context_.settings);
+    });
 }
 
 OptionsCommands::~OptionsCommands() = default;

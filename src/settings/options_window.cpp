@@ -142,23 +142,18 @@ void Form2::build() {
     connect(cmdnodecol, &BoxControl::releasedWith, this,
             [this] { Label2->setBackColor(ColPik1->colour()); });
 
+    // A radio button or check box of a frame, named and with its tip.
+    auto choice = [&](auto* made, const char* name, const char* tip, int top, int width) {
+        made->setObjectName(name);
+        made->setToolTip(tip);
+        made->setGeometry(TwipsRect(150, top, width, 300));
+        return made;
+    };
     FrameX* node = frame("Node", TwipsRect(2950, 2150, 1450, 1100));
-    Option1 = new QRadioButton("Square", node);
-    Option1->setObjectName("Option1");
-    Option1->setToolTip("Node shape");
-    Option1->setGeometry(TwipsRect(150, rowTop, 1200, 300));
-    Option2 = new QRadioButton("Circle", node);
-    Option2->setObjectName("Option2");
-    Option2->setToolTip("Node shape");
-    Option2->setGeometry(TwipsRect(150, rowTop + 360, 1200, 300));
+    Option1 = choice(new QRadioButton("Square", node), "Option1", "Node shape", rowTop, 1200);
+    Option2 = choice(new QRadioButton("Circle", node), "Option2", "Node shape", rowTop + 360, 1200);
 
-    FrameX* lines = frame("Bridge Lines", TwipsRect(4500, 2150, 1450, 1100));
-    Check1 = new QCheckBox("Show", lines);
-    Check1->setObjectName("Check1");
-    Check1->setToolTip("Show lines between cells");
-    Check1->setGeometry(TwipsRect(150, rowTop, 1200, 300));
-
-    FrameX* printed = frame("Printed Line", TwipsRect(2950, 3350, 3000, 800));
+    FrameX* printed = frame("Printed Line", TwipsRect(4500, 2150, 1450, 1100));
     Text3 = new Textx(printed);
     Text3->setObjectName("Text3");
     Text3->setAccessibleName("Printed Line");
@@ -167,15 +162,31 @@ void Form2::build() {
     Text3->setReadOnly(true);
     Text3->setGeometry(TwipsRect(150, rowTop, 700, buttonHeight));
 
-    Command1 = button(this, "Command1", "Apply", TwipsRect(2950, 4500, 900, 400));
-    reset = button(this, "reset", "Default", TwipsRect(4000, 4500, 900, 400),
+    FrameX* lines = frame("Bridge Lines", TwipsRect(2950, 3350, 3000, 850));
+    Combo2 = new QComboBox(lines);
+    Combo2->setObjectName("Combo2");
+    Combo2->setAccessibleName("Lines between cells");
+    Combo2->setToolTip("Show lines between cells");
+    Combo2->addItem("Off", GuideLinesOff);
+    Combo2->addItem("Every possible link", GuideLinesOpenPairs);
+    Combo2->addItem("The solution's pairs", GuideLinesSolution);
+    Combo2->setGeometry(TwipsRect(150, rowTop, 2700, buttonHeight));
+
+    FrameX* playing = frame("While Playing", TwipsRect(2950, 4300, 3000, 1100));
+    Check2 = choice(new QCheckBox("Show mistakes as you play", playing), "Check2",
+                    "Over-full nodes and links that cross or pass over a node", rowTop, 2800);
+    Check3 = choice(new QCheckBox("Dim finished nodes", playing), "Check3",
+                    "A node with all its links has its number dimmed", rowTop + 360, 2800);
+
+    Command1 = button(this, "Command1", "Apply", TwipsRect(2950, 5550, 900, 400));
+    reset = button(this, "reset", "Default", TwipsRect(4000, 5550, 900, 400),
                    "Put the first-start colours and options in the window|Apply to use them");
-    command2 = button(this, "command2", "Exit", TwipsRect(5050, 4500, 900, 400));
+    command2 = button(this, "command2", "Exit", TwipsRect(5050, 5550, 900, 400));
     connect(Command1, &BoxControl::releasedWith, this, &Form2::apply);
     connect(reset, &BoxControl::releasedWith, this, &Form2::resetToDefault);
     connect(command2, &BoxControl::releasedWith, this, &Form2::exitWindow);
 
-    setFixedSize(twipsToPixels(6100), twipsToPixels(5800));
+    setFixedSize(twipsToPixels(6100), twipsToPixels(6100));
 }
 
 void Form2::fillSchemeList(const std::vector<std::string>& names) {
@@ -206,7 +217,15 @@ void Form2::initialise() {
     Label2->setBackColor(settings_.NodeFillColor);
     Line1->setColour(settings_.GuideColor);
     Line2->setColour(settings_.UserLinkColor);
-    Check1->setChecked(settings_.ShowLines == 1);
+    showPlayOptions(settings_);
+}
+
+void Form2::showPlayOptions(const Settings& options) {
+    // A value no choice stands for draws as the solution's pairs do.
+    const int choice = Combo2->findData(options.ShowLines);
+    Combo2->setCurrentIndex(choice >= 0 ? choice : Combo2->findData(GuideLinesSolution));
+    Check2->setChecked(options.ShowMistakes);
+    Check3->setChecked(options.ShowFinished);
 }
 
 void Form2::ColourOptionsWindow() {
@@ -215,10 +234,12 @@ void Form2::ColourOptionsWindow() {
     PaintWithInk(this, QPalette::Window, background);
     setAutoFillBackground(true);
     for (FrameX* frame : frames_) PaintWithInk(frame, QPalette::Window, background);
-    for (QWidget* widget : std::initializer_list<QWidget*>{Check1, Option1, Option2})
+    for (QWidget* widget : std::initializer_list<QWidget*>{Check2, Check3, Option1, Option2})
         PaintWithInk(widget, QPalette::Window, background);
-    PaintWithInk(Combo1, QPalette::Base, background);
-    PaintWithInk(Combo1, QPalette::Button, background);
+    for (QComboBox* list : {Combo1, Combo2}) {
+        PaintWithInk(list, QPalette::Base, background);
+        PaintWithInk(list, QPalette::Button, background);
+    }
     if (TooltipDisplay* display = TooltipDisplay::of(this)) {
         display->label()->setBackColor(background);
         display->label()->setForeColor(ReadableInk(background));
@@ -302,7 +323,10 @@ void Form2::apply() {
     settings_.NodeFillColor = Label2->BackColor();
     settings_.UserLinkColor = Line2->colour();
     settings_.GuideColor = Line1->colour();
-    settings_.ShowLines = Check1->isChecked() ? 1 : 0;
+    settings_.ShowLines = Combo2->currentData().toInt();
+    settings_.ShowMistakes = Check2->isChecked();
+    settings_.ShowFinished = Check3->isChecked();
+    if (keepPlayMarks_) keepPlayMarks_();
     SetMenuBarColour(main_, settings_.SchemeColors[3]);
     letEventsRun();
     if (auto* setColors = main_->findChild<QAbstractButton*>("command2")) setColors->click();
@@ -332,7 +356,7 @@ void Form2::resetToDefault() {
     Line1->setColour(first.GuideColor);
     Line2->setColour(first.UserLinkColor);
     (first.NodeShape == 1 ? Option2 : Option1)->setChecked(true);
-    Check1->setChecked(first.ShowLines == 1);
+    showPlayOptions(first);
 }
 
 void Form2::exitWindow() {

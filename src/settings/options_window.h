@@ -1,12 +1,14 @@
 // Form2, the options window "Ketta Options": colour scheme, the button colour
-// "+-", four drawing colours set from a colour picker, the node shape, the
-// lines between cells, and the printer line width shown. Scheme choices change
+// "+-", four drawing colours set from a colour picker, the node shape, which
+// lines to draw between cells, the marks shown while playing, and the printer
+// line width shown. Scheme choices change
 // the scheme slots at once; the other options change only on Apply, which also
 // has the main window re-read and re-apply its scheme. Nothing is written to
 // the configuration file here.
 #pragma once
 
 #include <QDialog>
+#include <functional>
 
 #include "config/colour.h"
 #include "config/settings.h"
@@ -50,6 +52,9 @@ class Form2 : public QDialog {
     void setTag(const QString& tag) { tag_ = tag; }
 
     void fillSchemeList(const std::vector<std::string>& names);
+    // Called on Apply to keep the marks options, which live outside the
+    // configuration file.
+    void setPlayMarksKeeper(std::function<void()> keep) { keepPlayMarks_ = std::move(keep); }
 
     // Loads scheme name (file name with ".col") into the scheme slots; picked
     // is its background. Tells the user when it is missing.
@@ -72,10 +77,13 @@ class Form2 : public QDialog {
   private:
     void build();
     void initialise();
+    // The guide lines choice and the two marks boxes from options.
+    void showPlayOptions(const Settings& options);
 
     Settings& settings_;
     QMainWindow* main_;
     QString tag_;
+    std::function<void()> keepPlayMarks_;
 
     QComboBox* Combo1 = nullptr;
     BoxControl* cmdadjust4 = nullptr;
@@ -90,7 +98,9 @@ class Form2 : public QDialog {
     SampleLine* Line2 = nullptr;
     QRadioButton* Option1 = nullptr;
     QRadioButton* Option2 = nullptr;
-    QCheckBox* Check1 = nullptr;
+    QComboBox* Combo2 = nullptr;  // which guide lines
+    QCheckBox* Check2 = nullptr;  // mistakes
+    QCheckBox* Check3 = nullptr;  // finished nodes
     Textx* Text3 = nullptr;
     BoxControl* Command1 = nullptr;
     BoxControl* command2 = nullptr;

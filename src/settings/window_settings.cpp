@@ -11,7 +11,13 @@ namespace {
 constexpr const char* GeometryKey = "window/geometry";
 constexpr const char* ShowTimerKey = "view/showTimer";
 constexpr const char* PrintSolutionsKey = "print/solutions";
+constexpr const char* ShowMistakesKey = "view/showMistakes";
+constexpr const char* ShowFinishedKey = "view/showFinished";
 }  // namespace
+
+std::string WindowSettingsFolder(const PuzzleState& state) {
+    return state.ConfigFolder.empty() ? state.AppFolder : state.ConfigFolder;
+}
 
 WindowSettings::WindowSettings(const std::string& folder)
     : path_(qs(folder + WindowSettingsFileName)) {}
@@ -49,6 +55,20 @@ QString WindowSettings::printSolutions() const {
 void WindowSettings::setPrintSolutions(const QString& key) {
     QSettings file(path_, QSettings::IniFormat);
     file.setValue(PrintSolutionsKey, key);
+    file.sync();
+}
+
+void WindowSettings::readPlayMarks(Settings& settings) const {
+    const QSettings file(path_, QSettings::IniFormat);
+    const Settings first;
+    settings.ShowMistakes = file.value(ShowMistakesKey, first.ShowMistakes).toBool();
+    settings.ShowFinished = file.value(ShowFinishedKey, first.ShowFinished).toBool();
+}
+
+void WindowSettings::savePlayMarks(const Settings& settings) {
+    QSettings file(path_, QSettings::IniFormat);
+    file.setValue(ShowMistakesKey, settings.ShowMistakes);
+    file.setValue(ShowFinishedKey, settings.ShowFinished);
     file.sync();
 }
 

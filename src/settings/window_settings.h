@@ -1,19 +1,26 @@
 // The main window's own settings, kept apart from ketta.cfg (whose lines are
 // fixed): where the window was, how large, whether maximised, whether the
-// time of play is shown and where printed pages put the solutions. An INI file,
-// "kettavolo-window.ini", in the folder of ketta.cfg; a missing or unreadable file gives the
-// defaults.
+// time of play is shown, which marks the board draws while playing (mistakes,
+// finished nodes) and where printed pages put the solutions. An INI file,
+// "kettavolo-window.ini", in the folder of ketta.cfg; a missing or unreadable
+// file gives the defaults.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
 #include <string>
 
+#include "config/settings.h"
+#include "puzzle/puzzle_state.h"
+
 class QWidget;
 
 namespace ketta {
 
 inline constexpr const char* WindowSettingsFileName = "kettavolo-window.ini";
+
+// The folder the file lives in: that of ketta.cfg.
+std::string WindowSettingsFolder(const PuzzleState& state);
 
 class WindowSettings {
   public:
@@ -34,6 +41,10 @@ class WindowSettings {
     // The print commands' key for where solutions go; "" when never chosen.
     QString printSolutions() const;
     void setPrintSolutions(const QString& key);
+
+    // ShowMistakes and ShowFinished, both on when never saved.
+    void readPlayMarks(Settings& settings) const;
+    void savePlayMarks(const Settings& settings);
 
   private:
     QString path_;

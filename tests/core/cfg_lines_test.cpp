@@ -20,7 +20,7 @@ TEST(CfgFormatTest, DefaultsLineByteForByte) {
     const auto lines = FormatCfgLines(DefaultCfgValues());
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0], "xp.col");
-    EXPECT_EQ(lines[1], " 1  0  250  12  1315860  16777215  128  12632256  1  0 ");
+    EXPECT_EQ(lines[1], " 1  0  250  12  1315860  16777215  128  12632256  2  0 ");
     EXPECT_EQ(lines[2], "puzzles.txt");
 }
 
@@ -91,6 +91,47 @@ INSTANTIATE_TEST_SUITE_P(
         RejectRow{"TrailingLetter", {"xp.col", "1 0 250 12 1 2 3 4 1 0x", "a"}}),
     [](const auto& row) { return std::string(row.param.name); });
 
+struct GuideLinesRow {
+    const char* name;
+    const char* field;  // the ninth number as the file holds it
+    int read;           // ShowLines afterwards
+};
+
+class CfgGuideLinesTest : public ::testing::TestWithParam<GuideLinesRow> {};
+
+// 0 and 1 are all an older file holds, and mean what they meant; any number
+// but 0 drew the solution's pairs then, so it still does.
+TEST_P(CfgGuideLinesTest, NinthNumberChoosesTheGuideLines) {
+    CfgValues v;
+    ASSERT_TRUE(ParseCfgLines(
+        {"xp.col", std::string("1 0 250 12 1 2 3 4 ") + GetParam().field + " 0", "a.txt"}, v));
+    EXPECT_EQ(v.ShowLines, GetParam().read);
+    EXPECT_EQ(v.PuzFile, "a.txt");
+    // What is read is written back as it reads.
+    CfgValues back;
+    ASSERT_TRUE(ParseCfgLines(FormatCfgLines(v), back));
+    EXPECT_EQ(back.ShowLines, GetParam().read);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, CfgGuideLinesTest,
+    ::testing::Values(GuideLinesRow{"Off", "0", GuideLinesOff},
+                      GuideLinesRow{"SolutionPairs", "1", GuideLinesSolution},
+                      GuideLinesRow{"EveryPossibleLink", "2", GuideLinesOpenPairs},
+                      GuideLinesRow{"HalfRoundsToEvenTwo", "2.5", GuideLinesOpenPairs},
+                      GuideLinesRow{"ThreeIsOn", "3", GuideLinesSolution},
+                      GuideLinesRow{"NegativeIsOn", "-1", GuideLinesSolution},
+                      GuideLinesRow{"LargeIsOn", "99999", GuideLinesSolution}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// A ninth field that is no number makes the file unreadable, as any other
+// field does: the defaults take over, every possible link among them.
+TEST(CfgGuideLinesTest, JunkInTheNinthFieldRejectsTheFile) {
+    CfgValues v;
+    EXPECT_FALSE(ParseCfgLines({"xp.col", "1 0 250 12 1 2 3 4 lines 0", "a.txt"}, v));
+    EXPECT_EQ(DefaultCfgValues().ShowLines, GuideLinesOpenPairs);
+}
+
 TEST(CfgFormatTest, ColoursWithTheTopBitSetAreWrittenSignedAndReadBack) {
     CfgValues v = DefaultCfgValues();
     v.NumberColor = 0x8000000F;
@@ -150,7 +191,7 @@ TEST_F(CfgStoreFixture, DefaultsKeepThePuzzleFileAndAreWritten) {
     EXPECT_EQ(state.PuzFile, "/keep/this.txt");
     EXPECT_EQ(
         readFile(CfgPath(state)),
-        "xp.col\r\n 1  0  250  12  1315860  16777215  128  12632256  1  0 \r\npuzzles.txt\r\n");
+        "xp.col\r\n 1  0  250  12  1315860  16777215  128  12632256  2  0 \r\npuzzles.txt\r\n");
 }
 
 struct CreateChoiceRow {

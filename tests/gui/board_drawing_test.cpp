@@ -332,14 +332,9 @@ TEST_F(BoardDrawing, RedrawClearsThenDrawsGridLinesNodesAndPlayerLinksInThatOrde
 // Walking each node's row and column must draw exactly what a scan of every
 // ordered pair of cells draws, in the same order.
 TEST(UserLinkWalk, MatchesTheScanOfAllPairs) {
-    PuzzleState state = MakeState(25, 25);
+    PuzzleState state;
     std::mt19937 rng(7);
-    for (int r = 1; r <= 25; ++r)
-        for (int c = 1; c <= 25; ++c)
-            if (rng() % 3 == 0) state.NumGrid(r, c) = 1 + static_cast<int>(rng() % 8);
-    std::vector<int> nodes;
-    for (int k = 1; k <= state.CellCount; ++k)
-        if (state.NumGrid(state.RowOf[k], state.ColOf[k]) > 0) nodes.push_back(k);
+    const std::vector<int> nodes = RandomNodes(state, 25, 25, rng);
     for (int n = 0; n < 300; ++n) {
         const int a = nodes[rng() % nodes.size()];
         std::vector<int> partners;  // any node of its row or column, not only the nearest

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <vector>
 
 #include "board/board_geometry.h"
 #include "config/settings.h"
@@ -25,6 +26,20 @@ inline PuzzleState MakeState(int rows, int cols, std::initializer_list<NodeAt> n
     NumberCells(state);
     for (const NodeAt& n : nodes) state.NumGrid(n.row, n.col) = n.value;
     return state;
+}
+
+// A rows x cols state with a node of a random number in about every third
+// cell; returns the nodes' cell numbers.
+template <typename Rng>
+std::vector<int> RandomNodes(PuzzleState& state, int rows, int cols, Rng& rng) {
+    state = MakeState(rows, cols);
+    for (int r = 1; r <= rows; ++r)
+        for (int c = 1; c <= cols; ++c)
+            if (rng() % 3 == 0) state.NumGrid(r, c) = 1 + static_cast<int>(rng() % 8);
+    std::vector<int> nodes;
+    for (int k = 1; k <= state.CellCount; ++k)
+        if (state.NumGrid(state.RowOf[k], state.ColOf[k]) > 0) nodes.push_back(k);
+    return nodes;
 }
 
 constexpr Colour TestBack = 0x00EEDDCC;

@@ -16,7 +16,7 @@ using testing::TempDir;
 using testing::writeFile;
 
 const char* const kDefaultsFile =
-    "xp.col\r\n 1  0  250  12  1315860  16777215  128  12632256  1  0 \r\npuzzles.txt\r\n";
+    "xp.col\r\n 1  0  250  12  1315860  16777215  128  12632256  2  0 \r\npuzzles.txt\r\n";
 
 struct CfgFixture : ::testing::Test {
     TempDir dir;

@@ -27,7 +27,7 @@ TEST_F(Form1StartupTest, WithoutConfigurationTellsOnceWritesDefaultsAndShowsPuzz
                                      "\r\ncould not be accessed, new file will be created"));
     EXPECT_EQ(boxes.last().style, "vbok");
     EXPECT_EQ(readFile(file("ketta.cfg")),
-              "xp.col\r\n 1  0  250  12  1315860  16777215  128  12632256  1  0 \r\n"
+              "xp.col\r\n 1  0  250  12  1315860  16777215  128  12632256  2  0 \r\n"
               "puzzles.txt\r\n");
 
     EXPECT_EQ(state().PuzFile, file("puzzles.txt"));

@@ -76,7 +76,7 @@ TEST_F(OptionsTest, OpensModallyFromTheMenuWithTheCurrentOptions) {
     EXPECT_EQ(part<QComboBox>("Combo1")->currentText(), "xp");
     EXPECT_EQ(part<Textx>("Text3")->text(), "3");
     EXPECT_TRUE(part<Textx>("Text3")->isReadOnly());
-    EXPECT_FALSE(part<QCheckBox>("Check1")->isChecked());
+    EXPECT_EQ(part<QComboBox>("Combo2")->currentData().toInt(), GuideLinesOff);
     EXPECT_EQ(part<Labelx>("Label1")->BackColor(), settings().NumberColor);
     EXPECT_EQ(part<Labelx>("Label2")->BackColor(), settings().NodeFillColor);
     EXPECT_EQ(part<SampleLine>("Line1")->colour(), settings().GuideColor);
@@ -282,14 +282,62 @@ TEST_F(OptionsTest, ExitWithoutApplyKeepsTheBoardAndDropsTheSamples) {
     open();
     pick(Rgb(90, 10, 10));
     release("cmdgivenfg");
-    part<QCheckBox>("Check1")->setChecked(false);
+    part<QComboBox>("Combo2")->setCurrentIndex(0);
     release("command2");
     EXPECT_FALSE(form2().isVisible());
     EXPECT_EQ(settings().NumberColor, numbers);
     EXPECT_EQ(settings().ShowLines, 1);
     open();
     EXPECT_EQ(part<Labelx>("Label1")->BackColor(), numbers);
-    EXPECT_TRUE(part<QCheckBox>("Check1")->isChecked());
+    EXPECT_EQ(part<QComboBox>("Combo2")->currentData().toInt(), GuideLinesSolution);
+}
+
+// The guide lines choice goes to ketta.cfg on Save; the two marks options
+// are kept in the window's own file at once and come back on the next start.
+TEST_F(OptionsTest, PlayOptionsApplyAndComeBackOnTheNextStart) {
+    open();
+    auto* lines = part<QComboBox>("Combo2");
+    ASSERT_EQ(lines->count(), 3);
+    EXPECT_EQ(lines->currentData().toInt(), GuideLinesSolution);  // the fixture's file holds 1
+    EXPECT_TRUE(part<QCheckBox>("Check2")->isChecked());
+    EXPECT_TRUE(part<QCheckBox>("Check3")->isChecked());
+    lines->setCurrentIndex(lines->findText("Every possible link"));
+    part<QCheckBox>("Check2")->setChecked(false);
+    release("Command1");
+    EXPECT_EQ(settings().ShowLines, GuideLinesOpenPairs);
+    EXPECT_FALSE(settings().ShowMistakes);
+    EXPECT_TRUE(settings().ShowFinished);
+    w().menuAction("mnuoptsave")->trigger();
+    form2().hide();
+
+    start();
+    EXPECT_EQ(settings().ShowLines, GuideLinesOpenPairs);
+    EXPECT_FALSE(settings().ShowMistakes);
+    EXPECT_TRUE(settings().ShowFinished);
+    open();
+    EXPECT_EQ(part<QComboBox>("Combo2")->currentData().toInt(), GuideLinesOpenPairs);
+    EXPECT_FALSE(part<QCheckBox>("Check2")->isChecked());
+
+    // Default puts every option back, the marks among them, for Apply.
+    part<QCheckBox>("Check3")->setChecked(false);
+    part<QComboBox>("Combo2")->setCurrentIndex(0);
+    release("reset");
+    EXPECT_EQ(part<QComboBox>("Combo2")->currentData().toInt(), GuideLinesOpenPairs);
+    EXPECT_TRUE(part<QCheckBox>("Check2")->isChecked());
+    EXPECT_TRUE(part<QCheckBox>("Check3")->isChecked());
+    EXPECT_FALSE(settings().ShowMistakes);
+    release("Command1");
+    EXPECT_TRUE(settings().ShowMistakes);
+    EXPECT_TRUE(settings().ShowFinished);
+}
+
+// Each of the new controls says what it is to a screen reader.
+TEST_F(OptionsTest, PlayOptionsHaveNames) {
+    for (const char* name : {"Combo2", "Check2", "Check3"}) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(part(name));
+        ASSERT_NE(face, nullptr) << name;
+        EXPECT_FALSE(face->text(QAccessible::Name).isEmpty()) << name;
+    }
 }
 
 struct SaveRow {

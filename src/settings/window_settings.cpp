@@ -3,6 +3,7 @@
 #include <QSettings>
 #include <QWidget>
 
+#include "generator/grade.h"
 #include "widgets/qt_text.h"
 
 namespace ketta {
@@ -10,6 +11,8 @@ namespace ketta {
 namespace {
 constexpr const char* GeometryKey = "window/geometry";
 constexpr const char* ShowTimerKey = "view/showTimer";
+// "any", "unique", or "unique" and a grade's name.
+constexpr const char* CreateKey = "create/puzzles";
 }  // namespace
 
 WindowSettings::WindowSettings(const std::string& folder)
@@ -37,6 +40,38 @@ bool WindowSettings::showTimer() const {
 void WindowSettings::setShowTimer(bool on) {
     QSettings file(path_, QSettings::IniFormat);
     file.setValue(ShowTimerKey, on);
+    file.sync();
+}
+
+bool WindowSettings::createChoice(bool& unique, int& grade) const {
+    const QSettings file(path_, QSettings::IniFormat);
+    const QString text = file.value(CreateKey).toString();
+    if (text == "any") {
+        unique = false;
+        grade = 0;
+        return true;
+    }
+    if (text == "unique") {
+        unique = true;
+        grade = 0;
+        return true;
+    }
+    GradeLevel level = GradeLevel::None;
+    if (!text.startsWith("unique ") || !ParseGrade(text.mid(7).toStdString(), level) ||
+        level == GradeLevel::None)
+        return false;
+    unique = true;
+    grade = static_cast<int>(level);
+    return true;
+}
+
+void WindowSettings::setCreateChoice(bool unique, int grade) {
+    QSettings file(path_, QSettings::IniFormat);
+    const QString text = !unique ? QString("any")
+                         : grade == 0
+                             ? QString("unique")
+                             : QString("unique ") + GradeName(static_cast<GradeLevel>(grade));
+    file.setValue(CreateKey, text);
     file.sync();
 }
 

@@ -1,6 +1,7 @@
 // The main window's own settings, kept apart from ketta.cfg (whose lines are
-// fixed): where the window was, how large, whether maximised, and whether the
-// time of play is shown. An INI file, "kettavolo-window.ini", in the folder
+// fixed): where the window was, how large, whether maximised, whether the
+// time of play is shown, and what the create commands make, kept as soon as
+// it is chosen. An INI file, "kettavolo-window.ini", in the folder
 // of ketta.cfg; a missing or unreadable file gives the defaults.
 #pragma once
 
@@ -29,6 +30,11 @@ class WindowSettings {
 
     bool showTimer() const;
     void setShowTimer(bool on);
+
+    // What the create commands make, as last chosen (unique, and the
+    // grade's number, 0 any); false when none was kept or it is unreadable.
+    bool createChoice(bool& unique, int& grade) const;
+    void setCreateChoice(bool unique, int grade);
 
   private:
     QString path_;

@@ -164,7 +164,8 @@ TEST_F(CreateTest, WhileCreatingTheStatusNamesTheSizeAndTheBoardTakesNoClicks) {
     w().menuAction("mnunewpuzx")->trigger();
     EXPECT_EQ(seen, " Creating 9x12 puzzle ...");
     EXPECT_FALSE(boardEnabled);
-    EXPECT_EQ(status(), "Puzzle created");
+    // What was made follows once its solutions are counted.
+    EXPECT_TRUE(status().startsWith("Puzzle created")) << status().toStdString();
 }
 
 TEST_F(CreateTest, CancelShowsThePreviousPuzzleAgain) {

@@ -1,11 +1,13 @@
 // Creating puzzles with the generator: Single Puzzle (and the toolbar's
 // "Create a new puzzle") makes one puzzle of the size typed in GridSize, or
 // of a random size when the box is empty, shows it through the work file
-// temp.txt and says what it made; which puzzles both commands make is chosen
-// in the Create menu or in Form3's list; Miltiple Puzzles appends as many new puzzles as Form3 asks
-// for to a file and then shows the first of them from that file; Cancel ends the run with the
-// puzzle being made. Both refuse while another job runs, and a file that cannot be written is
-// reported while the board keeps (or, when no puzzle was made, gets back) the puzzle shown before.
+// temp.txt and says what it made; Miltiple Puzzles appends as many new
+// puzzles as Form3 asks for to a file and then shows the first of them from
+// that file; Cancel ends the run with the puzzle being made. Which puzzles
+// both make is chosen in the Create menu or in Form3's list. Both refuse
+// while another job runs, and a file that cannot be written is reported
+// while the board keeps (or, when no puzzle was made, gets back) the puzzle
+// shown before.
 #pragma once
 
 #include <memory>

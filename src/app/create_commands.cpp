@@ -1,11 +1,13 @@
 #include "app/create_commands.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <cmath>
 
 #include "app/create_dialog.h"
+#include "app/grade_show.h"
 #include "board/board_view.h"
 #include "commands/job_guard.h"
 #include "commands/kept_board.h"
@@ -18,6 +20,7 @@
 #include "puzzle/puzzle_state.h"
 #include "puzzle/puzzle_writer.h"
 #include "puzzle/random.h"
+#include "settings/window_settings.h"
 #include "widgets/msgbox/msgbox.h"
 #include "widgets/qt_text.h"
 #include "widgets/textx.h"
@@ -100,6 +103,9 @@ CreateCommands::CreateCommands(const CommandContext& context)
         context_.hooks.letEventsRun();
     });
     context_.onMenu("mnucreatemany", [this] { createMany(); });
+    for (int i = 0; i < CreateKindTexts().size(); ++i)
+        context_.onMenu(QString("mnucreatekind_%1").arg(i), [this, i] { chooseKind(i); });
+    showKind();
     // A right-click empties the box, asking for a random size.
     gridSize_.setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(&gridSize_, &QLineEdit::customContextMenuRequested, &gridSize_,
@@ -107,6 +113,18 @@ CreateCommands::CreateCommands(const CommandContext& context)
 }
 
 CreateCommands::~CreateCommands() = default;
+
+void CreateCommands::chooseKind(int index) {
+    Settings& settings = context_.settings;
+    ApplyCreateKind(index, settings);
+    if (kept_ != nullptr) kept_->setCreateChoice(settings.CreateUnique, settings.CreateGrade);
+    showKind();
+}
+
+void CreateCommands::showKind() {
+    const QString name = QString("mnucreatekind_%1").arg(CreateKindIndex(context_.settings));
+    if (QAction* kind = context_.window.menuAction(name)) kind->setChecked(true);
+}
 
 void CreateCommands::reportWriteError(const std::string& path) {
     MsgboxA(qs("Error writing to file: " + path), "vbcritical+vbok");
@@ -165,6 +183,14 @@ void CreateCommands::createOne() {
     lock.release();
     job.release();
     window.setStatus("Puzzle created");
+    // The count of the new puzzle's solutions runs beside the window; the
+    // status line names what was made once it is known, unless something
+    // else has been said meanwhile.
+    if (grade_ != nullptr)
+        grade_->whenKnown([&window](const GradeAnswer& answer) {
+            if (window.status() == "Puzzle created")
+                window.setStatus("Puzzle created: " + GradeSentenceText(answer));
+        });
     hooks.letEventsRun();
 }
 
@@ -192,7 +218,7 @@ void CreateCommands::createMany() {
     hooks.letEventsRun();
     if (answer != 6) return;
     // Only a run the user said yes to changes what the create commands make.
-    ApplyCreateKind(dialog.CreateKind->currentIndex(), settings);
+    chooseKind(dialog.CreateKind->currentIndex());
 
     // The board shows the first new puzzle afterwards, read from the file
     // like any other; when there is none, this puzzle comes back as it was.

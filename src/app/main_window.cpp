@@ -9,6 +9,7 @@
 
 #include "app/create_commands.h"
 #include "app/file_commands.h"
+#include "app/grade_show.h"
 #include "app/hint_commands.h"
 #include "app/import_commands.h"
 #include "app/navigation_commands.h"
@@ -70,7 +71,8 @@ void placeTips(QWidget* window) {
     const std::pair<const char*, const char*> places[] = {
         {"cmdundo", "LT"},   {"cmdcancel", "LT"},  {"cmdzoom_0", "LT"}, {"cmdzoom_1", "LT"},
         {"cmdzoom_2", "LT"}, {"cmdviewcol", "RT"}, {"cmdverify", "RT"}, {"cmdedit", "RT"},
-        {"cmdnew1", "LB"},   {"PuzNumber", "LB"},  {"Puzfile", "LB"},   {"GridSize", "LB"}};
+        {"cmdnew1", "LB"},   {"PuzNumber", "LB"},  {"Puzfile", "LB"},   {"GridSize", "LB"},
+        {"PuzGrade", "LB"}};
     for (const auto& [name, code] : places)
         if (TooltipCarrier* carrier = AsTooltipCarrier(window->findChild<QWidget*>(name)))
             carrier->tooltipProps().ToolTipXY = code;
@@ -245,15 +247,21 @@ void Form1::buildSidePanel(QWidget* central) {
     GridSize->setObjectName("GridSize");
     GridSize->setGeometry(TwipsRect(left, kFrameTop + 1350, 1200, 360));
     setTip(GridSize, "Set grid size (7x7 to 25x25)|Rightclick to set random size");
+    // Under the size: how many solutions the numbers have, and the grade.
+    PuzGrade = new Labelx(central);
+    PuzGrade->setObjectName("PuzGrade");
+    PuzGrade->setGeometry(TwipsRect(left, kFrameTop + 1740, kPanelWidth, 300));
+    PuzGrade->setToolTip("Solutions of the puzzle's numbers|and, for one solution, its grade");
+    grade_ = std::make_unique<GradeShow>(*PuzGrade);
 
-    caption("Progress", kFrameTop + 1950);
+    caption("Progress", kFrameTop + 2250);
     PlayProgress = new Labelx(central);
     PlayProgress->setObjectName("PlayProgress");
-    PlayProgress->setGeometry(TwipsRect(left, kFrameTop + 2250, kPanelWidth, 600));
+    PlayProgress->setGeometry(TwipsRect(left, kFrameTop + 2550, kPanelWidth, 600));
     PlayProgress->setWordWrap(true);
     PlayProgress->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     for (QWidget* control : {static_cast<QWidget*>(Puzfile), static_cast<QWidget*>(GridSize),
-                             static_cast<QWidget*>(PlayProgress)})
+                             static_cast<QWidget*>(PuzGrade), static_cast<QWidget*>(PlayProgress)})
         panel_.push_back(control);
 }
 
@@ -299,6 +307,7 @@ void Form1::buildCommands() {
     clipboard_ = std::make_unique<ClipboardCommands>(context);
     file_ = std::make_unique<FileCommands>(context);
     create_ = std::make_unique<CreateCommands>(context);
+    create_->setGradeShow(grade_.get());
     hint_ = std::make_unique<HintCommands>(context);
     connect(keys_, &KeyPlay::previousPuzzle, this, [this] { navigation_->arrowReleased(0, 1); });
     connect(keys_, &KeyPlay::nextPuzzle, this, [this] { navigation_->arrowReleased(2, 1); });

@@ -30,6 +30,7 @@ class ClipboardCommands;
 class CreateCommands;
 class FileCommands;
 class FNDialog;
+class GradeShow;
 class HintCommands;
 class KeyPlay;
 class HelpCommands;
@@ -78,6 +79,7 @@ class Form1 : public QMainWindow, public JobHooks, public CommandWindow {
     HelpCommands& help() { return *help_; }
     ImportCommands& importCommands() { return *import_; }
     ProgressKeeper& progress() { return *progress_; }
+    GradeShow& gradeShow() { return *grade_; }
 
     // Loads puzzle n of the file and shows it (number box, labels, board).
     // Returns 0 when loaded, 1 when not; "not found" is reported to the user.
@@ -144,6 +146,7 @@ class Form1 : public QMainWindow, public JobHooks, public CommandWindow {
     std::unique_ptr<ImportCommands> import_;
     std::unique_ptr<ProgressKeeper> progress_;
     std::unique_ptr<WindowSettings> windowSettings_;
+    std::unique_ptr<GradeShow> grade_;
     bool showTimer_ = true;
 
     // Controls under their program names.
@@ -152,6 +155,7 @@ class Form1 : public QMainWindow, public JobHooks, public CommandWindow {
     QLabel* Puzfile = nullptr;
     QLineEdit* GridSize = nullptr;
     QLabel* Label2 = nullptr;
+    QLabel* PuzGrade = nullptr;  // solutions and grade, see grade_show.h
     QLabel* PlayProgress = nullptr;
     QLabel* pb = nullptr;
     QWidget* client_ = nullptr;

@@ -2,9 +2,12 @@
 // shortcuts, the items that repeat the toolbar's commands, and the window's
 // keys beyond them (window_keys.h).
 #include <QAction>
+#include <QActionGroup>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QSet>
 
+#include "app/create_dialog.h"
 #include "app/import_commands.h"
 #include "app/main_window.h"
 #include "app/navigation_commands.h"
@@ -14,6 +17,30 @@
 #include "board/redo_list.h"
 
 namespace ketta {
+
+namespace {
+
+// The caption with a mnemonic no item of the menu has yet: the first free
+// word-initial letter of its last part ("medium" of "One solution,
+// medium"), else of the whole caption, else any free letter. The create
+// kinds are as many as the grades, so their letters cannot be written out.
+QString withFreeMnemonic(const QString& caption, QSet<QChar>& taken) {
+    const int part = caption.lastIndexOf(", ") < 0 ? 0 : caption.lastIndexOf(", ") + 2;
+    auto wordStart = [&](int i) { return i == 0 || !caption[i - 1].isLetter(); };
+    for (const auto& [from, initialsOnly] :
+         {std::pair{part, true}, std::pair{0, true}, std::pair{part, false}}) {
+        for (int i = from; i < caption.size(); ++i) {
+            const QChar letter = caption[i].toLower();
+            if (!caption[i].isLetter() || taken.contains(letter) || (initialsOnly && !wordStart(i)))
+                continue;
+            taken.insert(letter);
+            return caption.left(i) + "&" + caption.mid(i);
+        }
+    }
+    return caption;
+}
+
+}  // namespace
 
 // Items start disabled: wiring a command to one enables it. The caption
 // carries its mnemonic ("&Load Puzzle File"); what is shown and read aloud
@@ -57,6 +84,17 @@ void Form1::buildMenus() {
     QMenu* create = puzzle->addMenu("&Create");
     addMenuAction(create, "mnunewpuzx", "&Single Puzzle");
     addMenuAction(create, "mnucreatemany", "&Miltiple Puzzles");
+    create->addSeparator();
+    // What both create commands make, the same choice as the dialog's list.
+    auto* kinds = new QActionGroup(create);
+    const QStringList kindTexts = CreateKindTexts();
+    QSet<QChar> taken = {'s', 'm', 'c'};  // Single, Miltiple, Cancel
+    for (int i = 0; i < kindTexts.size(); ++i) {
+        QAction* kind = addMenuAction(create, QString("mnucreatekind_%1").arg(i),
+                                      withFreeMnemonic(kindTexts[i], taken));
+        kind->setCheckable(true);
+        kinds->addAction(kind);
+    }
     create->addSeparator();
     addCancelItem(create);
     addMenuAction(puzzle, "mnunextunsolved", "&Next Unsolved Puzzle")

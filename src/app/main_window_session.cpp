@@ -9,6 +9,8 @@
 
 #include "app/collection_file.h"
 #include "app/command_line.h"
+#include "app/create_commands.h"
+#include "app/grade_show.h"
 #include "app/main_window.h"
 #include "app/progress_keeper.h"
 #include "board/board_view.h"
@@ -50,6 +52,11 @@ void Form1::startUp(const std::string& startFile, int startNum) {
     showTimer_ = windowSettings_->showTimer();
     menuAction("mnushowtimer")->setChecked(showTimer_);
     print_->useWindowSettings(*windowSettings_);
+    // The create choice is kept the moment it is made; ketta.cfg has it only
+    // from the last save.
+    windowSettings_->createChoice(settings_.CreateUnique, settings_.CreateGrade);
+    create_->setWindowSettings(windowSettings_.get());
+    create_->showKind();
     int status = 0;
     ReadSchemeFile(settings_, settings_.SchemeFile, status);
     ApplyScheme();
@@ -122,6 +129,8 @@ void Form1::showPuzzleInfo() {
     PuzNumber->setText(countText(solved));
     Puzfile->setText(qs(FileNameOf(state_.PuzFile)));
     Puzfile->setToolTip(qs(state_.PuzFile));
+    // Every way a puzzle comes to the board ends here.
+    grade_->puzzleShown(state_);
 }
 
 // " of 200", and " of 200 · 37 solved" once any is solved.

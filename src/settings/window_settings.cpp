@@ -3,6 +3,7 @@
 #include <QSettings>
 #include <QWidget>
 
+#include "generator/grade.h"
 #include "widgets/qt_text.h"
 
 namespace ketta {
@@ -13,6 +14,8 @@ constexpr const char* ShowTimerKey = "view/showTimer";
 constexpr const char* PrintSolutionsKey = "print/solutions";
 constexpr const char* ShowMistakesKey = "view/showMistakes";
 constexpr const char* ShowFinishedKey = "view/showFinished";
+// "any", "unique", or "unique" and a grade's name.
+constexpr const char* CreateKey = "create/puzzles";
 }  // namespace
 
 std::string WindowSettingsFolder(const PuzzleState& state) {
@@ -69,6 +72,38 @@ void WindowSettings::savePlayMarks(const Settings& settings) {
     QSettings file(path_, QSettings::IniFormat);
     file.setValue(ShowMistakesKey, settings.ShowMistakes);
     file.setValue(ShowFinishedKey, settings.ShowFinished);
+    file.sync();
+}
+
+bool WindowSettings::createChoice(bool& unique, int& grade) const {
+    const QSettings file(path_, QSettings::IniFormat);
+    const QString text = file.value(CreateKey).toString();
+    if (text == "any") {
+        unique = false;
+        grade = 0;
+        return true;
+    }
+    if (text == "unique") {
+        unique = true;
+        grade = 0;
+        return true;
+    }
+    GradeLevel level = GradeLevel::None;
+    if (!text.startsWith("unique ") || !ParseGrade(text.mid(7).toStdString(), level) ||
+        level == GradeLevel::None)
+        return false;
+    unique = true;
+    grade = static_cast<int>(level);
+    return true;
+}
+
+void WindowSettings::setCreateChoice(bool unique, int grade) {
+    QSettings file(path_, QSettings::IniFormat);
+    const QString text = !unique ? QString("any")
+                         : grade == 0
+                             ? QString("unique")
+                             : QString("unique ") + GradeName(static_cast<GradeLevel>(grade));
+    file.setValue(CreateKey, text);
     file.sync();
 }
 

@@ -1,7 +1,8 @@
 // The main window's own settings, kept apart from ketta.cfg (whose lines are
 // fixed): where the window was, how large, whether maximised, whether the
 // time of play is shown, which marks the board draws while playing (mistakes,
-// finished nodes) and where printed pages put the solutions. An INI file,
+// finished nodes), where printed pages put the solutions and what the create
+// commands make, kept as soon as it is chosen. An INI file,
 // "kettavolo-window.ini", in the folder of ketta.cfg; a missing or unreadable
 // file gives the defaults.
 #pragma once
@@ -45,6 +46,11 @@ class WindowSettings {
     // ShowMistakes and ShowFinished, both on when never saved.
     void readPlayMarks(Settings& settings) const;
     void savePlayMarks(const Settings& settings);
+
+    // What the create commands make, as last chosen (unique, and the
+    // grade's number, 0 any); false when none was kept or it is unreadable.
+    bool createChoice(bool& unique, int& grade) const;
+    void setCreateChoice(bool unique, int grade);
 
   private:
     QString path_;

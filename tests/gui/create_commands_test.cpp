@@ -8,9 +8,11 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QGroupBox>
+#include <QTest>
 #include <functional>
 
 #include "app/create_dialog.h"
+#include "app/grade_show.h"
 #include "common/row_print.h"
 #include "during_job.h"
 #include "file_test_support.h"
@@ -58,6 +60,11 @@ class CreateTest : public WorkFolderTest {
         pushButton("cmdnew1");
     }
     bool picturePaints() { return picture()->isEnabled() && picture()->updatesEnabled(); }
+    // The status line once the board puzzle's solutions are counted.
+    QString settledStatus() {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return w().gradeShow().known(); }, 20000));
+        return status();
+    }
     // The third puzzle of set.txt on the board, as before a command.
     void expectPuzzle3Shown(const QString& sizeBox = "7x9") {
         EXPECT_EQ(state().PuzFile, file("set.txt"));
@@ -101,7 +108,7 @@ TEST_P(CreateOneSizeTest, MakesThePuzzleTypedOrSaysTheSizeRule) {
     EXPECT_EQ(text("PuzNumber"), " of 1");
     EXPECT_EQ(text("GridSize").toStdString(),
               std::to_string(row.rows) + "x" + std::to_string(row.cols));
-    EXPECT_EQ(status(), "Puzzle created");
+    EXPECT_TRUE(status().startsWith("Puzzle created")) << status().toStdString();
     EXPECT_EQ(state().JobBusy, FlagOff);
     EXPECT_TRUE(picturePaints());
 }
@@ -134,7 +141,7 @@ TEST(GridSizeFromTextTest, AnEmptyTextDrawsEachSideFrom7To24) {
 
 TEST_F(CreateTest, AnEmptyBoxCreatesARandomSize) {
     createOne("");
-    EXPECT_EQ(status(), "Puzzle created");
+    EXPECT_TRUE(status().startsWith("Puzzle created")) << status().toStdString();
     EXPECT_GE(state().PuzRows, 7);
     EXPECT_LE(state().PuzRows, 24);
     EXPECT_GE(state().PuzCols, 7);
@@ -164,7 +171,8 @@ TEST_F(CreateTest, WhileCreatingTheStatusNamesTheSizeAndTheBoardTakesNoClicks) {
     w().menuAction("mnunewpuzx")->trigger();
     EXPECT_EQ(seen, " Creating 9x12 puzzle ...");
     EXPECT_FALSE(boardEnabled);
-    EXPECT_EQ(status(), "Puzzle created");
+    // What was made follows once its solutions are counted.
+    EXPECT_TRUE(status().startsWith("Puzzle created")) << status().toStdString();
 }
 
 TEST_F(CreateTest, CancelShowsThePreviousPuzzleAgain) {
@@ -490,7 +498,8 @@ TEST_F(CreateManyTest, TheChosenKindMakesPuzzlesWithOneSolutionOfThatGrade) {
 
     // Single Puzzle follows the same choice, and the dialog shows it again.
     createOne("8x10");
-    EXPECT_EQ(status(), "Puzzle created");
+    EXPECT_EQ(settledStatus(),
+              "Puzzle created: one solution, " + QString(GradeName(GradeLevel::Hard)));
     EXPECT_EQ(solutionsAndGrades(state().PuzFile),
               (std::vector<std::pair<int, GradeLevel>>{{1, GradeLevel::Hard}}));
     Form3Seam again([&](Form3& form) {

@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "app/create_dialog.h"
 #include "app/window_keys.h"
 #include "main_window_fixture.h"
 #include "widgets/msgbox/msgbox.h"
@@ -129,10 +130,12 @@ TEST_F(Form1StartupTest, MenusToolbarAndBoardFrameAsTheUserSeesThem) {
               QStringList({"Ketta: Load Puzzle File, Options(Set, Save, Show the Timer, -, "
                            "Cancel), -, Help, About, "
                            "-, Exit, -, Cancel",
-                           "Puzzle: Create(Single Puzzle, Miltiple Puzzles, -, Cancel), Next "
-                           "Unsolved Puzzle, Reset, "
-                           "Delete, -, Editor, Import, Paste, -, Save, Export, Copy to "
-                           "Clipboard(Puzzle, Solution, -, Cancel), -, Cancel",
+                           "Puzzle: Create(Single Puzzle, Miltiple Puzzles, -, " +
+                               CreateKindTexts().join(", ") +
+                               ", -, Cancel), Next "
+                               "Unsolved Puzzle, Reset, "
+                               "Delete, -, Editor, Import, Paste, -, Save, Export, Copy to "
+                               "Clipboard(Puzzle, Solution, -, Cancel), -, Cancel",
                            "Solve: AutoSolve, Hint, View Solution, Check, -, Undo, Redo, -, Cancel "
                            "Job, -, Cancel",
                            "Print: Current Puzzle, Current Solution, -, Puzzles from File, -, "
@@ -226,7 +229,12 @@ TEST_F(Form1StartupTest, OnlyItemsWithACommandAreEnabled) {
         "mnuzoomreset",
     };
     // clang-format on
-    EXPECT_EQ(enabled, wired);
+    // One item for each entry of the create dialog's list of kinds.
+    QStringList wiredAll = wired;
+    for (int i = 0; i < CreateKindTexts().size(); ++i)
+        wiredAll << QString("mnucreatekind_%1").arg(i);
+    wiredAll.sort();
+    EXPECT_EQ(enabled, wiredAll);
     QStringList disabled;
     for (const QWidget* button : w().findChildren<QAbstractButton*>())
         if (!button->isEnabled()) disabled << button->objectName();

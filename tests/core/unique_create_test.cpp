@@ -95,12 +95,15 @@ TEST(UniqueCreateTest, GivesUpOnAGradeOutOfReach) {
     Random random(8);
     JobHooks hooks;
     UniqueOptions options;
-    options.grade = GradeLevel::Expert;
-    options.maxTrees = 30;
+    // The top rung is rare on small grids: without changes to steer by, a
+    // few trees give none.
+    options.grade = GradeLevel::DeepTrials;
+    options.maxTrees = 5;
+    options.maxChanges = 0;
     UniqueStats stats;
     EXPECT_EQ(CreateUniquePuzzle(state, random, hooks, options, &stats), 1);
     EXPECT_EQ(state.JobBusy, FlagOff);
-    EXPECT_EQ(stats.trees, 30);
+    EXPECT_EQ(stats.trees, 5);
 }
 
 // Cancels from inside the job, the way the cancel button's event would.

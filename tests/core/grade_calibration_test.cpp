@@ -37,13 +37,16 @@ int searchLinks(PuzzleState state) {
     return links;
 }
 
-// 0 easy (no search), 1 medium (one or two tried links), 2 hard (five or
-// more); -1 between medium and hard, in neither set.
-int labelOf(int links) {
-    return links == 0 ? 0 : links <= 2 ? 1 : links >= 5 ? 2 : -1;
+// 0 easy (no search), 1 medium (one or two tried links), 2 hard (many: the
+// more, the larger the grid, five on 7 x 7 up to ten on 25 x 25); -1 between
+// medium and hard, in neither set.
+int labelOf(int links, int side) {
+    if (links == 0) return 0;
+    if (links <= 2) return 1;
+    return links >= 4 + side / 4 ? 2 : -1;
 }
 
-constexpr int kPerLabel = 50;
+constexpr int kPerLabel = 80;
 
 class GradeCalibrationTest : public ::testing::TestWithParam<int> {};
 
@@ -59,7 +62,7 @@ TEST_P(GradeCalibrationTest, MeanGradeRisesFromEasyToMediumToHard) {
          ++made) {
         ASSERT_EQ(CreateUniquePuzzle(state, random, hooks), 0);
         state.JobBusy = FlagOff;
-        const int label = labelOf(searchLinks(state));
+        const int label = labelOf(searchLinks(state), side);
         if (label < 0 || count[label] == kPerLabel) continue;
         const GradeLevel grade = GradePuzzle(state).level;
         ASSERT_NE(grade, GradeLevel::None) << FormatPuzzleLine(state);

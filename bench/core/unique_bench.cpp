@@ -27,7 +27,7 @@ Random& randomFor(int side, int grade) {
     return randoms.try_emplace({side, grade}, 7001u + 100u * side + grade).first->second;
 }
 
-// Arguments: side, grade (0 any, 1 easy .. 4 expert).
+// Arguments: side, grade (0 any, 1 full-nodes .. 5 deep-trials).
 void BM_CreateUnique(benchmark::State& bench) {
     const int side = static_cast<int>(bench.range(0));
     const int grade = static_cast<int>(bench.range(1));
@@ -46,7 +46,7 @@ void BM_CreateUnique(benchmark::State& bench) {
     bench.counters["failed"] = C(failed, C::kAvgIterations);
 }
 BENCHMARK(BM_CreateUnique)
-    ->ArgsProduct({{7, 15, 25}, {0, 1, 2, 3}})
+    ->ArgsProduct({{7, 15, 25}, {0, 1, 2, 3, 4, 5}})
     ->Iterations(1)
     ->Repetitions(kPuzzles)
     ->ReportAggregatesOnly(true)

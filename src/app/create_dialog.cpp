@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "config/settings.h"
+#include "generator/grade.h"
 #include "puzzle/file_names.h"
 #include "puzzle/num_text.h"
 #include "puzzle/puzzle_state.h"
@@ -45,8 +46,10 @@ QComboBox* sizeList(const QString& objectName, const QString& caption) {
 }  // namespace
 
 QStringList CreateKindTexts() {
-    return {"Any puzzle the solver finishes", "One solution, any grade", "One solution, easy",
-            "One solution, medium", "One solution, hard"};
+    QStringList texts{"Any puzzle the solver finishes", "One solution, any grade"};
+    for (int level = 1; level <= GradeLevelCount; ++level)
+        texts << QString("One solution, ") + GradeName(static_cast<GradeLevel>(level));
+    return texts;
 }
 
 int CreateKindIndex(const Settings& settings) {

@@ -26,7 +26,7 @@ class Textx;
 struct Settings;
 
 // The entries of CreateKind, in order: the ordinary puzzles, then one
-// solution of any grade, then one solution of each grade from easy to hard.
+// solution of any grade, then one solution of each grade of the ladder.
 QStringList CreateKindTexts();
 // The entry for the settings' choice, and the choice an entry stands for.
 int CreateKindIndex(const Settings& settings);

@@ -74,7 +74,7 @@ int cmdCreate(const ParsedArgs& args) {
     const std::string* gradeText = args.value("--grade");
     const bool graded = gradeText != nullptr;
     if (graded && !ParseGrade(*gradeText, options.grade))
-        return UsageError("create", "LEVEL: easy, medium, hard or expert");
+        return UsageError("create", "LEVEL: full-nodes, counting, joining, trials or deep-trials");
     if (graded && !unique) return UsageError("create", "--grade needs --unique");
     if (args.positional.size() != 1) return UsageError("create");
     const std::string& sizeText = args.positional[0];

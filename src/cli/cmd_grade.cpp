@@ -1,5 +1,6 @@
 // kettavolo-cli grade: for each puzzle of a collection file, how many
-// solutions its numbers have (one, or two or more) and how hard it is.
+// solutions its numbers have (one, or two or more) and, with one, how hard it
+// is.
 #include <array>
 #include <chrono>
 #include <iostream>
@@ -69,15 +70,16 @@ int cmdGrade(const ParsedArgs& given) {
             ++none;
             continue;
         }
+        if (result.solutions >= 2) {
+            // No grade: the reasoning can never finish such a puzzle.
+            std::cout << "puzzle " << n << ": 2 or more solutions\n";
+            ++several;
+            continue;
+        }
         const GradeResult grade = GradePuzzle(counter.graph());
         ++perGrade[static_cast<int>(grade.level)];
-        if (result.solutions == 1)
-            ++unique;
-        else
-            ++several;
-        std::cout << "puzzle " << n << ": " << (result.solutions == 1 ? "1" : "2 or more")
-                  << (result.solutions == 1 ? " solution, " : " solutions, ")
-                  << GradeName(grade.level) << "\n";
+        ++unique;
+        std::cout << "puzzle " << n << ": 1 solution, " << GradeName(grade.level) << "\n";
     }
     std::cout << "graded " << (to - from + 1) << " puzzles: " << unique << " with 1 solution, "
               << several << " with 2 or more, " << none << " with none";

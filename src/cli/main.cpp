@@ -33,7 +33,8 @@ const std::vector<CommandSpec>& Commands() {
           {"--unique", nullptr, "only puzzles with exactly one solution"},
           {"--grade", "LEVEL",
            "with --unique: only puzzles of LEVEL\n"
-           "                 (easy, medium, hard or expert)"},
+           "                 (full-nodes, counting, joining, trials or deep-trials;\n"
+           "                 easy, medium, hard, expert: counting to deep-trials)"},
           jobs},
          cmdCreate},
         {"grade",

@@ -40,10 +40,10 @@ class Grader {
         const PairGraph::Pair& p = graph_.pairs[pair];
         return p.u == node ? p.v : p.u;
     }
-    bool count(Bounds& b) const;
+    bool count(Bounds& b, bool spare, bool* changed = nullptr) const;
     bool join(Bounds& b, bool& found) const;
-    bool settle(Bounds& b) const;
-    bool trial(Bounds& b, bool& found) const;
+    bool settle(Bounds& b, bool joining) const;
+    bool trial(Bounds& b, bool joining, bool& found) const;
     bool possibleJoined(const Bounds& b) const;
     void markBridges(Bounds& b, bool& found) const;
 
@@ -56,11 +56,13 @@ class Grader {
     mutable std::vector<std::uint8_t> queued_;
 };
 
-// Counting to a fixed point: each pair carries at least what the node's
-// number leaves after every other pair has its most, and at most what is
-// left after every other pair has its fewest; a used pair closes the pairs
-// that cross it. False when a node cannot be satisfied.
-bool Grader::count(Bounds& b) const {
+// Counting to a fixed point. No pair carries more than what is left of its
+// nodes' numbers after every other pair has its fewest; a node whose number
+// is all its pairs can carry takes all of it; with spare, each pair carries
+// at least what the number leaves after every other pair has its most. A
+// used pair closes the pairs that cross it. False when a node cannot be
+// satisfied; changed says whether any bound moved.
+bool Grader::count(Bounds& b, bool spare, bool* changed) const {
     // Nodes to look at again, because a pair of theirs changed.
     std::vector<int>& queue = queue_;
     std::vector<std::uint8_t>& queued = queued_;
@@ -68,6 +70,7 @@ bool Grader::count(Bounds& b) const {
     queued.assign(nodes_, 1);
     for (int n = 0; n < nodes_; ++n) queue[n] = n;
     auto requeue = [&](int p) {
+        if (changed) *changed = true;
         for (int n : {graph_.pairs[p].u, graph_.pairs[p].v})
             if (!queued[n]) {
                 queued[n] = 1;
@@ -84,8 +87,10 @@ bool Grader::count(Bounds& b) const {
         }
         const int need = graph_.need[n];
         if (need < sumLo || need > sumHi) return false;
+        const bool full = need == sumHi;
         for (int p : pairsOf_[n]) {
-            const int lo = std::max<int>(b.lo[p], need - (sumHi - b.hi[p]));
+            const int least = need - (sumHi - b.hi[p]);
+            const int lo = std::max<int>(b.lo[p], spare || full ? least : 0);
             const int hi = std::min<int>(b.hi[p], need - (sumLo - b.lo[p]));
             if (lo > hi) return false;
             if (lo == b.lo[p] && hi == b.hi[p]) continue;
@@ -234,10 +239,11 @@ bool Grader::join(Bounds& b, bool& found) const {
     return true;
 }
 
-// Counting and joining until neither finds anything more.
-bool Grader::settle(Bounds& b) const {
+// Counting, and joining when asked, until nothing finds anything more.
+bool Grader::settle(Bounds& b, bool joining) const {
     for (;;) {
-        if (!count(b)) return false;
+        if (!count(b, true)) return false;
+        if (!joining) return true;
         bool found = false;
         if (!join(b, found)) return false;
         if (!found) return true;
@@ -245,9 +251,9 @@ bool Grader::settle(Bounds& b) const {
 }
 
 // One round of trials, all from the same position: each open pair at its
-// fewest and at its most links, followed through with counting and joining.
-// A trial that runs into a contradiction takes that count away.
-bool Grader::trial(Bounds& b, bool& found) const {
+// fewest and at its most links, followed through with counting (and joining,
+// when asked). A trial that runs into a contradiction takes that count away.
+bool Grader::trial(Bounds& b, bool joining, bool& found) const {
     std::vector<std::pair<int, int>> ruledOut;
     Bounds t;
     for (size_t i = 0; i < graph_.pairs.size(); ++i) {
@@ -256,7 +262,7 @@ bool Grader::trial(Bounds& b, bool& found) const {
         for (int links : {static_cast<int>(b.lo[p]), static_cast<int>(b.hi[p])}) {
             t = b;
             t.lo[p] = t.hi[p] = static_cast<std::int8_t>(links);
-            if (!settle(t)) ruledOut.push_back({p, links});
+            if (!settle(t, joining)) ruledOut.push_back({p, links});
         }
     }
     for (const auto& [p, links] : ruledOut) {
@@ -270,16 +276,24 @@ bool Grader::trial(Bounds& b, bool& found) const {
     return true;
 }
 
+// Each round starts again from the simplest counting, so a harder kind of
+// reasoning counts only where everything simpler has stalled.
 GradeResult Grader::run(GradeLevel highest) const {
     GradeResult result;
     if (nodes_ == 0) return result;
     Bounds b;
     b.lo.assign(graph_.pairs.size(), 0);
     b.hi.assign(graph_.pairs.size(), 2);
-    GradeLevel level = GradeLevel::Easy;
-    auto raise = [&level](GradeLevel to) { level = std::max(level, to); };
-    if (!count(b)) return result;
+    GradeLevel level = GradeLevel::FullNodes;
+    // Stops at a rung above the highest asked for: at least that hard.
+    auto beyond = [&](GradeLevel rung) {
+        if (highest >= rung) return false;
+        result.level = rung;
+        result.left = {b.lo, b.hi};
+        return true;
+    };
     for (;;) {
+        if (!count(b, false)) return result;
         bool open = false;
         for (size_t p = 0; p < b.lo.size(); ++p) open = open || b.lo[p] != b.hi[p];
         if (!open) {
@@ -288,31 +302,39 @@ GradeResult Grader::run(GradeLevel highest) const {
             result.links = b.lo;
             return result;
         }
+        if (beyond(GradeLevel::Counting)) return result;
         bool found = false;
-        if (highest < GradeLevel::Medium) {
-            result.level = GradeLevel::Medium;
-            result.left = {b.lo, b.hi};
-            return result;
+        if (!count(b, true, &found)) return result;
+        if (found) {
+            level = std::max(level, GradeLevel::Counting);
+            ++result.countRounds;
+            continue;
         }
+        if (beyond(GradeLevel::Joining)) return result;
         if (!join(b, found)) return result;
         if (found) {
-            raise(GradeLevel::Medium);
+            level = std::max(level, GradeLevel::Joining);
             ++result.joinRounds;
-        } else {
-            if (highest < GradeLevel::Hard) {
-                result.level = GradeLevel::Hard;
-                result.left = {b.lo, b.hi};
-                return result;
-            }
-            if (!trial(b, found)) return result;
-            if (!found) {
-                result.level = GradeLevel::Expert;
-                return result;
-            }
-            raise(GradeLevel::Hard);
-            ++result.trialRounds;
+            continue;
         }
-        if (!count(b)) return result;
+        if (beyond(GradeLevel::Trials)) return result;
+        if (!trial(b, false, found)) return result;
+        if (found) {
+            level = std::max(level, GradeLevel::Trials);
+            ++result.trialRounds;
+            continue;
+        }
+        if (beyond(GradeLevel::DeepTrials)) return result;
+        if (!trial(b, true, found)) return result;
+        if (found) {
+            level = GradeLevel::DeepTrials;
+            ++result.deepRounds;
+            continue;
+        }
+        // Only a search goes further.
+        result.level = GradeLevel::DeepTrials;
+        result.left = {b.lo, b.hi};
+        return result;
     }
 }
 
@@ -320,14 +342,16 @@ GradeResult Grader::run(GradeLevel highest) const {
 
 const char* GradeName(GradeLevel level) {
     switch (level) {
-        case GradeLevel::Easy:
-            return "easy";
-        case GradeLevel::Medium:
-            return "medium";
-        case GradeLevel::Hard:
-            return "hard";
-        case GradeLevel::Expert:
-            return "expert";
+        case GradeLevel::FullNodes:
+            return "full-nodes";
+        case GradeLevel::Counting:
+            return "counting";
+        case GradeLevel::Joining:
+            return "joining";
+        case GradeLevel::Trials:
+            return "trials";
+        case GradeLevel::DeepTrials:
+            return "deep-trials";
         case GradeLevel::None:
             break;
     }
@@ -345,6 +369,16 @@ bool ParseGrade(const std::string& text, GradeLevel& level) {
             return true;
         }
     }
+    // Scripts and configuration files written for the four-level ladder.
+    static const std::pair<const char*, GradeLevel> oldNames[] = {{"easy", GradeLevel::Easy},
+                                                                  {"medium", GradeLevel::Medium},
+                                                                  {"hard", GradeLevel::Hard},
+                                                                  {"expert", GradeLevel::Expert}};
+    for (const auto& [name, old] : oldNames)
+        if (lower == name) {
+            level = old;
+            return true;
+        }
     return false;
 }
 
@@ -355,7 +389,15 @@ GradeResult GradePuzzle(const PairGraph& graph, GradeLevel highest) {
 GradeResult GradePuzzle(const PuzzleState& state) {
     PuzzleState scratch;
     SolverState solver;
-    return GradePuzzle(GraphOfNumbers(state, scratch, solver));
+    GradeResult result = GradePuzzle(GraphOfNumbers(state, scratch, solver));
+    if (result.level != GradeLevel::DeepTrials || !result.links.empty()) return result;
+    JobHooks hooks;
+    const CountResult count = CountSolutions(state, 2, hooks);
+    if (count.solutions != 1) {
+        result.level = GradeLevel::None;
+        result.several = count.solutions >= 2;
+    }
+    return result;
 }
 
 }  // namespace ketta

@@ -111,11 +111,11 @@ int CreateUniquePuzzle(PuzzleState& state, Random& random, JobHooks& hooks,
         std::vector<std::int8_t> known;  // a solution of the numbers, once one is known
         for (int change = 0; change <= options.maxChanges; ++change) {
             const PairGraph& graph = counter.prepare(state);
-            // The reasoning that finishes easy and medium puzzles is much
+            // The reasoning that finishes puzzles up to the joining rung is much
             // cheaper than a count and proves on its own that the solution
             // is the only one; where it stalls, it has still settled much
             // that the count need not look at again.
-            GradeResult grade = GradePuzzle(graph, GradeLevel::Medium);
+            GradeResult grade = GradePuzzle(graph, GradeLevel::Joining);
             std::vector<std::int8_t> unique = grade.links;
             if (unique.empty()) {
                 const CountResult result =

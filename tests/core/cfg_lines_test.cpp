@@ -7,6 +7,7 @@
 #include "common/row_print.h"
 #include "common/temp_dir.h"
 #include "config/cfg_store.h"
+#include "generator/grade.h"
 
 namespace ketta {
 namespace {
@@ -168,9 +169,9 @@ TEST_F(CfgStoreFixture, WriteThenReadGivesBackEveryValue) {
     settings.SchemeColors[13] = Rgb(180, 190, 200);
     state.PuzFile = "/home/someone/my puzzles, new/set 1.txt";
     settings.CreateUnique = true;
-    settings.CreateGrade = 2;
+    settings.CreateGrade = 3;
     ASSERT_TRUE(WriteCfgFile(settings, state));
-    EXPECT_NE(readFile(CfgPath(state)).find("set 1.txt\r\ncreate unique medium\r\n"),
+    EXPECT_NE(readFile(CfgPath(state)).find("set 1.txt\r\ncreate unique joining\r\n"),
               std::string::npos);
 
     Settings readSettings;
@@ -222,12 +223,23 @@ TEST_P(CfgCreateChoiceTest, WrittenAsAFourthLineAndReadBack) {
     EXPECT_TRUE(back == values);
 }
 
-INSTANTIATE_TEST_SUITE_P(Choices, CfgCreateChoiceTest,
-                         ::testing::Values(CreateChoiceRow{"Ordinary", false, 0, ""},
-                                           CreateChoiceRow{"AnyGrade", true, 0, "create unique"},
-                                           CreateChoiceRow{"Easy", true, 1, "create unique easy"},
-                                           CreateChoiceRow{"Hard", true, 3, "create unique hard"}),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Choices, CfgCreateChoiceTest,
+    ::testing::Values(CreateChoiceRow{"Ordinary", false, 0, ""},
+                      CreateChoiceRow{"AnyGrade", true, 0, "create unique"},
+                      CreateChoiceRow{"FullNodes", true, 1, "create unique full-nodes"},
+                      CreateChoiceRow{"Trials", true, 4, "create unique trials"},
+                      CreateChoiceRow{"DeepTrials", true, 5, "create unique deep-trials"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// A file written when the ladder had four levels keeps its choice.
+TEST(CfgCreateChoiceTest, AnOldGradeNameReadsAsTheRungItMeant) {
+    CfgValues values;
+    ASSERT_TRUE(ParseCfgLines({"xp.col", " 1 0 250 12 1 2 3 4 1 0", "a.txt", "create unique hard"},
+                              values));
+    EXPECT_TRUE(values.CreateUnique);
+    EXPECT_EQ(values.CreateGrade, static_cast<int>(GradeLevel::Trials));
+}
 
 TEST(CfgCreateChoiceTest, AnyOtherFourthLineLeavesTheOrdinaryChoice) {
     for (const char* line : {"create unique hardest", "create", "some note", "create uniquely"}) {

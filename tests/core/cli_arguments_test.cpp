@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CommandHelpTest, ListsTheCommandsOptions) {
     const auto run = runCli("create --help");
     for (const char* option : {"--count N", "--out OUT", "--seed S", "--unique", "--grade LEVEL",
-                               "--jobs N", "easy, medium, hard or expert"})
+                               "--jobs N", "full-nodes, counting, joining, trials or deep-trials"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option << "\n" << run.out;
 }
 

@@ -91,9 +91,9 @@ TEST_F(CliBudgetTest, GradeGivesUpWithSolvesWordsAndExitCode) {
     EXPECT_EQ(run.err, "puzzle 2: gave up after 50 ms\n");
     EXPECT_EQ(linesOf(run.out),
               (std::vector<std::string>{
-                  "puzzle 1: 1 solution, easy",
+                  "puzzle 1: 1 solution, full-nodes",
                   "graded 2 puzzles: 1 with 1 solution, 0 with 2 or more, 0 with none, 1 gave up; "
-                  "easy 1, medium 0, hard 0, expert 0"}));
+                  "full-nodes 1, counting 0, joining 0, trials 0, deep-trials 0"}));
 }
 
 }  // namespace

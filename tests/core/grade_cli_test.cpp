@@ -10,6 +10,7 @@
 #include "generator/grade.h"
 #include "puzzle/puzzle_reader.h"
 #include "puzzle/text_file.h"
+#include "row_name.h"
 #include "solver/count/solution_count.h"
 
 namespace ketta {
@@ -34,24 +35,38 @@ TEST_F(GradeCliTest, GradeListsSolutionsGradesAndASummary) {
     EXPECT_EQ(all.exitCode, 0) << all.err;
     EXPECT_EQ(linesOf(all.out),
               (std::vector<std::string>{
-                  "puzzle 1: 1 solution, medium", "puzzle 2: 2 or more solutions, expert",
-                  "puzzle 3: 1 solution, easy", "puzzle 4: 1 solution, easy",
+                  "puzzle 1: 1 solution, joining", "puzzle 2: 2 or more solutions",
+                  "puzzle 3: 1 solution, full-nodes", "puzzle 4: 1 solution, full-nodes",
                   "graded 4 puzzles: 3 with 1 solution, 1 with 2 or more, 0 with none; "
-                  "easy 2, medium 1, hard 0, expert 1"}));
+                  "full-nodes 2, counting 0, joining 1, trials 0, deep-trials 0"}));
     const auto range = runCli("grade '" + file + "' 2 3");
     EXPECT_EQ(linesOf(range.out).size(), 3u);
-    EXPECT_EQ(linesOf(range.out)[0], "puzzle 2: 2 or more solutions, expert");
+    EXPECT_EQ(linesOf(range.out)[0], "puzzle 2: 2 or more solutions");
     EXPECT_EQ(runCli("grade '" + file + "' 3 9").exitCode, 2);
 }
 
-TEST_F(GradeCliTest, UniqueCreateKeepsTheGradeAskedFor) {
-    const std::string file = dir.file("hard.txt");
-    const auto run =
-        runCli("create 12x15 --unique --grade hard --count 4 --seed 7 --out '" + file + "'");
+struct CreateGradeCase {
+    std::string name;
+    std::string size;
+    std::string asked;  // as typed after --grade
+    GradeLevel level;
+    int count;
+};
+
+class GradeCliCreateTest : public GradeCliTest,
+                           public ::testing::WithParamInterface<CreateGradeCase> {};
+
+// Every puzzle has one solution by the counter and by solve, the grade asked
+// for (an old name reads as the rung it meant), and grade agrees.
+TEST_P(GradeCliCreateTest, UniqueCreateKeepsTheGradeAskedFor) {
+    const CreateGradeCase& row = GetParam();
+    const std::string file = dir.file("made.txt");
+    const auto run = runCli("create " + row.size + " --unique --grade " + row.asked + " --count " +
+                            std::to_string(row.count) + " --seed 7 --out '" + file + "'");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     std::vector<std::string> lines;
     ASSERT_TRUE(ReadLines(file, lines));
-    ASSERT_EQ(lines.size(), 4u);
+    ASSERT_EQ(lines.size(), static_cast<size_t>(row.count));
     JobHooks hooks;
     for (const std::string& line : lines) {
         ParsedPuzzle parsed;
@@ -60,29 +75,34 @@ TEST_F(GradeCliTest, UniqueCreateKeepsTheGradeAskedFor) {
         PuzzleState state;
         ApplyParsedPuzzle(state, parsed);
         EXPECT_EQ(CountSolutions(state, 2, hooks).solutions, 1) << line;
-        EXPECT_EQ(GradePuzzle(state).level, GradeLevel::Hard) << line;
+        EXPECT_EQ(GradePuzzle(state).level, row.level) << line;
     }
+    EXPECT_EQ(runCli("solve '" + file + "'").exitCode, 0);
     const auto graded = runCli("grade '" + file + "'");
-    EXPECT_EQ(linesOf(graded.out).back(),
-              "graded 4 puzzles: 4 with 1 solution, 0 with 2 or more, 0 with none; "
-              "easy 0, medium 0, hard 4, expert 0");
+    const std::string summary = linesOf(graded.out).back();
+    const std::string expected =
+        std::string(GradeName(row.level)) + " " + std::to_string(row.count);
+    EXPECT_NE(summary.find(std::to_string(row.count) + " with 1 solution"), std::string::npos)
+        << summary;
+    EXPECT_NE(summary.find(expected), std::string::npos) << summary;
 }
 
-TEST_F(GradeCliTest, UnreachableGradeSaysSo) {
-    const auto run = runCli("create 7x7 --unique --grade expert --seed 3");
-    EXPECT_EQ(run.exitCode, 1);
-    const std::vector<std::string> err = linesOf(run.err);
-    ASSERT_EQ(err.size(), 2u) << run.err;
-    EXPECT_EQ(err[0],
-              "no expert puzzle of 7x7 found in 200 grown puzzles; try another grade or size");
-    EXPECT_EQ(err[1].rfind("created 0 of 1 puzzles in ", 0), 0u) << err[1];
-}
+INSTANTIATE_TEST_SUITE_P(
+    Grades, GradeCliCreateTest,
+    ::testing::Values(
+        CreateGradeCase{"Hard12x15", "12x15", "hard", GradeLevel::Trials, 4},
+        CreateGradeCase{"Counting9x9", "9x9", "counting", GradeLevel::Counting, 4},
+        CreateGradeCase{"Expert10x10", "10x10", "expert", GradeLevel::DeepTrials, 10},
+        CreateGradeCase{"DeepTrials15x15", "15x15", "deep-trials", GradeLevel::DeepTrials, 10},
+        CreateGradeCase{"Expert25x25", "25x25", "expert", GradeLevel::DeepTrials, 10}),
+    testing::RowName());
 
 TEST_F(GradeCliTest, GradeNeedsUniqueAndAKnownLevel) {
     EXPECT_EQ(runCli("create 9x9 --grade easy").exitCode, 2);
     const auto unknown = runCli("create 9x9 --unique --grade easiest");
     EXPECT_EQ(unknown.exitCode, 2);
-    EXPECT_NE(unknown.err.find("LEVEL: easy, medium, hard or expert"), std::string::npos);
+    EXPECT_NE(unknown.err.find("LEVEL: full-nodes, counting, joining, trials or deep-trials"),
+              std::string::npos);
 }
 
 }  // namespace

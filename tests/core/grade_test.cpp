@@ -1,6 +1,7 @@
-// The grader: known puzzles get their grades, the grade does not depend on
-// which way round the puzzle is, a puzzle the solver's rules finish alone is
-// easy, and whatever the reasoning finishes has exactly one solution.
+// The grader: each rung of the ladder with small puzzles that need it, the
+// grade does not depend on which way round the puzzle is, a puzzle the
+// solver's rules finish alone needs counting only, whatever the reasoning
+// finishes has exactly one solution, and a puzzle with more has no grade.
 #include "generator/grade.h"
 
 #include <gtest/gtest.h>
@@ -57,25 +58,59 @@ struct GradeCase {
 
 class GradeKnownTest : public ::testing::TestWithParam<GradeCase> {};
 
+// Each rung with small puzzles that need it: the reasoning below the rung
+// stalls on them and the rung's own finishes them, proving one solution.
 TEST_P(GradeKnownTest, GradesAsKnown) {
     const PuzzleState state = puzzleOfLine(GetParam().line);
-    EXPECT_EQ(GradeName(GradePuzzle(state).level), std::string(GradeName(GetParam().level)));
+    const GradeResult grade = GradePuzzle(state);
+    EXPECT_EQ(GradeName(grade.level), std::string(GradeName(GetParam().level)));
+    if (grade.level == GradeLevel::None) return;
+    EXPECT_FALSE(grade.links.empty()) << "the reasoning should finish it";
+    PuzzleState scratch;
+    SolverState solver;
+    const PairGraph graph = GraphOfNumbers(state, scratch, solver);
+    const auto below = static_cast<GradeLevel>(static_cast<int>(grade.level) - 1);
+    if (below != GradeLevel::None) {
+        const GradeResult stalled = GradePuzzle(graph, below);
+        EXPECT_EQ(stalled.level, grade.level);
+        EXPECT_TRUE(stalled.links.empty()) << "the rung below should stall";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, GradeKnownTest,
     ::testing::Values(
-        GradeCase{"PairOfOnes", "1,4;D;1..1,", GradeLevel::Easy},
-        GradeCase{"FourWithTwoNeighbours", "3,3;D;2.4,...,..2,", GradeLevel::Easy},
+        GradeCase{"PairOfOnes", "1,4;D;1..1,", GradeLevel::FullNodes},
+        GradeCase{"FourWithTwoNeighbours", "3,3;D;2.4,...,..2,", GradeLevel::FullNodes},
+        // The 5s have three pairs each for five links: one to each at least.
+        GradeCase{"FivesTakeOneLinkToEach",
+                  "7,7;D;3.....2,.......,.......,5.....5,.......,.......,2.....3,",
+                  GradeLevel::Counting},
         // Four 2s: a double would close off two nodes, so singles all round.
-        GradeCase{"SquareOfTwosNeedsJoining", "3,3;D;2.2,...,2.2,", GradeLevel::Medium},
-        // Two solutions: no reasoning can finish it.
-        GradeCase{"SquareOfThreesNeedsSearch", "3,3;D;3.3,...,3.3,", GradeLevel::Expert},
-        GradeCase{"NoSolution", "3,3;D;1.1,...,1.1,", GradeLevel::None},
-        // Made by the unique mode as hard; counting and joining stall on it.
+        GradeCase{"SquareOfTwosNeedsJoining", "3,3;D;2.2,...,2.2,", GradeLevel::Joining},
+        GradeCase{"OnesMustNotPairOff",
+                  "7,7;D;2.....1,.......,.......,2.....3,.......,.......,1.....3,",
+                  GradeLevel::Joining},
+        GradeCase{"TrialRefutedByCounting",
+                  "7,7;D;3.3..2.,.......,.......,..3..2.,.......,.......,2.2...1,",
+                  GradeLevel::Trials},
         GradeCase{"TrialNeeded", " 7, 7;D;2..2..2,.......,3..2..2,.......,4.....4,.......,2.....3,",
-                  GradeLevel::Hard}),
+                  GradeLevel::Trials},
+        GradeCase{"TrialRefutedOnlyWithJoining",
+                  "7,7;D;2.....2,.......,3...1..,.......,3.....4,.......,2...2.3,",
+                  GradeLevel::DeepTrials},
+        GradeCase{"AnotherTrialWithJoining",
+                  "7,7;D;2.....1,.......,...1..3,.......,3.....4,.......,2..2..2,",
+                  GradeLevel::DeepTrials},
+        // Two solutions: no grade, and never the top rung.
+        GradeCase{"SquareOfThreesHasTwoSolutions", "3,3;D;3.3,...,3.3,", GradeLevel::None},
+        GradeCase{"NoSolution", "3,3;D;1.1,...,1.1,", GradeLevel::None}),
     testing::RowName());
+
+TEST(GradeTest, TwoSolutionsAreToldApartFromNone) {
+    EXPECT_TRUE(GradePuzzle(puzzleOfLine("3,3;D;3.3,...,3.3,")).several);
+    EXPECT_FALSE(GradePuzzle(puzzleOfLine("3,3;D;1.1,...,1.1,")).several);
+}
 
 TEST(GradeTest, NamesReadBack) {
     for (int i = 1; i <= GradeLevelCount; ++i) {
@@ -89,6 +124,20 @@ TEST(GradeTest, NamesReadBack) {
     GradeLevel level = GradeLevel::Easy;
     EXPECT_FALSE(ParseGrade("none", level));
     EXPECT_FALSE(ParseGrade("easiest", level));
+}
+
+// Scripts and configuration files of the four-level ladder keep working.
+TEST(GradeTest, OldNamesReadAsTheRungsTheyMeant) {
+    const std::vector<std::pair<std::string, GradeLevel>> old = {
+        {"easy", GradeLevel::Counting},
+        {"Medium", GradeLevel::Joining},
+        {"hard", GradeLevel::Trials},
+        {"EXPERT", GradeLevel::DeepTrials}};
+    for (const auto& [name, expected] : old) {
+        GradeLevel level = GradeLevel::None;
+        ASSERT_TRUE(ParseGrade(name, level)) << name;
+        EXPECT_EQ(level, expected) << name;
+    }
 }
 
 // Created puzzles of several sizes, one solution or not.
@@ -118,7 +167,7 @@ TEST(GradeTest, SameGradeWhicheverWayRound) {
 
 // The program's deduction rules are counting of the simplest kind: whatever
 // they finish without a search, counting finishes too.
-TEST(GradeTest, PuzzlesTheRulesFinishAreEasy) {
+TEST(GradeTest, PuzzlesTheRulesFinishNeedOnlyCounting) {
     int rulesAlone = 0, searched = 0;
     for (PuzzleState state : createdPuzzles()) {
         const GradeLevel level = GradePuzzle(state).level;
@@ -138,7 +187,8 @@ TEST(GradeTest, PuzzlesTheRulesFinishAreEasy) {
             continue;
         }
         ++rulesAlone;
-        EXPECT_EQ(GradeName(level), std::string("easy")) << line;
+        EXPECT_LE(level, GradeLevel::Counting) << line;
+        EXPECT_NE(level, GradeLevel::None) << line;
     }
     EXPECT_GT(rulesAlone, 20);
     EXPECT_GT(searched, 20);
@@ -154,7 +204,10 @@ TEST(GradeTest, FinishedPuzzlesHaveOneSolution) {
         const CountResult count = counter.count(state, 2, hooks);
         const GradeResult grade = GradePuzzle(counter.graph());
         ASSERT_NE(grade.level, GradeLevel::None);
-        if (grade.level == GradeLevel::Expert) continue;
+        if (count.solutions >= 2) {
+            EXPECT_EQ(GradePuzzle(state).level, GradeLevel::None) << FormatPuzzleLine(state);
+        }
+        if (grade.links.empty()) continue;
         ++finished;
         EXPECT_EQ(count.solutions, 1) << FormatPuzzleLine(state);
     }
@@ -162,8 +215,9 @@ TEST(GradeTest, FinishedPuzzlesHaveOneSolution) {
     for (int round = 0; round < 400; ++round) {
         const int rows = 2 + random.below(4), cols = 2 + random.below(4);
         testing::GrownPuzzle grown = testing::growPuzzle(rows, cols, rows * cols / 2, true, random);
-        const GradeLevel level = GradePuzzle(grown.state).level;
-        if (level == GradeLevel::Expert || level == GradeLevel::None) continue;
+        PuzzleState scratch;
+        SolverState solver;
+        if (GradePuzzle(GraphOfNumbers(grown.state, scratch, solver)).links.empty()) continue;
         ++finished;
         EXPECT_EQ(testing::enumerateSolutions(grown.state, 2), 1) << FormatPuzzleLine(grown.state);
     }

@@ -57,15 +57,20 @@ TEST_P(UniqueCreateTest, EveryPuzzleHasOneSolution) {
 INSTANTIATE_TEST_SUITE_P(
     Sizes, UniqueCreateTest,
     ::testing::Values(UniqueCase{"AnyGrade7x7", 7, 7, GradeLevel::None, 60},
-                      UniqueCase{"Easy7x7", 7, 7, GradeLevel::Easy, 20},
-                      UniqueCase{"Hard7x7", 7, 7, GradeLevel::Hard, 20},
+                      UniqueCase{"FullNodes7x7", 7, 7, GradeLevel::FullNodes, 20},
+                      UniqueCase{"Counting7x7", 7, 7, GradeLevel::Counting, 20},
+                      UniqueCase{"Trials7x7", 7, 7, GradeLevel::Trials, 20},
+                      UniqueCase{"DeepTrials7x7", 7, 7, GradeLevel::DeepTrials, 10},
                       UniqueCase{"AnyGrade9x14", 9, 14, GradeLevel::None, 30},
-                      UniqueCase{"Medium12x12", 12, 12, GradeLevel::Medium, 20},
+                      UniqueCase{"Joining12x12", 12, 12, GradeLevel::Joining, 20},
+                      UniqueCase{"DeepTrials15x15", 15, 15, GradeLevel::DeepTrials, 10},
                       UniqueCase{"AnyGrade25x25", 25, 25, GradeLevel::None, 30},
-                      UniqueCase{"Easy25x25", 25, 25, GradeLevel::Easy, 10},
-                      UniqueCase{"Medium25x25", 25, 25, GradeLevel::Medium, 10},
-                      UniqueCase{"Hard25x25", 25, 25, GradeLevel::Hard, 10},
-                      UniqueCase{"Hard16x24", 16, 24, GradeLevel::Hard, 10}),
+                      UniqueCase{"FullNodes25x25", 25, 25, GradeLevel::FullNodes, 10},
+                      UniqueCase{"Counting25x25", 25, 25, GradeLevel::Counting, 10},
+                      UniqueCase{"Joining25x25", 25, 25, GradeLevel::Joining, 10},
+                      UniqueCase{"Trials25x25", 25, 25, GradeLevel::Trials, 10},
+                      UniqueCase{"DeepTrials25x25", 25, 25, GradeLevel::DeepTrials, 10},
+                      UniqueCase{"Trials16x24", 16, 24, GradeLevel::Trials, 10}),
     testing::RowName());
 
 std::vector<std::string> createdLines(std::uint64_t seed, GradeLevel grade) {
@@ -85,8 +90,8 @@ std::vector<std::string> createdLines(std::uint64_t seed, GradeLevel grade) {
 }
 
 TEST(UniqueCreateTest, SameSeedSamePuzzles) {
-    EXPECT_EQ(createdLines(31, GradeLevel::Hard), createdLines(31, GradeLevel::Hard));
-    EXPECT_NE(createdLines(31, GradeLevel::Hard), createdLines(32, GradeLevel::Hard));
+    EXPECT_EQ(createdLines(31, GradeLevel::DeepTrials), createdLines(31, GradeLevel::DeepTrials));
+    EXPECT_NE(createdLines(31, GradeLevel::DeepTrials), createdLines(32, GradeLevel::DeepTrials));
 }
 
 TEST(UniqueCreateTest, GivesUpOnAGradeOutOfReach) {
@@ -95,12 +100,15 @@ TEST(UniqueCreateTest, GivesUpOnAGradeOutOfReach) {
     Random random(8);
     JobHooks hooks;
     UniqueOptions options;
-    options.grade = GradeLevel::Expert;
-    options.maxTrees = 30;
+    // The top rung is rare on small grids: without changes to steer by, a
+    // few trees give none.
+    options.grade = GradeLevel::DeepTrials;
+    options.maxTrees = 5;
+    options.maxChanges = 0;
     UniqueStats stats;
     EXPECT_EQ(CreateUniquePuzzle(state, random, hooks, options, &stats), 1);
     EXPECT_EQ(state.JobBusy, FlagOff);
-    EXPECT_EQ(stats.trees, 30);
+    EXPECT_EQ(stats.trees, 5);
 }
 
 // Cancels from inside the job, the way the cancel button's event would.
@@ -122,7 +130,7 @@ TEST(UniqueCreateTest, CancelEndsCreation) {
     Random random(8);
     CancellingHooks hooks(state);
     UniqueOptions options;
-    options.grade = GradeLevel::Expert;
+    options.grade = GradeLevel::DeepTrials;
     UniqueStats stats;
     EXPECT_EQ(CreateUniquePuzzle(state, random, hooks, options, &stats), 1);
     EXPECT_EQ(state.JobBusy, FlagOff);

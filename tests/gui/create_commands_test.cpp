@@ -485,25 +485,25 @@ std::vector<std::pair<int, GradeLevel>> solutionsAndGrades(const std::string& pa
 TEST_F(CreateManyTest, TheChosenKindMakesPuzzlesWithOneSolutionOfThatGrade) {
     Form3Seam dialog([&](Form3& form) {
         EXPECT_EQ(form.CreateKind->currentIndex(), 0);  // the ordinary puzzles at first
-        EXPECT_EQ(form.CreateKind->count(), 5);
-        form.CreateKind->setCurrentText("One solution, hard");
+        EXPECT_EQ(form.CreateKind->count(), 2 + GradeLevelCount);
+        form.CreateKind->setCurrentText("One solution, trials");
         fill("3", "9", "11", qs(file("hard.txt")))(form);
     });
     createMany();
     ASSERT_EQ(boxes.last().message, qs("Created 3 puzzles in file:\r\n" + file("hard.txt")));
-    const std::vector<std::pair<int, GradeLevel>> hard(3, {1, GradeLevel::Hard});
+    const std::vector<std::pair<int, GradeLevel>> hard(3, {1, GradeLevel::Trials});
     EXPECT_EQ(solutionsAndGrades(file("hard.txt")), hard);
     EXPECT_TRUE(w().settings().CreateUnique);
-    EXPECT_EQ(w().settings().CreateGrade, static_cast<int>(GradeLevel::Hard));
+    EXPECT_EQ(w().settings().CreateGrade, static_cast<int>(GradeLevel::Trials));
 
     // Single Puzzle follows the same choice, and the dialog shows it again.
     createOne("8x10");
     EXPECT_EQ(settledStatus(),
               "Puzzle created: one solution, " + QString(GradeName(GradeLevel::Hard)));
     EXPECT_EQ(solutionsAndGrades(state().PuzFile),
-              (std::vector<std::pair<int, GradeLevel>>{{1, GradeLevel::Hard}}));
+              (std::vector<std::pair<int, GradeLevel>>{{1, GradeLevel::Trials}}));
     Form3Seam again([&](Form3& form) {
-        EXPECT_EQ(form.CreateKind->currentText(), "One solution, hard");
+        EXPECT_EQ(form.CreateKind->currentText(), "One solution, trials");
         form.Command2->click();
     });
     createMany();
@@ -582,7 +582,7 @@ TEST_F(CreateManyTest, AnsweringNoKeepsTheKindOfPuzzles) {
     SavecfgFile(w().settings(), state());
     const std::string saved = readFile(file("ketta.cfg"));
     Form3Seam dialog([&](Form3& form) {
-        form.CreateKind->setCurrentText("One solution, hard");
+        form.CreateKind->setCurrentText("One solution, trials");
         fill("3", "9", "11", qs(file("hard.txt")))(form);
     });
     boxes.queue(7);

@@ -51,7 +51,7 @@ struct Settings {
     int PrintLineWidth = 1;
 
     // What the create commands make: puzzles with one solution, of one grade
-    // (the grade's number, 1 easy to 4 expert) or of any (0). Kept in an
+    // (the grade's number, 1 full-nodes to 5 deep-trials) or of any (0). Kept in an
     // optional fourth line of the configuration file.
     bool CreateUnique = false;
     int CreateGrade = 0;

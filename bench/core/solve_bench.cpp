@@ -3,6 +3,7 @@
 // so the median reported is the median over the puzzles of the set.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <string>
@@ -39,12 +40,13 @@ const std::vector<ParsedPuzzle>& puzzleSet(const std::string& path, size_t limit
 
 // Packed puzzles of rows x cols (every cell a node), grown from a fixed seed,
 // so that every run measures the same ones.
-const std::vector<ParsedPuzzle>& packedSet(int rows, int cols, int count) {
+const std::vector<ParsedPuzzle>& packedSet(int rows, int cols, int count, unsigned seed = 0) {
     static std::map<std::string, std::vector<ParsedPuzzle>> sets;
-    const std::string key = std::to_string(rows) + "x" + std::to_string(cols);
+    const std::string key =
+        std::to_string(rows) + "x" + std::to_string(cols) + "/" + std::to_string(seed);
     auto found = sets.find(key);
     if (found != sets.end()) return found->second;
-    Random random(4242 + rows);
+    Random random(seed != 0 ? seed : 4242u + rows);
     std::vector<ParsedPuzzle> puzzles;
     for (int i = 0; i < count; ++i) {
         ParsedPuzzle parsed;
@@ -111,6 +113,11 @@ void BM_SolvePacked15(benchmark::State& s) {
 void BM_SolvePacked20(benchmark::State& s) {
     solveEach(s, "packed20", packedSet(20, 20, 20));
 }
+// The 25 x 25 packed grids of the solver's tests (seed 31): the max over the
+// repetitions is the slowest puzzle.
+void BM_SolvePacked25(benchmark::State& s) {
+    solveEach(s, "packed25", packedSet(25, 25, 200, 31));
+}
 
 // Each puzzle of the set with a budget of a second, so that the ones beyond
 // it (some for minutes) show as gave-up and the set ends in reasonable time.
@@ -158,9 +165,18 @@ void BM_SolveDenseRandomUnsettled(benchmark::State& bench) {
     solveWithBudget(bench, kData + "/dense-random-unsettled.txt");
 }
 
-#define SET_BENCHMARK(name, count)                                                        \
-    BENCHMARK(name)->Iterations(1)->Repetitions(count)->ReportAggregatesOnly(true)->Unit( \
-        benchmark::kMillisecond)
+// The slowest repetition, that is the slowest puzzle of a set.
+double slowest(const std::vector<double>& times) {
+    return *std::max_element(times.begin(), times.end());
+}
+
+#define SET_BENCHMARK(name, count)          \
+    BENCHMARK(name)                         \
+        ->Iterations(1)                     \
+        ->Repetitions(count)                \
+        ->ReportAggregatesOnly(true)        \
+        ->ComputeStatistics("max", slowest) \
+        ->Unit(benchmark::kMillisecond)
 
 SET_BENCHMARK(BM_Solve7x7, 40);
 SET_BENCHMARK(BM_Solve15x15, 40);
@@ -171,6 +187,7 @@ SET_BENCHMARK(BM_SolveCoelho24, 360);
 SET_BENCHMARK(BM_SolvePacked10, 40);
 SET_BENCHMARK(BM_SolvePacked15, 40);
 SET_BENCHMARK(BM_SolvePacked20, 20);
+SET_BENCHMARK(BM_SolvePacked25, 200);
 SET_BENCHMARK(BM_SolveFuzzed10, 31);
 SET_BENCHMARK(BM_SolveDenseRandom, 3000);
 SET_BENCHMARK(BM_SolveDenseRandomSlowest, 10);

@@ -5,12 +5,15 @@
 #include <benchmark/benchmark.h>
 
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "generator/generator.h"
 #include "generator/unique.h"
 #include "puzzle/job_hooks.h"
+#include "puzzle/puzzle_reader.h"
+#include "puzzle/text_file.h"
 #include "solver/count/solution_count.h"
 
 namespace {
@@ -83,5 +86,49 @@ BENCHMARK(BM_CountToTwo)
     ->Repetitions(kPuzzles)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
+
+// Counting to two, as grade does, over the dense sets whose puzzles all have
+// two solutions or more: each repetition counts the next puzzle of the file,
+// so the mean times the file's length is the whole file.
+void countFile(benchmark::State& bench, const std::string& path) {
+    static std::map<std::string, std::vector<PuzzleState>> sets;
+    std::vector<PuzzleState>& puzzles = sets[path];
+    if (puzzles.empty()) {
+        std::vector<std::string> lines;
+        ketta::ReadLines(path, lines);
+        for (const std::string& line : lines) {
+            ketta::ParsedPuzzle parsed;
+            std::string reason;
+            if (!ketta::ParsePuzzleLine(line, parsed, reason)) continue;
+            puzzles.emplace_back();
+            ketta::ApplyParsedPuzzle(puzzles.back(), parsed);
+        }
+    }
+    static std::map<std::string, size_t> next;
+    JobHooks hooks;
+    ketta::SolutionCounter counter;
+    int several = 0;
+    for (auto _ : bench) {
+        const PuzzleState& state = puzzles[next[path]++ % puzzles.size()];
+        several += counter.count(state, 2, hooks).solutions == 2 ? 1 : 0;
+    }
+    bench.counters["several"] = several;
+}
+void BM_CountCoelho16(benchmark::State& bench) {
+    countFile(bench, std::string(KETTA_TESTDATA) + "/coelho-16x16-100.txt");
+}
+void BM_CountCoelho24(benchmark::State& bench) {
+    countFile(bench, std::string(KETTA_TESTDATA) + "/coelho-24x24-200.txt");
+}
+BENCHMARK(BM_CountCoelho16)
+    ->Iterations(1)
+    ->Repetitions(360)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CountCoelho24)
+    ->Iterations(1)
+    ->Repetitions(360)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

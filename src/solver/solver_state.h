@@ -141,7 +141,8 @@ struct FeasibilityStats {
     long unsolvable = 0;         // calls that proved there is none
     long unsure = 0;             // calls that gave up undecided
     long linkSatCalls = 0;       // calls that reached LinkSat
-    long linkSatHandovers = 0;   // of those, handed to the other LinkSat at least once
+    long linkSatHandovers = 0;   // of those, handed to a fresh LinkSat at least once
+    long ruleFreeAnswers = 0;    // of those, answered by the fresh one without the pair rule
     long budgetedPositions = 0;  // positions SmallJudge and BoundsCheck looked at
     long conflicts = 0;          // contradictions LinkSat met and learnt from
     long decisions = 0;          // guesses of LinkSat's own search
@@ -239,6 +240,8 @@ struct SolverKnobs {
     // Conflicts of one question before LinkSat hands it to a fresh one (the
     // tuning table's number unless a test lowers it).
     long freshLinkSatConflicts = kFeasibilityTuning.freshLinkSatConflicts;
+    // Conflicts of a fresh LinkSat's first turn on such a question.
+    long freshLinkSatAllowance = kFeasibilityTuning.freshLinkSatAllowance;
     // Trials after which the search stops and takes the solution the
     // feasibility check found for its start; 0: no limit.
     long trialLimit = 0;

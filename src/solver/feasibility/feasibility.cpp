@@ -51,6 +51,7 @@ void FeasibilityCheck::prepare(const PuzzleState& state, const SolverState& solv
     for (OnDemand<LinkSat>& sat : linkSats_) sat.forget();
     mainSat_ = 0;
     handoverAfter_ = std::min(kMostConflicts, std::max(1L, solver.knobs.freshLinkSatConflicts));
+    freshAllowance_ = std::min(kMostConflicts, std::max(1L, solver.knobs.freshLinkSatAllowance));
     droppedPositions_ = 0;
     flowAsked_ = 0;
     budget_ = solver.knobs.judgeBudget;
@@ -218,9 +219,10 @@ JudgeAnswer FeasibilityCheck::askLinkSat(bool first) {
         first ? std::numeric_limits<long>::max() : sat.stats().conflicts + handoverAfter_;
     const JudgeAnswer answer = sat.solve(bounds_);
     if (answer == JudgeAnswer::Unknown && freshAnswer_ != JudgeAnswer::Unknown) {
-        LinkSat& fresh = linkSats_[1 - mainSat_].judge();
+        LinkSat& fresh = linkSats_[freshSat_].judge();
         if (freshAnswer_ == JudgeAnswer::Solvable) witness_ = fresh.model();
-        mainSat_ = 1 - mainSat_;
+        if (!fresh.pairRule()) ++stats_.ruleFreeAnswers;
+        mainSat_ = freshSat_;
         return freshAnswer_;
     }
     // The fresh one lost: the questions of this search are hard for both, and
@@ -231,20 +233,27 @@ JudgeAnswer FeasibilityCheck::askLinkSat(bool first) {
     return answer;
 }
 
-// The fresh LinkSat's turn on the question; true when it answered (or the
-// user cancelled), which ends the first one's call. A later turn on the same
-// question carries on with what it learnt, with twice the allowance, after
-// four times as many more conflicts of the first one.
+// A fresh LinkSat's turn on the question; true when it answered (or the
+// user cancelled), which ends the first one's call. The turns go to two
+// fresh ones by turns, the first with the pair rule and the second without:
+// the rule changes which way a search runs, and a question one of them is
+// lost on for a million conflicts the other often settles in a thousand (of
+// two dense random 25 x 25 puzzles whose searches each stuck on one "no" for
+// minutes, one is proved in 1,200 conflicts without the rule, the other in
+// 40,000 by either). A later turn of the same one on the same question
+// carries on with what it learnt, with twice the allowance, after four
+// times as many more conflicts of the first one.
 bool FeasibilityCheck::askFresh() {
-    const int other = 1 - mainSat_;
-    if (handovers_ == 0) {
-        ++stats_.linkSatHandovers;
+    const int other = (mainSat_ + 1 + handovers_ % 2) % 3;
+    freshSat_ = other;
+    if (handovers_ < 2) {
+        if (handovers_ == 0) ++stats_.linkSatHandovers;
         linkSats_[other].forget();
+        freshRule_ = handovers_ == 0;
     }
     LinkSat& fresh = linkSat(other);
-    freshLimit_ =
-        fresh.stats().conflicts +
-        std::min(kMostConflicts, kTuning.freshLinkSatAllowance << std::min(handovers_, 20));
+    freshLimit_ = fresh.stats().conflicts +
+                  std::min(kMostConflicts, freshAllowance_ << std::min(handovers_, 20));
     const JudgeAnswer answer = fresh.solve(bounds_);
     ++handovers_;
     nextHandover_ = linkSats_[mainSat_].judge().stats().conflicts +
@@ -261,7 +270,7 @@ LinkSat& FeasibilityCheck::linkSat(int slot) {
         s.build(graph_);
         CandidateOrder(graph_, *solver_, order_);
         s.preferOrder(order_);
-        s.usePairRule();
+        if (slot == mainSat_ || freshRule_) s.usePairRule();
         s.interrupted = [this, slot]() {
             hooks_->letEventsRun();
             if (state_->CancelRequested == FlagOn) return true;

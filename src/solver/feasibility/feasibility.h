@@ -105,7 +105,8 @@ class FeasibilityCheck {
     // BoundsCheck follows the search's snapshots while it may still be
     // asked.
     bool boundsCheckFollows() const {
-        return boundsCheck_.built() && !linkSats_[0].built() && !linkSats_[1].built();
+        return boundsCheck_.built() && !linkSats_[0].built() && !linkSats_[1].built() &&
+               !linkSats_[2].built();
     }
     void startBoundsCheck(BoundsCheck& judge);
 
@@ -136,15 +137,19 @@ class FeasibilityCheck {
     OnDemand<WitnessRepair> repair_;
     OnDemand<DegreeFlow> flow_;
     long flowAsked_ = 0;
-    // Two LinkSats: the one that judges (mainSat_) and a fresh one for the
-    // questions the first gets lost on (see askLinkSat).
+    // Three LinkSats: the one that judges (mainSat_) and two fresh ones that
+    // take turns on the questions the first gets lost on, one with the pair
+    // rule and one without (see askLinkSat).
     bool askFresh();
-    std::array<OnDemand<LinkSat>, 2> linkSats_;
+    std::array<OnDemand<LinkSat>, 3> linkSats_;
     int mainSat_ = 0;
-    long handoverAfter_ = 0;  // conflicts of a question before the fresh one's turn
-    long nextHandover_ = 0;   // the main one's conflicts at the fresh one's next turn
-    long freshLimit_ = 0;     // the fresh one's conflicts at the end of its turn
-    int handovers_ = 0;       // turns of the fresh one in this question
+    int freshSat_ = 1;         // the fresh one whose turn it is
+    bool freshRule_ = true;    // whether a fresh one set up now takes the pair rule
+    long handoverAfter_ = 0;   // conflicts of a question before the fresh one's turn
+    long nextHandover_ = 0;    // the main one's conflicts at the fresh one's next turn
+    long freshAllowance_ = 0;  // conflicts of a fresh one's first turn
+    long freshLimit_ = 0;      // the fresh one's conflicts at the end of its turn
+    int handovers_ = 0;        // turns of the fresh one in this question
     JudgeAnswer freshAnswer_ = JudgeAnswer::Unknown;
     std::vector<std::vector<int>> order_;  // CandidateOrder, kept for its storage
     FeasibilityStats stats_;

@@ -49,6 +49,7 @@ class LinkSat {
     // search's. The counter goes without it, since its solutions shape the
     // puzzles the generator makes.
     void usePairRule();
+    bool pairRule() const { return pairRule_; }
 
     // Whether the puzzle has a solution within the bounds. Unknown only when
     // `interrupted` asked to stop.

@@ -113,6 +113,12 @@ struct FeasibilityTuning {
     // past a minute, and the first seven crowded 10 x 10 puzzles of
     // tests/data/fuzzed-10x10.txt about a tenth longer; handing over without
     // the first one going on where it was cost them half as long again.
+    // The turns alternate between a fresh LinkSat with the pair rule and one
+    // without (the first turn of a question is the one with it): of 10,000
+    // more such puzzles (seed 4242) two still ran past a minute, each stuck
+    // on one "no" that the fresh one with the rule did not prove in 400,000
+    // conflicts; without the rule one of them takes 1,200 conflicts, and the
+    // second turn settles both in about 100 ms.
     long freshLinkSatConflicts = 2000;
     long freshLinkSatAllowance = 2000;
     long handoverRaisedBy = 4;

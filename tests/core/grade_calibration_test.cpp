@@ -80,7 +80,10 @@ TEST_P(GradeCalibrationTest, MeanGradeRisesFromEasyToMediumToHard) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, GradeCalibrationTest,
-                         ::testing::Values(7, 9, 11, 13, 15, 17, 19, 22, 25));
+                         ::testing::Values(7, 9, 11, 13, 15, 17, 19, 22, 25), [](const auto& size) {
+                             const std::string side = std::to_string(size.param);
+                             return "Side" + side + "x" + side;
+                         });
 
 }  // namespace
 }  // namespace ketta

@@ -176,8 +176,22 @@ TEST_P(CreateOneKindTest, SinglePuzzleAndTheToolbarButtonMakeTheCheckedKind) {
     expectMadeAsChecked();
 }
 
+// Named for the menu item: "One solution, joining" becomes OneSolutionJoining.
 INSTANTIATE_TEST_SUITE_P(Table, CreateOneKindTest,
-                         ::testing::Range(0, static_cast<int>(CreateKindTexts().size())));
+                         ::testing::Range(0, static_cast<int>(CreateKindTexts().size())),
+                         [](const auto& index) {
+                             std::string name;
+                             bool upper = true;
+                             for (const QChar ch : CreateKindTexts().at(index.param)) {
+                                 if (!ch.isLetterOrNumber()) {
+                                     upper = true;
+                                     continue;
+                                 }
+                                 name += upper ? ch.toUpper().toLatin1() : ch.toLatin1();
+                                 upper = false;
+                             }
+                             return name;
+                         });
 
 // Something said while the count runs is not overwritten by its answer.
 TEST_F(CreateKindTest, ALaterStatusStays) {

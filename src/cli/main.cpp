@@ -11,7 +11,7 @@ const std::vector<CommandSpec>& Commands() {
                                   "give each puzzle at most N ms (default 5000, 0: no limit)"};
     static const OptionSpec out{"--out", "OUT", "append the lines to OUT instead of printing them"};
     static const OptionSpec jobs{"--jobs", "N",
-                                 "spread the work over N threads (default: every core);\n"
+                                 "spread the work over N threads (default: every core it may use);\n"
                                  "                 the output is that of one job"};
     static const std::vector<CommandSpec> commands = {
         {"count", "count FILE", "number of puzzles (lines) in FILE\n", {}, cmdCount},
@@ -85,7 +85,7 @@ int usage(std::ostream& out) {
     out << "  --version                  the version\n";
     out << "\nkettavolo-cli COMMAND --help tells more of each command. Options take their\n"
            "value as --opt VALUE or --opt=VALUE. --jobs N spreads solve and create over\n"
-           "N threads (default: every core) with the same output as one job.\n";
+           "N threads (default: every core it may use) with the same output as one job.\n";
     return 0;
 }
 

@@ -13,11 +13,25 @@
 #include <thread>
 #include <vector>
 
+#ifdef __linux__
+#include <sched.h>
+#endif
+
 namespace ketta::cli {
 
-// The number of jobs when none is asked: every core.
+// The number of jobs when none is asked: every core the process may run on.
+// A process held to fewer cores than the machine has (taskset, a container's
+// CPU set) would otherwise share them among more threads than they hold, and
+// each puzzle's time budget, which is counted on the clock, would run out
+// while its thread waits for a core.
 inline int DefaultJobs() {
-    return std::max(1u, std::thread::hardware_concurrency());
+#ifdef __linux__
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0 && CPU_COUNT(&allowed) > 0)
+        return CPU_COUNT(&allowed);
+#endif
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
 // How many items the threads may make beyond the one the taker waits for.

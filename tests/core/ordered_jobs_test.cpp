@@ -8,6 +8,24 @@
 namespace ketta::cli {
 namespace {
 
+#ifdef __linux__
+// Held to one core, the default is one job, whatever the machine has.
+TEST(DefaultJobsTest, FollowsTheCoresTheProcessMayUse) {
+    cpu_set_t before;
+    ASSERT_EQ(sched_getaffinity(0, sizeof before, &before), 0);
+    int first = 0;
+    while (!CPU_ISSET(first, &before)) ++first;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(first, &one);
+    ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+    const int held = DefaultJobs();
+    ASSERT_EQ(sched_setaffinity(0, sizeof before, &before), 0);
+    EXPECT_EQ(held, 1);
+    EXPECT_EQ(DefaultJobs(), CPU_COUNT(&before));
+}
+#endif
+
 class RunInOrderTest : public ::testing::TestWithParam<int> {};
 
 // Items that take uneven times still arrive in their order.

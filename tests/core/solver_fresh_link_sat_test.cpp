@@ -89,9 +89,9 @@ TEST_P(FreshLinkSatTest, HandingQuestionsOverKeepsTheSolution) {
 INSTANTIATE_TEST_SUITE_P(
     Sets, FreshLinkSatTest,
     ::testing::Values(SetRow{"DenseRandomSlowest", "dense-random-slow.txt", 1, 10, true},
-                      SetRow{"DenseRandomUnsettled", "dense-random-unsettled.txt", 1, 2, true},
+                      SetRow{"DenseRandomUnsettled", "dense-random-unsettled.txt", 1, 2, false},
                       SetRow{"Dense24", "coelho-24x24-200.txt", 301, 315, false},
-                      SetRow{"DenseRandom", "dense-random-3000.txt", 1, 40, false}),
+                      SetRow{"DenseRandom", "dense-random-3000.txt", 1, 80, false}),
     testing::RowName());
 
 }  // namespace

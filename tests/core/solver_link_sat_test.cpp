@@ -72,6 +72,10 @@ TEST_P(LinkSatTest, AgreesQuestionAfterQuestion) {
         if (judged.graph.pairs.size() > size.maxPairs) continue;
         if (!judged.graph.crossings.empty()) ++withCrossings;
         LinkSat sat = testing::solverFor(judged, round % 2 == 1);
+        // Guided by the last solution found, as the search guides it, or by
+        // random links: the guide may change the solution, never the answer.
+        LinkSat guided = testing::solverFor(judged, round % 2 == 1);
+        std::vector<std::int8_t> guide(judged.graph.pairs.size(), 0);
         std::vector<std::int8_t> least(judged.graph.pairs.size(), 0), most(least.size(), 2);
         for (int question = 0; question < 12; ++question) {
             testing::nextQuestion(question, random, least, most);
@@ -89,6 +93,15 @@ TEST_P(LinkSatTest, AgreesQuestionAfterQuestion) {
             (expected ? yes : no)++;
             if (expected)
                 testing::expectValidWitness(state, judged, sat.model(), {least, most}, line);
+            if (question % 3 == 2)
+                for (std::int8_t& links : guide) links = static_cast<std::int8_t>(random.below(3));
+            const JudgeAnswer guidedAnswer = guided.solve({least, most}, &guide);
+            ASSERT_EQ(guidedAnswer == JudgeAnswer::Solvable, expected)
+                << line << " guided question " << question;
+            if (expected) {
+                testing::expectValidWitness(state, judged, guided.model(), {least, most}, line);
+                guide = guided.model();
+            }
         }
     }
     EXPECT_GT(yes, 200);
@@ -100,6 +113,29 @@ INSTANTIATE_TEST_SUITE_P(Sizes, LinkSatTest,
                          ::testing::Values(SizeCase{"Small", 3, 3, 10, true},
                                            SizeCase{"Larger", 6, 8, 1000, false}),
                          testing::RowName());
+
+// Guided by a solution, the decisions never leave it: propagation from
+// answers a solution has only gives answers it has, so the solve meets no
+// conflict and finds that very solution.
+TEST(LinkSatGuideTest, ASolutionAsGuideIsFoundWithoutAConflict) {
+    Random random(7);
+    int guided = 0;
+    for (int round = 0; round < 60; ++round) {
+        testing::JudgedPuzzle grown = testing::growJudged(6, 8, random);
+        const testing::Judged& judged = grown.judged;
+        const std::vector<std::int8_t> least(judged.graph.pairs.size(), 0), most(least.size(), 2);
+        LinkSat first = testing::solverFor(judged, true);
+        ASSERT_EQ(first.solve({least, most}), JudgeAnswer::Solvable) << grown.line;
+        for (bool searchOrder : {false, true}) {
+            LinkSat sat = testing::solverFor(judged, searchOrder);
+            ASSERT_EQ(sat.solve({least, most}, &first.model()), JudgeAnswer::Solvable);
+            EXPECT_EQ(sat.model(), first.model()) << grown.line;
+            EXPECT_EQ(sat.stats().conflicts, 0) << grown.line;
+            ++guided;
+        }
+    }
+    EXPECT_EQ(guided, 120);
+}
 
 // Two pairs of 1s that can never meet: each half alone would be solved.
 TEST(LinkSatApartTest, NodesThatCannotMeetHaveNoSolution) {

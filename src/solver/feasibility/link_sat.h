@@ -52,8 +52,11 @@ class LinkSat {
     bool pairRule() const { return pairRule_; }
 
     // Whether the puzzle has a solution within the bounds. Unknown only when
-    // `interrupted` asked to stop.
-    JudgeAnswer solve(const PairBounds& bounds);
+    // `interrupted` asked to stop. With a guide (links per pair, such as the
+    // last solution found), the decisions in the search's order give each
+    // pair the guide's links rather than one more: the answer is the same,
+    // the solution found tends to stay close to the guide.
+    JudgeAnswer solve(const PairBounds& bounds, const std::vector<std::int8_t>* guide = nullptr);
 
     // From now on no answer may have exactly these links (per pair), so that
     // the next solve finds another solution or proves there is none. The
@@ -142,6 +145,7 @@ class LinkSat {
     void analyze(std::vector<Lit>& learnt, int& backLevel);
     int conflictLevel() const;
     void assume(const PairBounds& bounds);
+    JudgeAnswer answer(const PairBounds& bounds);
     Lit pickBranch();
     Lit pickLikeSearch();
     void bump(int var);
@@ -281,6 +285,7 @@ class LinkSat {
     std::vector<Lit> assumptions_;      // the position's links, one per level
     std::vector<std::uint8_t> wanted_;  // per pair: the codes assumed, as bits
     std::vector<std::int8_t> model_;
+    const std::int8_t* guide_ = nullptr;  // during a guided solve: links per pair
     LinkSatStats stats_;
     long conflictsAtStart_ = 0;
     size_t learntLimit_ = kFeasibilityTuning.firstLearntLimit;

@@ -104,7 +104,8 @@ void LinkSat::usePairRule() {
 // The open node with the fewest link ends still needed, then the fewest
 // pairs still open, gets a link on its first open pair: the choice the
 // search itself makes, so that the solution found tends to be the one the
-// search is heading for.
+// search is heading for. With a guide, that pair gets the guide's links
+// instead (a "no" where the guide has none there).
 LinkSat::Lit LinkSat::pickLikeSearch() {
     int lowest = 0;
     while (lowest < noRank() && rankSize_[lowest] == 0) ++lowest;
@@ -117,8 +118,9 @@ LinkSat::Lit LinkSat::pickLikeSearch() {
     ++stats_.decisions;
     for (const int* at = pairsBegin(best); at != pairsEnd(best); ++at) {
         const int p = *at;
-        if (value(atLeastOne(p)) == 0) return atLeastOne(p);
-        if (value(atLeastOne(p)) == 1 && value(two(p)) == 0) return two(p);
+        const int links = guide_ != nullptr ? guide_[p] : 2;
+        if (value(atLeastOne(p)) == 0) return links == 0 ? ~atLeastOne(p) : atLeastOne(p);
+        if (value(atLeastOne(p)) == 1 && value(two(p)) == 0) return links == 1 ? ~two(p) : two(p);
     }
     return Lit();  // not reached: the node has an open pair
 }
@@ -175,7 +177,15 @@ void LinkSat::assume(const PairBounds& bounds) {
                 if ((wanted[p] >> bit & 1) != 0) assumptions_.push_back(Lit{4 * p + bit});
 }
 
-JudgeAnswer LinkSat::solve(const PairBounds& bounds) {
+JudgeAnswer LinkSat::solve(const PairBounds& bounds, const std::vector<std::int8_t>* guide) {
+    guide_ = guide != nullptr && guide->size() == static_cast<size_t>(pairCount_) ? guide->data()
+                                                                                  : nullptr;
+    const JudgeAnswer found = answer(bounds);
+    guide_ = nullptr;
+    return found;
+}
+
+JudgeAnswer LinkSat::answer(const PairBounds& bounds) {
     ++stats_.calls;
     conflictsAtStart_ = stats_.conflicts;
     if (rootContradiction_) return JudgeAnswer::Unsolvable;

@@ -140,8 +140,13 @@ struct FeasibilityTuning {
     int conflictsPerPoll = 256;
 
     // Nodes a look for a short way around a closed pair may visit before
-    // the joining is left to a whole walk. Not measured on its own.
-    int bypassMostNodes = 128;
+    // the joining is left to a whole walk. A whole walk also finds the
+    // bridges, but on large dense grids the looks pay more: from 128 to 256,
+    // lines 301 to 360 of the dense 24 x 24 set need 4.6 % fewer
+    // instructions and the whole set 1.1 % fewer; 512 or no limit at all
+    // change nothing more, and the dense 16 x 16 set (fewer nodes than
+    // either limit) and the 3,000 dense random puzzles stay as they were.
+    int bypassMostNodes = 256;
     // The ways found join the joining tree, which is made afresh once it
     // holds more pairs than the nodes plus one in this many of them:
     // otherwise nearly every closed pair would cost a look. Not measured

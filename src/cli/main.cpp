@@ -11,8 +11,8 @@ const std::vector<CommandSpec>& Commands() {
                                   "give each puzzle at most N ms (default 5000, 0: no limit)"};
     static const OptionSpec out{"--out", "OUT", "append the lines to OUT instead of printing them"};
     static const OptionSpec jobs{"--jobs", "N",
-                                 "spread the work over N threads (default: every core it may use);\n"
-                                 "                 the output is that of one job"};
+                                 "spread the work over N threads (default: every core it\n"
+                                 "                 may use); the output is that of one job"};
     static const std::vector<CommandSpec> commands = {
         {"count", "count FILE", "number of puzzles (lines) in FILE\n", {}, cmdCount},
         {"read", "read FILE N", "puzzle N of FILE as a collection line\n", {}, cmdRead},

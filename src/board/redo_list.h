@@ -6,6 +6,7 @@
 
 #include <QListWidget>
 #include <QObject>
+#include <utility>
 #include <vector>
 
 #include "board/board_view.h"
@@ -25,13 +26,17 @@ class RedoList : public QObject {
     void Redo();
     int count() const { return static_cast<int>(moves_.size()); }
 
-  private:
     struct Move {
         int a = 0;
         int b = 0;
         int count = 0;  // links between a and b once the move is made
     };
+    // The moves kept, and the same moves again after a job that lent the
+    // board to other puzzles has put the undo list back (which forgets them).
+    std::vector<Move> kept() const { return moves_; }
+    void putBack(std::vector<Move> moves) { moves_ = std::move(moves); }
 
+  private:
     PuzzleState& state_;
     BoardView& board_;
     LinkPlay& play_;

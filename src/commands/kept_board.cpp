@@ -13,8 +13,10 @@ KeptBoard::KeptBoard(const CommandContext& context)
       puzzle_(context.state),
       cellSize_(context.settings.CellSize),
       fitCellSize_(context.settings.FitCellSize),
-      undoList_(context.control<QListWidget>("UndoList")) {
+      undoList_(context.control<QListWidget>("UndoList")),
+      redo_(context.board.findChild<RedoList*>()) {
     for (int i = 0; i < undoList_.count(); ++i) undo_ << undoList_.item(i)->text();
+    if (redo_ != nullptr) redoMoves_ = redo_->kept();
 }
 
 KeptBoard::~KeptBoard() {
@@ -35,6 +37,7 @@ void KeptBoard::putBack() {
     context_.settings.FitCellSize = fitCellSize_;
     undoList_.clear();
     undoList_.addItems(undo_);
+    if (redo_ != nullptr) redo_->putBack(redoMoves_);
     // The anchor and the rubber band name cells of the job's last puzzle.
     context_.play.resetForLoad();
     context_.board.LayoutBoard();

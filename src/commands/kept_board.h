@@ -1,11 +1,14 @@
 // What a job that draws other puzzles through the board (printing a range,
 // creating puzzles) must give back: the puzzle on the board wherever it came
 // from (a pasted, imported or edited grid is no line of its file and cannot be
-// read back), the player's links, the undo list and the zoom.
+// read back), the player's links, the undo list, the moves Undo took back and
+// the zoom.
 #pragma once
 
 #include <QStringList>
+#include <vector>
 
+#include "board/redo_list.h"
 #include "commands/command_context.h"
 #include "puzzle/puzzle_state.h"
 
@@ -34,6 +37,8 @@ class KeptBoard {
     const int fitCellSize_;
     QListWidget& undoList_;
     QStringList undo_;
+    RedoList* redo_;
+    std::vector<RedoList::Move> redoMoves_;
     bool putBack_ = false;
 };
 

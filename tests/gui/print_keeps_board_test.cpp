@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "app/import_commands.h"
+#include "board/redo_list.h"
 #include "common/row_print.h"
 #include "editor/edit_surface.h"
 #include "editor/editor_window.h"
@@ -138,6 +139,22 @@ TEST_P(PrintKeepsBoardTest, AfterARangeTheBoardHoldsWhatItHeldBefore) {
     EXPECT_EQ(w().status().toStdString(), "");
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().message.toStdString(), "Printed 3 puzzles from file:\r\n" + five());
+}
+
+// Redo, too, finds the moves Undo took back before the range was printed.
+TEST_F(KeepBoardTest, MovesTakenBackCanBeMadeAgainAfterARange) {
+    const BoardContents played = contents();
+    ASSERT_FALSE(played.undo.empty());
+    w().redo().Undo();
+    ASSERT_EQ(w().redo().count(), 1);
+    const BoardContents undone = contents();
+    FileDialogSeam files{pdf()};
+    printRange(five(), "2", "4");
+    EXPECT_EQ(contents().links, undone.links);
+    EXPECT_EQ(w().redo().count(), 1);
+    w().redo().Redo();
+    EXPECT_EQ(contents().links, played.links);
+    EXPECT_EQ(contents().undo, played.undo);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, PrintKeepsBoardTest,

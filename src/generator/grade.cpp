@@ -292,8 +292,12 @@ GradeResult Grader::run(GradeLevel highest) const {
         result.left = {b.lo, b.hi};
         return true;
     };
+    // Counting with spare links ends where plain counting has nothing left
+    // to find, so a round it ended goes straight on to the open pairs.
+    bool counted = false;
     for (;;) {
-        if (!count(b, false)) return result;
+        if (!counted && !count(b, false)) return result;
+        counted = false;
         bool open = false;
         for (size_t p = 0; p < b.lo.size(); ++p) open = open || b.lo[p] != b.hi[p];
         if (!open) {
@@ -307,28 +311,25 @@ GradeResult Grader::run(GradeLevel highest) const {
         if (!count(b, true, &found)) return result;
         if (found) {
             level = std::max(level, GradeLevel::Counting);
-            ++result.countRounds;
+            counted = true;
             continue;
         }
         if (beyond(GradeLevel::Joining)) return result;
         if (!join(b, found)) return result;
         if (found) {
             level = std::max(level, GradeLevel::Joining);
-            ++result.joinRounds;
             continue;
         }
         if (beyond(GradeLevel::Trials)) return result;
         if (!trial(b, false, found)) return result;
         if (found) {
             level = std::max(level, GradeLevel::Trials);
-            ++result.trialRounds;
             continue;
         }
         if (beyond(GradeLevel::DeepTrials)) return result;
         if (!trial(b, true, found)) return result;
         if (found) {
             level = GradeLevel::DeepTrials;
-            ++result.deepRounds;
             continue;
         }
         // Only a search goes further.

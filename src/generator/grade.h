@@ -64,10 +64,6 @@ bool ParseGrade(const std::string& text, GradeLevel& level);
 
 struct GradeResult {
     GradeLevel level = GradeLevel::None;
-    int countRounds = 0;  // rounds of counting with spare links that found something
-    int joinRounds = 0;   // rounds of joining that found something
-    int trialRounds = 0;  // rounds of trials, followed through with counting, that found something
-    int deepRounds = 0;   // rounds of trials followed through with joining as well
     // Two or more solutions (only the grader of a puzzle's numbers counts).
     bool several = false;
     // The solution (links per pair) when the reasoning finished the puzzle.

@@ -3,8 +3,6 @@
 #include <QLabel>
 #include <chrono>
 
-#include "solver/count/solution_count.h"
-
 namespace ketta {
 
 // The worker's share of one count: its own copy of the numbers, and the
@@ -53,17 +51,6 @@ bool hasNodes(const std::vector<int>& numbers) {
 }
 
 }  // namespace
-
-GradeAnswer GradeNumbers(const PuzzleState& state, JobHooks& hooks) {
-    SolutionCounter counter;
-    const CountResult count = counter.count(state, 2, hooks);
-    GradeAnswer answer;
-    answer.decided = count.decided;
-    answer.solutions = count.solutions;
-    // Only a puzzle with one solution has a grade worth showing.
-    if (count.unique()) answer.level = GradePuzzle(counter.graph()).level;
-    return answer;
-}
 
 QString GradeLabelText(const GradeAnswer& answer) {
     if (!answer.decided) return "solutions not known";

@@ -27,16 +27,6 @@ namespace ketta {
 // command-line tool's grade gives up by default.
 inline constexpr long long GradeShowBudgetMs = 5000;
 
-struct GradeAnswer {
-    bool decided = false;                 // false: the count ran out of time
-    int solutions = 0;                    // 0, 1, or 2 for two or more
-    GradeLevel level = GradeLevel::None;  // only for one solution
-};
-
-// Counts the solutions of the numbers in state.NumGrid up to two and grades
-// a puzzle with one. CancelRequested or the hooks end the count undecided.
-GradeAnswer GradeNumbers(const PuzzleState& state, JobHooks& hooks);
-
 // "one solution · hard", "2 or more solutions", "no solution", or
 // "solutions not known" for a count that did not finish.
 QString GradeLabelText(const GradeAnswer& answer);

@@ -59,27 +59,26 @@ int cmdGrade(const ParsedArgs& given) {
         PuzzleState state;
         ApplyParsedPuzzle(state, parsed);
         BudgetHooks hooks(state, std::chrono::steady_clock::now(), maxMs);
-        const CountResult result = counter.count(state, 2, hooks);
-        if (!result.decided) {
+        const GradeAnswer answer = GradeNumbers(state, hooks, counter);
+        if (!answer.decided) {
             std::cerr << "puzzle " << n << ": gave up after " << maxMs << " ms\n";
             ++gaveUp;
             continue;
         }
-        if (result.solutions == 0) {
+        if (answer.solutions == 0) {
             std::cout << "puzzle " << n << ": no solution\n";
             ++none;
             continue;
         }
-        if (result.solutions >= 2) {
+        if (answer.solutions >= 2) {
             // No grade: the reasoning can never finish such a puzzle.
             std::cout << "puzzle " << n << ": 2 or more solutions\n";
             ++several;
             continue;
         }
-        const GradeResult grade = GradePuzzle(counter.graph());
-        ++perGrade[static_cast<int>(grade.level)];
+        ++perGrade[static_cast<int>(answer.level)];
         ++unique;
-        std::cout << "puzzle " << n << ": 1 solution, " << GradeName(grade.level) << "\n";
+        std::cout << "puzzle " << n << ": 1 solution, " << GradeName(answer.level) << "\n";
     }
     std::cout << "graded " << (to - from + 1) << " puzzles: " << unique << " with 1 solution, "
               << several << " with 2 or more, " << none << " with none";

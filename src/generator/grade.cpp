@@ -401,4 +401,20 @@ GradeResult GradePuzzle(const PuzzleState& state) {
     return result;
 }
 
+GradeAnswer GradeNumbers(const PuzzleState& state, JobHooks& hooks, SolutionCounter& counter) {
+    const CountResult count = counter.count(state, 2, hooks);
+    GradeAnswer answer;
+    answer.decided = count.decided;
+    answer.solutions = count.solutions;
+    // The reasoning never finishes a puzzle with several solutions: only one
+    // with a single solution has a grade.
+    if (count.unique()) answer.level = GradePuzzle(counter.graph()).level;
+    return answer;
+}
+
+GradeAnswer GradeNumbers(const PuzzleState& state, JobHooks& hooks) {
+    SolutionCounter counter;
+    return GradeNumbers(state, hooks, counter);
+}
+
 }  // namespace ketta

@@ -32,7 +32,9 @@
 #include <string>
 #include <vector>
 
+#include "puzzle/job_hooks.h"
 #include "puzzle/puzzle_state.h"
+#include "solver/count/solution_count.h"
 #include "solver/feasibility/judge.h"
 #include "solver/feasibility/pair_graph.h"
 
@@ -83,5 +85,20 @@ GradeResult GradePuzzle(const PairGraph& graph, GradeLevel highest = GradeLevel:
 // reasoning does not finish the puzzle, its solutions are counted: with two or
 // more it has no grade (level None, several set).
 GradeResult GradePuzzle(const PuzzleState& state);
+
+// What a puzzle's numbers are worth to a player: how many solutions they
+// have, and for one its grade.
+struct GradeAnswer {
+    bool decided = false;                 // false: the count was cancelled or ran out of time
+    int solutions = 0;                    // 0, 1, or 2 for two or more
+    GradeLevel level = GradeLevel::None;  // only for one solution
+};
+
+// Counts the solutions of the numbers in state.NumGrid up to two and grades
+// a puzzle with one; CancelRequested, set through the hooks, ends the count
+// undecided. The counter is the caller's, so that one kept over many
+// puzzles keeps its storage.
+GradeAnswer GradeNumbers(const PuzzleState& state, JobHooks& hooks, SolutionCounter& counter);
+GradeAnswer GradeNumbers(const PuzzleState& state, JobHooks& hooks);
 
 }  // namespace ketta

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/budget_hooks.h"
 #include "packed_puzzles.h"
+#include "puzzle/budget_hooks.h"
 #include "puzzle/job_hooks.h"
 #include "puzzle/puzzle_reader.h"
 #include "puzzle/text_file.h"
@@ -132,7 +132,7 @@ void solveWithBudget(benchmark::State& bench, const std::string& path) {
         ApplyParsedPuzzle(state, puzzles[next[path]++ % puzzles.size()]);
         state.SolLinks.clear();
         bench.ResumeTiming();
-        cli::BudgetHooks hooks(state, std::chrono::steady_clock::now(), 1000);
+        BudgetHooks hooks(state, std::chrono::steady_clock::now(), 1000);
         int solveLimit = 0, failed = 0;
         SolvePuzzle(state, solver, solveLimit, failed, hooks);
         unsolved += failed;

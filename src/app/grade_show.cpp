@@ -14,27 +14,6 @@ struct GradeShow::Job {
 
 namespace {
 
-// The count's pauses are where the worker looks at the window's cancel and
-// at the clock; either ends the count as the cancel button ends a solve.
-class WorkerHooks : public JobHooks {
-  public:
-    WorkerHooks(PuzzleState& state, const std::atomic<bool>& cancelled, long long budgetMs)
-        : state_(state),
-          cancelled_(cancelled),
-          deadline_(std::chrono::steady_clock::now() + std::chrono::milliseconds(budgetMs)) {}
-
-    void letEventsRun() override {
-        if (cancelled_.load(std::memory_order_relaxed) ||
-            std::chrono::steady_clock::now() >= deadline_)
-            state_.CancelRequested = FlagOn;
-    }
-
-  private:
-    PuzzleState& state_;
-    const std::atomic<bool>& cancelled_;
-    std::chrono::steady_clock::time_point deadline_;
-};
-
 // What tells one puzzle's numbers from another's.
 std::vector<int> numbersOf(const PuzzleState& state) {
     std::vector<int> numbers = {state.PuzRows, state.PuzCols};
@@ -111,7 +90,7 @@ void GradeShow::puzzleShown(const PuzzleState& state) {
     pool_.start([this, job, generation, budget, gate] {
         if (gate) gate();
         if (job->cancelled) return;
-        WorkerHooks hooks(job->numbers, job->cancelled, budget);
+        BudgetHooks hooks(job->numbers, std::chrono::steady_clock::now(), budget, &job->cancelled);
         const GradeAnswer answer = GradeNumbers(job->numbers, hooks);
         // A cancelled count is not an answer; the puzzle that replaced it
         // has its own.

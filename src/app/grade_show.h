@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "generator/grade.h"
+#include "puzzle/budget_hooks.h"
 #include "puzzle/job_hooks.h"
 #include "puzzle/puzzle_state.h"
 
@@ -23,9 +24,9 @@ class QLabel;
 
 namespace ketta {
 
-// How long a count may take before the label says it is not known, as the
-// command-line tool's grade gives up by default.
-inline constexpr long long GradeShowBudgetMs = 5000;
+// How long a count may take before the label says it is not known: as long
+// as the command-line tool's grade gives it by default.
+inline constexpr long long GradeShowBudgetMs = DefaultMaxMs;
 
 // "one solution · hard", "2 or more solutions", "no solution", or
 // "solutions not known" for a count that did not finish.

@@ -5,9 +5,9 @@
 #include <chrono>
 #include <iostream>
 
-#include "cli/budget_hooks.h"
 #include "cli/cli_commands.h"
 #include "generator/grade.h"
+#include "puzzle/budget_hooks.h"
 #include "puzzle/puzzle_reader.h"
 #include "puzzle/text_file.h"
 #include "solver/count/solution_count.h"

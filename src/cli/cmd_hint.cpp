@@ -3,8 +3,8 @@
 #include <chrono>
 #include <iostream>
 
-#include "cli/budget_hooks.h"
 #include "cli/cli_commands.h"
+#include "puzzle/budget_hooks.h"
 #include "solver/hint.h"
 
 namespace ketta::cli {

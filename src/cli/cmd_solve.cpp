@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "cli/budget_hooks.h"
 #include "cli/cli_commands.h"
 #include "cli/ordered_jobs.h"
+#include "puzzle/budget_hooks.h"
 #include "puzzle/num_text.h"
 #include "puzzle/puzzle_reader.h"
 #include "puzzle/puzzle_writer.h"

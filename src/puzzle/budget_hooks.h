@@ -1,15 +1,18 @@
-// A time budget for one solve of the batch tool. The solver lets events run
-// between its steps; these hooks use those moments to look at the clock, and
-// once the budget is spent they ask the solver to stop as the cancel button
-// would, remembering that it was the clock and not the puzzle.
+// A time budget for one solve, count or hint done without a window to
+// cancel it (the batch tool, the window's grade label). The solver lets
+// events run between its steps; these hooks use those moments to look at the
+// clock and at a cancel flag another thread may raise, and once the budget is
+// spent or the flag raised they ask the solver to stop as the cancel button
+// would, remembering whether it was the clock.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 
 #include "puzzle/job_hooks.h"
 #include "puzzle/puzzle_state.h"
 
-namespace ketta::cli {
+namespace ketta {
 
 // The budget a puzzle gets unless --max-ms says otherwise.
 constexpr long long DefaultMaxMs = 5000;
@@ -17,12 +20,17 @@ constexpr long long DefaultMaxMs = 5000;
 class BudgetHooks : public JobHooks {
   public:
     // The budget runs from start, when the puzzle's clock started; maxMs 0: no budget.
-    BudgetHooks(PuzzleState& state, std::chrono::steady_clock::time_point start, long long maxMs)
+    // cancelled, when given, stops the work once it is set.
+    BudgetHooks(PuzzleState& state, std::chrono::steady_clock::time_point start, long long maxMs,
+                const std::atomic<bool>* cancelled = nullptr)
         : state_(state),
+          cancelled_(cancelled),
           unlimited_(maxMs <= 0),
           deadline_(start + std::chrono::milliseconds(maxMs)) {}
 
     void letEventsRun() override {
+        if (cancelled_ != nullptr && cancelled_->load(std::memory_order_relaxed))
+            state_.CancelRequested = FlagOn;
         if (unlimited_ || expired_) return;
         // The first few asks of a solve go untimed: they come soon after its
         // start, a small puzzle is solved within them, and a clock read at each
@@ -43,10 +51,11 @@ class BudgetHooks : public JobHooks {
     static constexpr int kFreeAsks = 8;
 
     PuzzleState& state_;
+    const std::atomic<bool>* cancelled_;
     bool unlimited_;
     bool expired_ = false;
     int asks_ = 0;
     std::chrono::steady_clock::time_point deadline_;
 };
 
-}  // namespace ketta::cli
+}  // namespace ketta

@@ -127,7 +127,7 @@ void BoardView::zoom(int index) {
 
 void BoardView::showSolution() {
     const int showLines = settings_.ShowLines;
-    settings_.ShowLines = 1;
+    settings_.ShowLines = GuideLinesSolution;
     RedrawBoard(ShowSolution);
     settings_.ShowLines = showLines;
 }

@@ -23,9 +23,6 @@ struct MarkedLink {
     int b = 0;
     int count = 0;
     bool wrong = false;  // crosses another link or passes over a node
-    bool operator==(const MarkedLink& o) const {
-        return a == o.a && b == o.b && count == o.count && wrong == o.wrong;
-    }
 };
 
 struct PositionMarks {

@@ -185,7 +185,7 @@ void PrintCommands::printCurrent() {
 void PrintCommands::printSolution() {
     if (refuseBoardPrint()) return;
     const PuzzleState& state = context_.state;
-    if (state.SolLinks.empty()) {
+    if (!state.HasStoredSolution()) {
         MsgboxA("This puzzle has no solution to print yet: AutoSolve finds one",
                 "vbinformation+vbok");
         return;

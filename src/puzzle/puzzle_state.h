@@ -119,6 +119,13 @@ struct PuzzleState {
     // documents is SolLinks[i - 1].
     std::vector<LinkEntry> SolLinks;
     int SolLinkCount() const { return static_cast<int>(SolLinks.size()); }
+    // Whether SolLinks holds links, not only the pair list a grid text
+    // brings (entries of kind KindNone).
+    bool HasStoredSolution() const {
+        for (const LinkEntry& entry : SolLinks)
+            if (entry.kind != KindNone) return true;
+        return false;
+    }
 
     // Play.
     LinkTable UserLinks;

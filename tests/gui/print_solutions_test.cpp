@@ -13,6 +13,7 @@
 #include "common/row_print.h"
 #include "print_fixture.h"
 #include "settings/window_settings.h"
+#include "widgets/clipboard_text.h"
 
 namespace ketta {
 namespace {
@@ -174,6 +175,21 @@ TEST_F(PrintSolutionsTest, CurrentSolutionWithoutAStoredSolutionSaysSoAndPrintsN
     EXPECT_EQ(boxes.last().message,
               "This puzzle has no solution to print yet: AutoSolve finds one");
     EXPECT_EQ(boxes.last().style, "vbinformation+vbok");
+    EXPECT_EQ(files.count(), 0);
+    EXPECT_TRUE(printers->jobs().empty());
+}
+
+// A pasted grid brings its pairs, never a solution: nothing to print either.
+TEST_F(PrintSolutionsTest, CurrentSolutionOfAPastedGridSaysSoAndPrintsNothing) {
+    ClipboardTextSeam clipboard("3.1\n...\n2.2\n");
+    w().menuAction("mnupaste")->trigger();
+    ASSERT_FALSE(state().SolLinks.empty());
+    boxes.clear();
+    FileDialogSeam files{pdf()};
+    printing().printSolution();
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().message,
+              "This puzzle has no solution to print yet: AutoSolve finds one");
     EXPECT_EQ(files.count(), 0);
     EXPECT_TRUE(printers->jobs().empty());
 }

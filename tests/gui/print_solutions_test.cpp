@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 
 #include "common/row_print.h"
@@ -181,6 +182,14 @@ TEST_F(PrintSolutionsTest, CurrentSolutionWithoutAStoredSolutionSaysSoAndPrintsN
 
 // A pasted grid brings its pairs, never a solution: nothing to print either.
 TEST_F(PrintSolutionsTest, CurrentSolutionOfAPastedGridSaysSoAndPrintsNothing) {
+    // Paste writes its work file into the current folder: the test's own.
+    struct InFolder {
+        QString previous = QDir::currentPath();
+        explicit InFolder(const std::string& folder) {
+            QDir::setCurrent(QString::fromStdString(folder));
+        }
+        ~InFolder() { QDir::setCurrent(previous); }
+    } inFolder(folder);
     ClipboardTextSeam clipboard("3.1\n...\n2.2\n");
     w().menuAction("mnupaste")->trigger();
     ASSERT_FALSE(state().SolLinks.empty());

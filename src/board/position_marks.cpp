@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "solver/check/link_facts.h"
+
 namespace ketta {
 
 namespace {
@@ -23,20 +25,8 @@ double distance(Colour x, Colour y) {
                      (2.0 + (255.0 - meanRed) / 256.0) * db * db);
 }
 
-// The cells strictly between two cells of one row or column.
-template <typename Visit>
-void eachCellBetween(const PuzzleState& state, int a, int b, Visit visit) {
-    const int ra = state.RowOf[a], ca = state.ColOf[a];
-    const int rb = state.RowOf[b], cb = state.ColOf[b];
-    if (ra == rb) {
-        for (int c = std::min(ca, cb) + 1; c < std::max(ca, cb); ++c) visit(state.CellNum(ra, c));
-    } else {
-        for (int r = std::min(ra, rb) + 1; r < std::max(ra, rb); ++r) visit(state.CellNum(r, ca));
-    }
-}
-
 bool isNode(const PuzzleState& state, int k) {
-    return state.validCell(k) && state.NumGrid(state.RowOf[k], state.ColOf[k]) > 0;
+    return IsNodeCell(state, state.NumGrid, k);
 }
 
 // Every node row by row, with its row and column and the puzzle's size.
@@ -72,23 +62,23 @@ struct Cover {
 void coverCells(const PuzzleState& state, const std::vector<MarkedLink>& links, Cover& cover) {
     for (const MarkedLink& link : links) {
         auto& counts = state.RowOf[link.a] == state.RowOf[link.b] ? cover.across : cover.down;
-        eachCellBetween(state, link.a, link.b, [&](int k) { ++counts[k]; });
+        ForCellsBetween(state, link.a, link.b, [&](int k) {
+            ++counts[k];
+            return true;
+        });
     }
 }
 
 // Whether a row pair's way meets a column link, or a column pair's a row link.
 bool wayCrossed(const PuzzleState& state, const Cover& cover, int a, int b) {
     const auto& other = state.RowOf[a] == state.RowOf[b] ? cover.down : cover.across;
-    bool crossed = false;
-    eachCellBetween(state, a, b, [&](int k) { crossed = crossed || other[k] > 0; });
-    return crossed;
+    return !ForCellsBetween(state, a, b, [&](int k) { return other[k] == 0; });
 }
 
 void markWrongLinks(const PuzzleState& state, const Cover& cover, std::vector<MarkedLink>& links) {
     for (MarkedLink& link : links) {
-        bool overNode = false;
-        eachCellBetween(state, link.a, link.b,
-                        [&](int k) { overNode = overNode || isNode(state, k); });
+        const bool overNode =
+            !ForCellsBetween(state, link.a, link.b, [&](int k) { return !isNode(state, k); });
         link.wrong = overNode || wayCrossed(state, cover, link.a, link.b);
     }
 }

@@ -12,11 +12,12 @@ void LinkSat::build(const PairGraph& graph) {
     pairs_ = pairs;
     // A judge kept from one puzzle to the next keeps its storage, and nothing else.
     counts_.resize(nodeCount_);
-    for (int n = 0; n < nodeCount_; ++n) counts_[n] = {need_[n], -need_[n], 0};
+    for (int n = 0; n < nodeCount_; ++n) counts_[n] = {need_[n], -need_[n], 0, 0};
     for (const Pair& pair : pairs_) {
         for (int end : {pair.u, pair.v}) {
             counts_[end].spare += 2;  // both questions of the pair
             ++counts_[end].open;
+            ++counts_[end].whole;
         }
     }
     nodePairStart_.assign(nodeCount_ + 1, 0);
@@ -188,6 +189,7 @@ void LinkSat::cancelUntil(int target) {
         const int var = l.var();
         const int p = pairOf(var);
         const bool opens = closesPair(l);
+        const bool whole = value(Lit::of(var ^ 1, false)) == 0;
         litValue_[l.code] = litValue_[(~l).code] = byte(0);
         phase_[var] = byte(l.negated() ? -1 : 1);
         // A used pair is open again, and may close: it joins the holding set.
@@ -205,6 +207,10 @@ void LinkSat::cancelUntil(int target) {
         if (opens) {
             ++u.open;
             ++v.open;
+        }
+        if (whole) {
+            ++u.whole;
+            ++v.whole;
         }
         if (ranking_ && (opens || !l.negated())) {
             rerank(pair.u);
@@ -314,7 +320,7 @@ bool LinkSat::propagateNode(int node) {
     const int* first = pairsBegin(node);
     const int* last = pairsEnd(node);
     if (!tooMany && !tooFew && !fillNo && !fillYes) {
-        if (!pairRule_ || (left > 1 && spare > 1)) return true;
+        if (!pairRule_ || (left > 1 && spare > 1) || counts_[node].whole == 0) return true;
         // One yes still needed: a second link, which needs the first, would
         // make two. One no still allowed: refusing a first link refuses the
         // second too.

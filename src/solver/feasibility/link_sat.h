@@ -129,9 +129,11 @@ class LinkSat {
     // take one more no uses the first link of every such pair (refusing it
     // refuses the second too): on the dense 24 x 24 set a third fewer
     // instructions.
+    // The pair rule has nothing to do at a node with no pair wholly open,
+    // which is where two thirds of its looks used to end.
     bool nodeQuiet(int node) const {
         const NodeCount& c = counts_[node];
-        const int least = pairRule_ ? 2 : 1;
+        const int least = pairRule_ && c.whole > 0 ? 2 : 1;
         return (c.left >= least && c.spare >= least) || (c.left == 0 && c.spare == 0);
     }
     bool propagateJoining();
@@ -201,14 +203,16 @@ class LinkSat {
     std::vector<VarInfo> varInfo_;
     std::vector<Byte> phase_;
     // Per node, its count as the answers stand: yes answers still needed
-    // (below 0: too many), no answers still allowed (below 0: too many), and
+    // (below 0: too many), no answers still allowed (below 0: too many),
     // pairs that can still take a link (the first one open, or the first one
     // used and the second open), so that a decision need not look at every
-    // pair. Kept side by side: an answer changes all three of both ends.
+    // pair, and pairs with neither answer given (for the pair rule). Kept
+    // side by side: an answer changes them at both ends.
     struct NodeCount {
         int left;
         int spare;
         int open;
+        int whole;
     };
     std::vector<NodeCount> counts_;
     // Per node: fewest link ends still needed, then fewest open pairs, as one
@@ -303,6 +307,7 @@ inline void LinkSat::enqueue(Lit l, int reason) {
     const int var = l.var();
     const int p = pairOf(var);
     const bool closes = closesPair(l);
+    const bool wasWhole = value(Lit::of(var ^ 1, false)) == 0;
     litValue_[l.code] = byte(1);
     litValue_[(~l).code] = byte(-1);
     varInfo_[var] = {level(), reason, static_cast<int>(trail_.size())};
@@ -320,6 +325,10 @@ inline void LinkSat::enqueue(Lit l, int reason) {
     if (closes) {
         --u.open;
         --v.open;
+    }
+    if (wasWhole) {
+        --u.whole;
+        --v.whole;
     }
     if (ranking_ && (closes || !l.negated())) {
         rerank(pair.u);

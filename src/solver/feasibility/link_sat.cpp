@@ -153,15 +153,20 @@ const LinkSat::Lit* LinkSat::reasonLits(int var, int& size) {
     // Enough yes, so this one no: the yes answers, else the no answers.
     const int flip = implied.negated() ? 0 : 1;
     const int before = varInfo_[var].trailPos;
-    reasonBuffer_.resize(1 + 2 * static_cast<size_t>(pairsEnd(node) - pairsBegin(node)));
+    const int* first = pairsBegin(node);
+    const int* last = pairsEnd(node);
+    const size_t most = 1 + 2 * static_cast<size_t>(last - first);
+    if (reasonBuffer_.size() < most) reasonBuffer_.resize(most);
     Lit* out = reasonBuffer_.data();
     *out++ = implied;
-    for (const int* p = pairsBegin(node); p != pairsEnd(node); ++p)
-        for (int yes = 4 * *p; yes < 4 * *p + 4; yes += 2) {
-            // The answer at the node that is true in the sense sought: false in the reason.
-            const Lit given{yes + flip};
-            if (value(given) == 1 && varInfo_[given.var()].trailPos < before) *out++ = ~given;
-        }
+    for (const int* p = first; p != last; ++p) {
+        // The pair's answers that are true in the sense sought (false in the
+        // reason), the value first: most are not, and then the answer's
+        // place in the trail is never fetched.
+        const Lit one{4 * *p + flip}, both{4 * *p + 2 + flip};
+        if (value(one) == 1 && varInfo_[one.var()].trailPos < before) *out++ = ~one;
+        if (value(both) == 1 && varInfo_[both.var()].trailPos < before) *out++ = ~both;
+    }
     size = static_cast<int>(out - reasonBuffer_.data());
     return reasonBuffer_.data();
 }
@@ -343,11 +348,13 @@ bool LinkSat::propagateNode(int node) {
             }
         return false;
     }
-    for (const int* p = first; p != last; ++p)
-        for (Lit l : {atLeastOne(*p), two(*p)}) {
-            if (value(l) != 0) continue;
-            enqueue(fillNo ? ~l : l, nodeReason(node));
-        }
+    // Every open answer at the node takes the sense the count leaves it.
+    const int reason = nodeReason(node), flip = fillNo ? 1 : 0;
+    for (const int* p = first; p != last; ++p) {
+        const Lit one{4 * *p + flip}, both{4 * *p + 2 + flip};
+        if (value(one) == 0) enqueue(one, reason);
+        if (value(both) == 0) enqueue(both, reason);
+    }
     return true;
 }
 

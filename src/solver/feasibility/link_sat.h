@@ -151,6 +151,7 @@ class LinkSat {
     Lit pickBranch();
     Lit pickLikeSearch();
     void bump(int var);
+    void rescaleActivities();
     void reduceLearnts();
 
     // Max-heap of open variables by activity.

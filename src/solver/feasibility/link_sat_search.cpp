@@ -34,8 +34,24 @@ int LinkSat::conflictLevel() const {
     return top;
 }
 
+void LinkSat::rescaleActivities() {
+    for (double& a : activity_) a *= 1e-100;
+    bumpBy_ *= 1e-100;
+}
+
+// Most bumps leave the variable where it is in the heap: that is seen
+// here, without a call.
+inline void LinkSat::bump(int var) {
+    double& a = activity_[var];
+    a += bumpBy_;
+    if (a > 1e100) rescaleActivities();
+    const int pos = heapPos_[var];
+    if (pos > 0 && heapLess(var, heap_[(pos - 1) / 2])) heapUp(pos);
+}
+
 void LinkSat::analyze(std::vector<Lit>& learnt, int& backLevel) {
     learnt.assign(1, Lit());
+    const int current = level();
     int open = 0;
     int index = static_cast<int>(trail_.size()) - 1;
     const Lit* lits = conflict_.data();
@@ -50,7 +66,7 @@ void LinkSat::analyze(std::vector<Lit>& learnt, int& backLevel) {
             if (seen_[var] || at == 0) continue;
             seen_[var] = 1;
             bump(var);
-            if (at >= level())
+            if (at >= current)
                 ++open;
             else
                 learnt.push_back(q);
@@ -72,15 +88,6 @@ void LinkSat::analyze(std::vector<Lit>& learnt, int& backLevel) {
             std::swap(learnt[1], learnt[i]);
         }
     }
-}
-
-void LinkSat::bump(int var) {
-    activity_[var] += bumpBy_;
-    if (activity_[var] > 1e100) {
-        for (double& a : activity_) a *= 1e-100;
-        bumpBy_ *= 1e-100;
-    }
-    if (heapPos_[var] >= 0) heapUp(heapPos_[var]);
 }
 
 void LinkSat::preferOrder(const std::vector<std::vector<int>>& pairsOfNode) {

@@ -133,8 +133,8 @@ class LinkSat {
     // which is where two thirds of its looks used to end.
     bool nodeQuiet(int node) const {
         const NodeCount& c = counts_[node];
-        const int least = pairRule_ && c.whole > 0 ? 2 : 1;
-        return (c.left >= least && c.spare >= least) || (c.left == 0 && c.spare == 0);
+        const int least = 1 + static_cast<int>(pairRule_ & (c.whole > 0));
+        return std::min(c.left, c.spare) >= least || (c.left | c.spare) == 0;
     }
     bool propagateJoining();
     bool blamePiece();

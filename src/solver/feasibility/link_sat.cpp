@@ -1,6 +1,7 @@
 #include "solver/feasibility/link_sat.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace ketta {
 
@@ -60,6 +61,7 @@ void LinkSat::build(const PairGraph& graph) {
         std::min(std::max(1, need_.empty() ? 1 : *std::max_element(need_.begin(), need_.end())),
                  254 / rankSpan_);
     rankSize_.assign(static_cast<size_t>(rankNeed_) * rankSpan_ + 1, 0);
+    tabulateRanks();
     rank_.assign(nodeCount_, byte(0));
     rankAll();
     walkTree_.assign(pairCount_, byte(1));
@@ -169,6 +171,21 @@ const LinkSat::Lit* LinkSat::reasonLits(int var, int& size) {
     }
     size = static_cast<int>(out - reasonBuffer_.data());
     return reasonBuffer_.data();
+}
+
+void LinkSat::tabulateRanks() {
+    const int most = need_.empty() ? 0 : *std::max_element(need_.begin(), need_.end());
+    const int least = -2 * rankSpan_;  // every answer of every pair yes
+    rankStride_ = rankSpan_ + 1;
+    rankTable_.resize(static_cast<size_t>(most - least + 1) * rankStride_);
+    for (int left = least; left <= most; ++left)
+        for (int open = 0; open <= rankSpan_; ++open) {
+            const int remaining = std::min(left, rankNeed_);
+            const int rank =
+                remaining > 0 && open > 0 ? (remaining - 1) * rankSpan_ + open - 1 : noRank();
+            rankTable_[static_cast<size_t>(left - least) * rankStride_ + open] = byte(rank);
+        }
+    rankRow_ = rankTable_.data() - static_cast<std::ptrdiff_t>(least) * rankStride_;
 }
 
 void LinkSat::rankAll() {

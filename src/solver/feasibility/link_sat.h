@@ -35,6 +35,13 @@ struct LinkSatStats {
 
 class LinkSat {
   public:
+    // Moved, never copied: rankRow_ points into its own table.
+    LinkSat() = default;
+    LinkSat(const LinkSat&) = delete;
+    LinkSat& operator=(const LinkSat&) = delete;
+    LinkSat(LinkSat&&) = default;
+    LinkSat& operator=(LinkSat&&) = default;
+
     // The nodes' numbers, the pairs of facing nodes that may be linked and
     // the pairs that cross.
     void build(const PairGraph& graph);
@@ -228,9 +235,16 @@ class LinkSat {
     int rankSpan_ = 1;           // the most pairs a node has
     int rankNeed_ = 1;           // ends needed beyond this share the last rank
     int noRank() const { return static_cast<int>(rankSize_.size()) - 1; }
+    // The rank of every count a node can have, by ends still needed (from
+    // minus two per pair up to the largest number) and open pairs: looked
+    // up, since every answer given or taken back ranks both its ends again.
+    std::vector<Byte> rankTable_;
+    const Byte* rankRow_ = nullptr;  // where the row of no ends still needed starts
+    int rankStride_ = 2;             // a row per count of ends still needed
+    void tabulateRanks();
     int rankOf(int node) const {
-        const int remaining = std::min(counts_[node].left, rankNeed_), open = counts_[node].open;
-        return remaining > 0 && open > 0 ? (remaining - 1) * rankSpan_ + open - 1 : noRank();
+        const NodeCount& c = counts_[node];
+        return num(rankRow_[c.left * rankStride_ + c.open]) & 0xff;
     }
     // Ranks serve the search-like decisions only: once a call is past them,
     // answers come and go without them, and the next call sets them anew.

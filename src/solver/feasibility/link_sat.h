@@ -126,7 +126,9 @@ class LinkSat {
 
     // Returns false on a conflict, left in conflict_.
     bool propagate();
-    bool propagateClauses(Lit falseLit);
+    // Inline in propagate, its one caller: most answers meet one watch or
+    // none, and a call cost more than looking at it.
+    [[gnu::always_inline]] inline bool propagateClauses(Lit falseLit);
     bool propagateNode(int node);
     // Whether the node's count can neither force nor refuse anything: fewer
     // yes than its number and more than its number still possible, or every

@@ -106,6 +106,10 @@ void LinkSat::build(const PairGraph& graph) {
             if (a == 1 && b == 1) enqueue(~atLeastOne(p), NoReason);
             if (a == 2 && b == 2) enqueue(~two(p), NoReason);
         }
+    settleNodes();
+}
+
+void LinkSat::settleNodes() {
     for (int n = 0; n < nodeCount_ && !rootContradiction_; ++n)
         if (!propagateNode(n)) rootContradiction_ = true;
     if (!rootContradiction_ && !propagate()) rootContradiction_ = true;

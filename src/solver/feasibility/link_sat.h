@@ -129,7 +129,10 @@ class LinkSat {
     // Inline in propagate, its one caller: most answers meet one watch or
     // none, and a call cost more than looking at it.
     [[gnu::always_inline]] inline bool propagateClauses(Lit falseLit);
-    bool propagateNode(int node);
+    [[gnu::always_inline]] inline bool propagateNode(int node);
+    // Every node's count once, then propagation: a contradiction there is
+    // one at the root.
+    void settleNodes();
     // Whether the node's count can neither force nor refuse anything: fewer
     // yes than its number and more than its number still possible, or every
     // answer given and exactly its number yes. With the pair rule, a node

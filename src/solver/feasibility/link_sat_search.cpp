@@ -103,9 +103,7 @@ void LinkSat::usePairRule() {
     pairRule_ = true;
     // What the rule settles from the numbers alone becomes a root answer.
     if (level() != 0 || rootContradiction_) return;
-    for (int n = 0; n < nodeCount_ && !rootContradiction_; ++n)
-        if (!propagateNode(n)) rootContradiction_ = true;
-    if (!rootContradiction_ && !propagate()) rootContradiction_ = true;
+    settleNodes();
 }
 
 // The open node with the fewest link ends still needed, then the fewest

@@ -93,8 +93,16 @@ void LinkSat::build(const PairGraph& graph) {
     pairRule_ = false;
 
     // Two links need a first one; crossing pairs cannot both be used.
-    for (int p = 0; p < pairCount_; ++p) addClause({~two(p), atLeastOne(p)}, false);
-    for (const auto& [p, q] : graph.crossings) addClause({~atLeastOne(p), ~atLeastOne(q)}, false);
+    // Written from arrays of their own: a list for each would cost an
+    // allocation, and a build adds one clause for every pair and crossing.
+    for (int p = 0; p < pairCount_; ++p) {
+        const Lit lits[] = {~two(p), atLeastOne(p)};
+        addClause(lits, 2, false);
+    }
+    for (const auto& [p, q] : graph.crossings) {
+        const Lit lits[] = {~atLeastOne(p), ~atLeastOne(q)};
+        addClause(lits, 2, false);
+    }
     // Two 1s that share a link, or two 2s that share two, are done with each
     // other alone: apart from all other nodes, unless there are none. Known
     // from the start, such a link is never tried; on the dense 24 x 24 set
@@ -115,14 +123,14 @@ void LinkSat::settleNodes() {
     if (!rootContradiction_ && !propagate()) rootContradiction_ = true;
 }
 
-int LinkSat::addClause(const std::vector<Lit>& lits, bool learnt) {
+int LinkSat::addClause(const Lit* lits, int size, bool learnt) {
     const int ref = static_cast<int>(arena_.size());
-    arena_.push_back({static_cast<int>(lits.size())});
+    arena_.push_back({size});
     arena_.push_back({learnt ? 1 : 0});
-    arena_.insert(arena_.end(), lits.begin(), lits.end());
+    arena_.insert(arena_.end(), lits, lits + size);
     if (learnt) {
         learnts_.push_back(ref);
-        learntWords_ += 2 + lits.size();
+        learntWords_ += 2 + static_cast<size_t>(size);
     }
     watch(ref);
     return ref;

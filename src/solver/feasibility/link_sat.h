@@ -117,7 +117,10 @@ class LinkSat {
     void enqueue(Lit l, int reason);
     void newLevel();
     void cancelUntil(int level);
-    int addClause(const std::vector<Lit>& lits, bool learnt);
+    int addClause(const Lit* lits, int size, bool learnt);
+    int addClause(const std::vector<Lit>& lits, bool learnt) {
+        return addClause(lits.data(), static_cast<int>(lits.size()), learnt);
+    }
     void watch(int ref);
     // The clause that forced the variable's answer, the answer first.
     const Lit* reasonLits(int var, int& size);

@@ -81,9 +81,11 @@ void LinkSat::build(const PairGraph& graph) {
     rootContradiction_ = false;
     activity_.assign(vars, 0.0);
     bumpBy_ = 1.0;
-    heap_.clear();
-    heapPos_.assign(vars, -1);
-    for (int v = 0; v < vars; ++v) heapInsert(v);
+    // Every activity is 0, so inserting the variables in order would move
+    // none of them: the heap is the variables in order.
+    heap_.resize(vars);
+    heapPos_.resize(vars);
+    for (int v = 0; v < vars; ++v) heap_[v] = heapPos_[v] = v;
     seen_.assign(vars, 0);
     model_.assign(pairCount_, 0);
     wanted_.assign(pairCount_, 0);

@@ -1,6 +1,7 @@
 #include "solver/feasibility/link_sat.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace ketta {
 
@@ -12,11 +13,12 @@ void LinkSat::build(const PairGraph& graph) {
     pairs_ = pairs;
     // A judge kept from one puzzle to the next keeps its storage, and nothing else.
     counts_.resize(nodeCount_);
-    for (int n = 0; n < nodeCount_; ++n) counts_[n] = {need_[n], -need_[n], 0};
+    for (int n = 0; n < nodeCount_; ++n) counts_[n] = {need_[n], -need_[n], 0, 0};
     for (const Pair& pair : pairs_) {
         for (int end : {pair.u, pair.v}) {
             counts_[end].spare += 2;  // both questions of the pair
             ++counts_[end].open;
+            ++counts_[end].whole;
         }
     }
     nodePairStart_.assign(nodeCount_ + 1, 0);
@@ -59,6 +61,7 @@ void LinkSat::build(const PairGraph& graph) {
         std::min(std::max(1, need_.empty() ? 1 : *std::max_element(need_.begin(), need_.end())),
                  254 / rankSpan_);
     rankSize_.assign(static_cast<size_t>(rankNeed_) * rankSpan_ + 1, 0);
+    tabulateRanks();
     rank_.assign(nodeCount_, byte(0));
     rankAll();
     walkTree_.assign(pairCount_, byte(1));
@@ -78,9 +81,11 @@ void LinkSat::build(const PairGraph& graph) {
     rootContradiction_ = false;
     activity_.assign(vars, 0.0);
     bumpBy_ = 1.0;
-    heap_.clear();
-    heapPos_.assign(vars, -1);
-    for (int v = 0; v < vars; ++v) heapInsert(v);
+    // Every activity is 0, so inserting the variables in order would move
+    // none of them: the heap is the variables in order.
+    heap_.resize(vars);
+    heapPos_.resize(vars);
+    for (int v = 0; v < vars; ++v) heap_[v] = heapPos_[v] = v;
     seen_.assign(vars, 0);
     model_.assign(pairCount_, 0);
     wanted_.assign(pairCount_, 0);
@@ -90,8 +95,16 @@ void LinkSat::build(const PairGraph& graph) {
     pairRule_ = false;
 
     // Two links need a first one; crossing pairs cannot both be used.
-    for (int p = 0; p < pairCount_; ++p) addClause({~two(p), atLeastOne(p)}, false);
-    for (const auto& [p, q] : graph.crossings) addClause({~atLeastOne(p), ~atLeastOne(q)}, false);
+    // Written from arrays of their own: a list for each would cost an
+    // allocation, and a build adds one clause for every pair and crossing.
+    for (int p = 0; p < pairCount_; ++p) {
+        const Lit lits[] = {~two(p), atLeastOne(p)};
+        addClause(lits, 2, false);
+    }
+    for (const auto& [p, q] : graph.crossings) {
+        const Lit lits[] = {~atLeastOne(p), ~atLeastOne(q)};
+        addClause(lits, 2, false);
+    }
     // Two 1s that share a link, or two 2s that share two, are done with each
     // other alone: apart from all other nodes, unless there are none. Known
     // from the start, such a link is never tried; on the dense 24 x 24 set
@@ -103,19 +116,23 @@ void LinkSat::build(const PairGraph& graph) {
             if (a == 1 && b == 1) enqueue(~atLeastOne(p), NoReason);
             if (a == 2 && b == 2) enqueue(~two(p), NoReason);
         }
+    settleNodes();
+}
+
+void LinkSat::settleNodes() {
     for (int n = 0; n < nodeCount_ && !rootContradiction_; ++n)
         if (!propagateNode(n)) rootContradiction_ = true;
     if (!rootContradiction_ && !propagate()) rootContradiction_ = true;
 }
 
-int LinkSat::addClause(const std::vector<Lit>& lits, bool learnt) {
+int LinkSat::addClause(const Lit* lits, int size, bool learnt) {
     const int ref = static_cast<int>(arena_.size());
-    arena_.push_back({static_cast<int>(lits.size())});
+    arena_.push_back({size});
     arena_.push_back({learnt ? 1 : 0});
-    arena_.insert(arena_.end(), lits.begin(), lits.end());
+    arena_.insert(arena_.end(), lits, lits + size);
     if (learnt) {
         learnts_.push_back(ref);
-        learntWords_ += 2 + lits.size();
+        learntWords_ += 2 + static_cast<size_t>(size);
     }
     watch(ref);
     return ref;
@@ -152,17 +169,37 @@ const LinkSat::Lit* LinkSat::reasonLits(int var, int& size) {
     // Enough yes, so this one no: the yes answers, else the no answers.
     const int flip = implied.negated() ? 0 : 1;
     const int before = varInfo_[var].trailPos;
-    reasonBuffer_.resize(1 + 2 * static_cast<size_t>(pairsEnd(node) - pairsBegin(node)));
+    const int* first = pairsBegin(node);
+    const int* last = pairsEnd(node);
+    const size_t most = 1 + 2 * static_cast<size_t>(last - first);
+    if (reasonBuffer_.size() < most) reasonBuffer_.resize(most);
     Lit* out = reasonBuffer_.data();
     *out++ = implied;
-    for (const int* p = pairsBegin(node); p != pairsEnd(node); ++p)
-        for (int yes = 4 * *p; yes < 4 * *p + 4; yes += 2) {
-            // The answer at the node that is true in the sense sought: false in the reason.
-            const Lit given{yes + flip};
-            if (value(given) == 1 && varInfo_[given.var()].trailPos < before) *out++ = ~given;
-        }
+    for (const int* p = first; p != last; ++p) {
+        // The pair's answers that are true in the sense sought (false in the
+        // reason), the value first: most are not, and then the answer's
+        // place in the trail is never fetched.
+        const Lit one{4 * *p + flip}, both{4 * *p + 2 + flip};
+        if (value(one) == 1 && varInfo_[one.var()].trailPos < before) *out++ = ~one;
+        if (value(both) == 1 && varInfo_[both.var()].trailPos < before) *out++ = ~both;
+    }
     size = static_cast<int>(out - reasonBuffer_.data());
     return reasonBuffer_.data();
+}
+
+void LinkSat::tabulateRanks() {
+    const int most = need_.empty() ? 0 : *std::max_element(need_.begin(), need_.end());
+    const int least = -2 * rankSpan_;  // every answer of every pair yes
+    rankStride_ = rankSpan_ + 1;
+    rankTable_.resize(static_cast<size_t>(most - least + 1) * rankStride_);
+    for (int left = least; left <= most; ++left)
+        for (int open = 0; open <= rankSpan_; ++open) {
+            const int remaining = std::min(left, rankNeed_);
+            const int rank =
+                remaining > 0 && open > 0 ? (remaining - 1) * rankSpan_ + open - 1 : noRank();
+            rankTable_[static_cast<size_t>(left - least) * rankStride_ + open] = byte(rank);
+        }
+    rankRow_ = rankTable_.data() - static_cast<std::ptrdiff_t>(least) * rankStride_;
 }
 
 void LinkSat::rankAll() {
@@ -188,6 +225,7 @@ void LinkSat::cancelUntil(int target) {
         const int var = l.var();
         const int p = pairOf(var);
         const bool opens = closesPair(l);
+        const bool whole = value(Lit::of(var ^ 1, false)) == 0;
         litValue_[l.code] = litValue_[(~l).code] = byte(0);
         phase_[var] = byte(l.negated() ? -1 : 1);
         // A used pair is open again, and may close: it joins the holding set.
@@ -205,6 +243,10 @@ void LinkSat::cancelUntil(int target) {
         if (opens) {
             ++u.open;
             ++v.open;
+        }
+        if (whole) {
+            ++u.whole;
+            ++v.whole;
         }
         if (ranking_ && (opens || !l.negated())) {
             rerank(pair.u);
@@ -314,7 +356,7 @@ bool LinkSat::propagateNode(int node) {
     const int* first = pairsBegin(node);
     const int* last = pairsEnd(node);
     if (!tooMany && !tooFew && !fillNo && !fillYes) {
-        if (!pairRule_ || (left > 1 && spare > 1)) return true;
+        if (!pairRule_ || (left > 1 && spare > 1) || counts_[node].whole == 0) return true;
         // One yes still needed: a second link, which needs the first, would
         // make two. One no still allowed: refusing a first link refuses the
         // second too.
@@ -337,11 +379,13 @@ bool LinkSat::propagateNode(int node) {
             }
         return false;
     }
-    for (const int* p = first; p != last; ++p)
-        for (Lit l : {atLeastOne(*p), two(*p)}) {
-            if (value(l) != 0) continue;
-            enqueue(fillNo ? ~l : l, nodeReason(node));
-        }
+    // Every open answer at the node takes the sense the count leaves it.
+    const int reason = nodeReason(node), flip = fillNo ? 1 : 0;
+    for (const int* p = first; p != last; ++p) {
+        const Lit one{4 * *p + flip}, both{4 * *p + 2 + flip};
+        if (value(one) == 0) enqueue(one, reason);
+        if (value(both) == 0) enqueue(both, reason);
+    }
     return true;
 }
 

@@ -35,6 +35,13 @@ struct LinkSatStats {
 
 class LinkSat {
   public:
+    // Moved, never copied: rankRow_ points into its own table.
+    LinkSat() = default;
+    LinkSat(const LinkSat&) = delete;
+    LinkSat& operator=(const LinkSat&) = delete;
+    LinkSat(LinkSat&&) = default;
+    LinkSat& operator=(LinkSat&&) = default;
+
     // The nodes' numbers, the pairs of facing nodes that may be linked and
     // the pairs that cross.
     void build(const PairGraph& graph);
@@ -110,7 +117,10 @@ class LinkSat {
     void enqueue(Lit l, int reason);
     void newLevel();
     void cancelUntil(int level);
-    int addClause(const std::vector<Lit>& lits, bool learnt);
+    int addClause(const Lit* lits, int size, bool learnt);
+    int addClause(const std::vector<Lit>& lits, bool learnt) {
+        return addClause(lits.data(), static_cast<int>(lits.size()), learnt);
+    }
     void watch(int ref);
     // The clause that forced the variable's answer, the answer first.
     const Lit* reasonLits(int var, int& size);
@@ -119,8 +129,13 @@ class LinkSat {
 
     // Returns false on a conflict, left in conflict_.
     bool propagate();
-    bool propagateClauses(Lit falseLit);
-    bool propagateNode(int node);
+    // Inline in propagate, its one caller: most answers meet one watch or
+    // none, and a call cost more than looking at it.
+    [[gnu::always_inline]] inline bool propagateClauses(Lit falseLit);
+    [[gnu::always_inline]] inline bool propagateNode(int node);
+    // Every node's count once, then propagation: a contradiction there is
+    // one at the root.
+    void settleNodes();
     // Whether the node's count can neither force nor refuse anything: fewer
     // yes than its number and more than its number still possible, or every
     // answer given and exactly its number yes. With the pair rule, a node
@@ -129,10 +144,12 @@ class LinkSat {
     // take one more no uses the first link of every such pair (refusing it
     // refuses the second too): on the dense 24 x 24 set a third fewer
     // instructions.
+    // The pair rule has nothing to do at a node with no pair wholly open,
+    // which is where two thirds of its looks used to end.
     bool nodeQuiet(int node) const {
         const NodeCount& c = counts_[node];
-        const int least = pairRule_ ? 2 : 1;
-        return (c.left >= least && c.spare >= least) || (c.left == 0 && c.spare == 0);
+        const int least = 1 + static_cast<int>(pairRule_ & (c.whole > 0));
+        return std::min(c.left, c.spare) >= least || (c.left | c.spare) == 0;
     }
     bool propagateJoining();
     bool blamePiece();
@@ -149,6 +166,7 @@ class LinkSat {
     Lit pickBranch();
     Lit pickLikeSearch();
     void bump(int var);
+    void rescaleActivities();
     void reduceLearnts();
 
     // Max-heap of open variables by activity.
@@ -201,14 +219,16 @@ class LinkSat {
     std::vector<VarInfo> varInfo_;
     std::vector<Byte> phase_;
     // Per node, its count as the answers stand: yes answers still needed
-    // (below 0: too many), no answers still allowed (below 0: too many), and
+    // (below 0: too many), no answers still allowed (below 0: too many),
     // pairs that can still take a link (the first one open, or the first one
     // used and the second open), so that a decision need not look at every
-    // pair. Kept side by side: an answer changes all three of both ends.
+    // pair, and pairs with neither answer given (for the pair rule). Kept
+    // side by side: an answer changes them at both ends.
     struct NodeCount {
         int left;
         int spare;
         int open;
+        int whole;
     };
     std::vector<NodeCount> counts_;
     // Per node: fewest link ends still needed, then fewest open pairs, as one
@@ -223,9 +243,16 @@ class LinkSat {
     int rankSpan_ = 1;           // the most pairs a node has
     int rankNeed_ = 1;           // ends needed beyond this share the last rank
     int noRank() const { return static_cast<int>(rankSize_.size()) - 1; }
+    // The rank of every count a node can have, by ends still needed (from
+    // minus two per pair up to the largest number) and open pairs: looked
+    // up, since every answer given or taken back ranks both its ends again.
+    std::vector<Byte> rankTable_;
+    const Byte* rankRow_ = nullptr;  // where the row of no ends still needed starts
+    int rankStride_ = 2;             // a row per count of ends still needed
+    void tabulateRanks();
     int rankOf(int node) const {
-        const int remaining = std::min(counts_[node].left, rankNeed_), open = counts_[node].open;
-        return remaining > 0 && open > 0 ? (remaining - 1) * rankSpan_ + open - 1 : noRank();
+        const NodeCount& c = counts_[node];
+        return num(rankRow_[c.left * rankStride_ + c.open]) & 0xff;
     }
     // Ranks serve the search-like decisions only: once a call is past them,
     // answers come and go without them, and the next call sets them anew.
@@ -303,6 +330,7 @@ inline void LinkSat::enqueue(Lit l, int reason) {
     const int var = l.var();
     const int p = pairOf(var);
     const bool closes = closesPair(l);
+    const bool wasWhole = value(Lit::of(var ^ 1, false)) == 0;
     litValue_[l.code] = byte(1);
     litValue_[(~l).code] = byte(-1);
     varInfo_[var] = {level(), reason, static_cast<int>(trail_.size())};
@@ -320,6 +348,10 @@ inline void LinkSat::enqueue(Lit l, int reason) {
     if (closes) {
         --u.open;
         --v.open;
+    }
+    if (wasWhole) {
+        --u.whole;
+        --v.whole;
     }
     if (ranking_ && (closes || !l.negated())) {
         rerank(pair.u);

@@ -34,8 +34,24 @@ int LinkSat::conflictLevel() const {
     return top;
 }
 
+void LinkSat::rescaleActivities() {
+    for (double& a : activity_) a *= 1e-100;
+    bumpBy_ *= 1e-100;
+}
+
+// Most bumps leave the variable where it is in the heap: that is seen
+// here, without a call.
+inline void LinkSat::bump(int var) {
+    double& a = activity_[var];
+    a += bumpBy_;
+    if (a > 1e100) rescaleActivities();
+    const int pos = heapPos_[var];
+    if (pos > 0 && heapLess(var, heap_[(pos - 1) / 2])) heapUp(pos);
+}
+
 void LinkSat::analyze(std::vector<Lit>& learnt, int& backLevel) {
     learnt.assign(1, Lit());
+    const int current = level();
     int open = 0;
     int index = static_cast<int>(trail_.size()) - 1;
     const Lit* lits = conflict_.data();
@@ -50,7 +66,7 @@ void LinkSat::analyze(std::vector<Lit>& learnt, int& backLevel) {
             if (seen_[var] || at == 0) continue;
             seen_[var] = 1;
             bump(var);
-            if (at >= level())
+            if (at >= current)
                 ++open;
             else
                 learnt.push_back(q);
@@ -74,15 +90,6 @@ void LinkSat::analyze(std::vector<Lit>& learnt, int& backLevel) {
     }
 }
 
-void LinkSat::bump(int var) {
-    activity_[var] += bumpBy_;
-    if (activity_[var] > 1e100) {
-        for (double& a : activity_) a *= 1e-100;
-        bumpBy_ *= 1e-100;
-    }
-    if (heapPos_[var] >= 0) heapUp(heapPos_[var]);
-}
-
 void LinkSat::preferOrder(const std::vector<std::vector<int>>& pairsOfNode) {
     nodePairStart_.assign(1, 0);
     nodePairList_.clear();
@@ -96,9 +103,7 @@ void LinkSat::usePairRule() {
     pairRule_ = true;
     // What the rule settles from the numbers alone becomes a root answer.
     if (level() != 0 || rootContradiction_) return;
-    for (int n = 0; n < nodeCount_ && !rootContradiction_; ++n)
-        if (!propagateNode(n)) rootContradiction_ = true;
-    if (!rootContradiction_ && !propagate()) rootContradiction_ = true;
+    settleNodes();
 }
 
 // The open node with the fewest link ends still needed, then the fewest
@@ -159,7 +164,19 @@ void LinkSat::assume(const PairBounds& bounds) {
     const std::int8_t* least = bounds.least.data();
     const std::int8_t* most = bounds.most.data();
     std::uint8_t* wanted = wanted_.data();
-    for (int p = 0; p < pairCount_; ++p)
+    // Eight pairs at a time: with counts of 0 to 2, the low bit of each byte
+    // of x | x >> 1 says "at least one", of x >> 1 "two".
+    constexpr std::uint64_t lows = 0x0101010101010101ull;
+    int p = 0;
+    for (; p + 8 <= pairCount_; p += 8) {
+        std::uint64_t l, m;
+        std::memcpy(&l, least + p, 8);
+        std::memcpy(&m, most + p, 8);
+        const std::uint64_t bits = ((l | l >> 1) & lows) | (~(m | m >> 1) & lows) << 1 |
+                                   (l >> 1 & lows) << 2 | (~(m >> 1) & lows) << 3;
+        std::memcpy(wanted + p, &bits, 8);
+    }
+    for (; p < pairCount_; ++p)
         wanted[p] = static_cast<std::uint8_t>((least[p] >= 1) | (most[p] <= 0) << 1 |
                                               (least[p] >= 2) << 2 | (most[p] <= 1) << 3);
     auto isWanted = [wanted](Lit l) { return (wanted[l.code >> 2] >> (l.code & 3) & 1) != 0; };
@@ -171,10 +188,17 @@ void LinkSat::assume(const PairBounds& bounds) {
     assumptions_.resize(keep);
     for (Lit l : assumptions_)
         wanted[l.code >> 2] &= static_cast<std::uint8_t>(~(1u << (l.code & 3)));
-    for (int p = 0; p < pairCount_; ++p)
-        if (wanted[p] != 0)
-            for (int bit = 0; bit < 4; ++bit)
-                if ((wanted[p] >> bit & 1) != 0) assumptions_.push_back(Lit{4 * p + bit});
+    for (int first = 0; first < pairCount_; first += 8) {
+        std::uint64_t some = 0;
+        if (first + 8 <= pairCount_) {
+            std::memcpy(&some, wanted + first, 8);
+            if (some == 0) continue;  // most pairs are open, or assumed already
+        }
+        for (int q = first; q < std::min(first + 8, pairCount_); ++q)
+            if (wanted[q] != 0)
+                for (int bit = 0; bit < 4; ++bit)
+                    if ((wanted[q] >> bit & 1) != 0) assumptions_.push_back(Lit{4 * q + bit});
+    }
 }
 
 JudgeAnswer LinkSat::solve(const PairBounds& bounds, const std::vector<std::int8_t>* guide) {

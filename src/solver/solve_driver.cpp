@@ -231,6 +231,13 @@ void search(PuzzleState& state, SolverState& solver, int& failed, JobHooks& hook
         failed = 1;
         return;
     }
+    // The snapshots are places in the trail of changes, kept while this
+    // search runs.
+    struct KeepTrail {
+        ChangeTrail& trail;
+        ~KeepTrail() { trail.stop(); }
+    } keepTrail{solver.trail};
+    solver.trail.start(solver.index.nodes.size());
     // Its options keep their room from one search to the next.
     OpenNodeEntry& entry = solver.search.head;
     bool takeHead = true;

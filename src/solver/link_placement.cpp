@@ -274,19 +274,23 @@ std::vector<OpenNodeEntry> OpenNodeList(const PuzzleState& state, const SolverSt
 }
 
 bool OpenNodeHead(const PuzzleState& state, const SolverState& solver, OpenNodeEntry& head) {
+    const int* numbers = state.NumGrid.data();
+    const CandList* lists = state.CandGrid.data();
+    const SolverNode* nodes = solver.index.nodes.data();
+    const int count = static_cast<int>(solver.index.nodes.size());
+    // Remaining counts run to 8 and a list holds at most four candidates, so
+    // one number orders the keys; nodes are visited row by row, so the first
+    // of equal keys is the topmost, leftmost.
     int best = -1;
-    int bestRemaining = 0, bestCandidates = 0;
-    // Nodes are visited row by row, so the first of equal keys is the topmost, leftmost.
-    for (int i = 0; i < static_cast<int>(solver.index.nodes.size()); ++i) {
-        const SolverNode& node = solver.index.nodes[i];
-        const int remaining = state.NumGrid(node.row, node.col);
+    int bestKey = 0;
+    for (int i = 0; i < count; ++i) {
+        const int flat = nodes[i].flat;
+        const int remaining = numbers[flat];
         if (remaining <= 0) continue;
-        const int candidates = state.CandGrid(node.row, node.col).count;
-        if (best < 0 || remaining < bestRemaining ||
-            (remaining == bestRemaining && candidates < bestCandidates)) {
+        const int key = remaining * 8 + lists[flat].count;
+        if (best < 0 || key < bestKey) {
             best = i;
-            bestRemaining = remaining;
-            bestCandidates = candidates;
+            bestKey = key;
         }
     }
     if (best < 0) return false;

@@ -54,7 +54,18 @@ int openPair(const PairGraph& graph, const PuzzleState& state, Random& random) {
     return open.empty() ? -1 : open[random.below(static_cast<int>(open.size()))];
 }
 
-TEST(FeasibilityCheckTest, AnswersAsAFreshLinkSatThroughoutAWalk) {
+// The links placed as the search places them, which tells the check through
+// its trail what changed since the last question, or written straight into
+// the pair list, which the check must read whole.
+struct Placing {
+    const char* name;
+    bool trail;
+};
+
+class FeasibilityCheckWalkTest : public ::testing::TestWithParam<Placing> {};
+
+TEST_P(FeasibilityCheckWalkTest, AnswersAsAFreshLinkSatThroughoutAWalk) {
+    const bool throughTrail = GetParam().trail;
     Random random(5);
     int yes = 0, no = 0, backs = 0;
     for (int round = 0; round < 200; ++round) {
@@ -74,6 +85,7 @@ TEST(FeasibilityCheckTest, AnswersAsAFreshLinkSatThroughoutAWalk) {
         std::vector<size_t> marks(1, 0);
         std::vector<std::pair<int, int>> exclusions;
         ASSERT_TRUE(check.solvable(state)) << line;
+        if (throughTrail) solver.trail.start(solver.index.nodes.size());
         bool refused = false;
         for (int step = 0; step < 30; ++step) {
             const int depth = static_cast<int>(snapshots.size()) - 1;
@@ -104,7 +116,9 @@ TEST(FeasibilityCheckTest, AnswersAsAFreshLinkSatThroughoutAWalk) {
             // The next trial: one link more on an open pair.
             const int p = openPair(graph, state, random);
             if (p < 0) continue;
-            --state.SolLinks[graph.pairs[p].entry].kind;
+            const int entry = graph.pairs[p].entry;
+            if (throughTrail) solver.trail.kinds.push_back({entry, state.SolLinks[entry].kind});
+            --state.SolLinks[entry].kind;
             const bool expected = solvableAfresh(graph, state, exclusions);
             ASSERT_EQ(check.solvable(state), expected) << line << " step " << step;
             (expected ? yes : no)++;
@@ -115,6 +129,11 @@ TEST(FeasibilityCheckTest, AnswersAsAFreshLinkSatThroughoutAWalk) {
     EXPECT_GT(no, 500);
     EXPECT_GT(backs, 500);
 }
+
+INSTANTIATE_TEST_SUITE_P(Placings, FeasibilityCheckWalkTest,
+                         ::testing::Values(Placing{"ThroughTheTrail", true},
+                                           Placing{"StraightIntoTheList", false}),
+                         testing::RowName());
 
 }  // namespace
 }  // namespace ketta

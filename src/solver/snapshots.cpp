@@ -29,6 +29,7 @@ void PushSnapshot(const PuzzleState& /*state*/, SolverState& solver) {
     snap.lists = trail.lists.size();
     // Lists still waiting for a recomputation would come back out of date.
     snap.candidatesKept = !solver.recompute.allDirty && solver.recompute.dirtyNodes.empty();
+    if (snap.candidatesKept) snap.settled = solver.recompute.settled;
     trail.newStretch();
 }
 
@@ -63,7 +64,13 @@ void RestoreSnapshot(PuzzleState& state, SolverState& solver, const Snapshot& sn
         solver.position.strayPlacement = false;
     }
     solver.position.dead = false;
-    UnsettleAll(solver);
+    // With the lists as they were, what the rules read at each node is as it
+    // was, and so is what they would place there; lists rebuilt afresh may
+    // differ from the ones they read.
+    if (snapshot.candidatesKept && snapshot.settled.size() == solver.index.nodes.size())
+        solver.recompute.settled = snapshot.settled;
+    else
+        UnsettleAll(solver);
     // Nodes finished below the snapshot may need links again.
     std::fill(solver.recompute.dirtyFlag.begin(), solver.recompute.dirtyFlag.end(), 0);
     solver.recompute.turnBuilds = false;

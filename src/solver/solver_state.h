@@ -71,6 +71,9 @@ struct Snapshot {
     size_t linked = 0;
     size_t lists = 0;
     bool candidatesKept = false;
+    // RecomputeCache::settled as it stood: the position comes back as it
+    // was, so the rules would pass over the same nodes again.
+    std::vector<std::uint8_t> settled;
 };
 
 // The old value of everything a placement changes in the working state, in

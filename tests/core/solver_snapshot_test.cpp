@@ -137,6 +137,77 @@ TEST_P(SnapshotTest, ARestoreGivesBackTheStateOfItsSnapshot) {
     EXPECT_GT(deaths, 0);
 }
 
+// One of two solves walked side by side.
+struct Side {
+    PuzzleState state;
+    SolverState solver;
+    std::vector<testing::Placement> placed;
+};
+
+// A restore gives the rules back the nodes they had passed over at the
+// snapshot, so that the next pass looks only where something changed: it
+// must place exactly what a pass over every node places, also where the
+// snapshot was taken before the rules had finished.
+TEST_P(SnapshotTest, TheRulesAfterARestorePlaceAsOverEveryNode) {
+    const Walk& walk = GetParam();
+    Side sides[2];
+    for (Side& side : sides) {
+        side.state = testing::puzzleFromLine(walkLine(walk));
+        testing::startSolve(side.state, side.solver);
+        runRules(side.state, side.solver);
+        side.solver.trail.start(side.solver.index.nodes.size());
+        testing::recordPlacements(side.solver, side.placed);
+    }
+    Side& kept = sides[0];
+    Side& afresh = sides[1];
+    Random random(walk.seed);
+    int restores = 0;
+    for (int step = 0; step < walk.steps; ++step) {
+        OpenNodeEntry head, other;
+        const auto openAt = [](Side& side, OpenNodeEntry& entry) {
+            return !side.solver.position.dead && OpenNodeHead(side.state, side.solver, entry) &&
+                   !entry.options.empty();
+        };
+        const bool open = openAt(kept, head);
+        ASSERT_EQ(openAt(afresh, other), open) << "step " << step;
+        if (open) {
+            ASSERT_EQ(other.text(), head.text()) << "step " << step;
+        }
+        if (open && (kept.solver.SnapDepth == 0 || random.below(4) != 0)) {
+            const NodeOption option =
+                head.options[random.below(static_cast<int>(head.options.size()))];
+            // Now and then one pass only, so that the next snapshot is taken
+            // where the rules have not finished and some nodes wait for them.
+            const bool onePass = random.below(3) == 0;
+            for (Side& side : sides) {
+                ++side.solver.SnapDepth;
+                PushSnapshot(side.state, side.solver);
+                PlaceLinksInPass(side.state, side.solver, "trial", head.cell, option.cell,
+                                 option.count);
+                if (onePass)
+                    DeductionPass(side.state, side.solver);
+                else
+                    runRules(side.state, side.solver);
+            }
+            ASSERT_EQ(afresh.placed, kept.placed) << "step " << step;
+            continue;
+        }
+        if (kept.solver.SnapDepth == 0) break;
+        for (Side& side : sides) {
+            RestoreSnapshot(side.state, side.solver, side.solver.SnapStack[side.solver.SnapDepth]);
+            --side.solver.SnapDepth;
+        }
+        UnsettleAll(afresh.solver);
+        ++restores;
+    }
+    for (Side& side : sides) {
+        side.solver.trail.stop();
+        side.solver.knobs.trace = nullptr;
+    }
+    EXPECT_GT(restores, walk.steps / 8);
+    EXPECT_GT(kept.placed.size(), static_cast<size_t>(walk.steps));
+}
+
 const Walk kWalks[] = {
     {"Dense24Line301", "coelho-24x24-200.txt", 301, 400, 1},
     {"Dense24Line330", "coelho-24x24-200.txt", 330, 400, 2},

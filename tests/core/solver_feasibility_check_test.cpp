@@ -83,6 +83,7 @@ TEST_P(FeasibilityCheckWalkTest, AnswersAsAFreshLinkSatThroughoutAWalk) {
         check.prepare(state, solver, hooks);
         std::vector<Position> snapshots(1);
         std::vector<size_t> marks(1, 0);
+        std::vector<size_t> trailMarks(1, 0);  // the trail's length at each snapshot
         std::vector<std::pair<int, int>> exclusions;
         ASSERT_TRUE(check.solvable(state)) << line;
         if (throughTrail) solver.trail.start(solver.index.nodes.size());
@@ -95,6 +96,9 @@ TEST_P(FeasibilityCheckWalkTest, AnswersAsAFreshLinkSatThroughoutAWalk) {
                 const int to = 1 + random.below(depth);
                 snapshots.resize(to + 1);
                 marks.resize(to + 1);
+                trailMarks.resize(to + 1);
+                // As a restore undoes the trail back to its snapshot.
+                if (throughTrail) solver.trail.kinds.resize(trailMarks[to]);
                 state.SolLinks = snapshots[to].links;
                 exclusions.resize(marks[to]);
                 check.restore(to);
@@ -111,6 +115,7 @@ TEST_P(FeasibilityCheckWalkTest, AnswersAsAFreshLinkSatThroughoutAWalk) {
             } else {
                 snapshots.push_back({state.SolLinks, {}});
                 marks.push_back(exclusions.size());
+                trailMarks.push_back(solver.trail.kinds.size());
                 check.remember(depth + 1);
             }
             // The next trial: one link more on an open pair.

@@ -68,10 +68,10 @@ void FeasibilityCheck::prepare(const PuzzleState& state, const SolverState& solv
 
 // The placed links, as the least bounds (the most bounds follow the
 // exclusions as they come and go).
-// Between restores the search's trail lists every capacity changed since the
-// last question, so only those pairs are read again (a full read at every
-// question was 3 % of the dense 24 x 24 lines); after a restore, or without
-// a trail, every pair is.
+// The search's trail lists every capacity changed since the last question,
+// so only those pairs are read again (a full read at every question was 3 %
+// of the dense 24 x 24 lines); a restore takes back the links read at its
+// depth, and where it cannot, or without a trail, every pair is read.
 void FeasibilityCheck::readPlaced(const PuzzleState& state) {
     const LinkEntry* links = state.SolLinks.data();
     std::int8_t* least = bounds_.least.data();
@@ -310,11 +310,27 @@ void FeasibilityCheck::remember(int depth) {
     if (boundsCheckFollows()) boundsCheck_.judge().remember(depth);
     if (depth < 0) return;
     if (static_cast<int>(depthMarks_.size()) <= depth) depthMarks_.resize(depth + 1);
-    depthMarks_[depth] = exclusions_.size();
+    DepthMark& mark = depthMarks_[depth];
+    mark.exclusions = exclusions_.size();
+    // The placed links as last read, with the trail's changes not read yet:
+    // a restore to this depth takes them back instead of a read of every pair.
+    mark.placedKept = solver_->trail.active && !readAll_;
+    if (mark.placedKept) {
+        mark.placed.assign(bounds_.least.begin(), bounds_.least.end());
+        mark.readKinds = readKinds_;
+    }
 }
 
 void FeasibilityCheck::restore(int depth) {
-    readAll_ = true;
+    const bool kept = depth >= 0 && depth < static_cast<int>(depthMarks_.size()) &&
+                      depthMarks_[depth].placedKept && solver_->trail.active &&
+                      depthMarks_[depth].readKinds <= solver_->trail.kinds.size();
+    readAll_ = !kept;
+    if (kept) {
+        const DepthMark& mark = depthMarks_[depth];
+        std::copy(mark.placed.begin(), mark.placed.end(), bounds_.least.begin());
+        readKinds_ = mark.readKinds;
+    }
     if (depth >= 0) depth_ = depth;
     if (boundsCheck_.built() && depth <= boundsCheckFrom_) {
         droppedPositions_ += boundsCheck_.judge().positionsSearched();
@@ -322,7 +338,7 @@ void FeasibilityCheck::restore(int depth) {
     }
     if (boundsCheckFollows()) boundsCheck_.judge().restore(depth);
     if (depth < 0 || depth >= static_cast<int>(depthMarks_.size())) return;
-    const size_t keep = std::min(exclusions_.size(), depthMarks_[depth]);
+    const size_t keep = std::min(exclusions_.size(), depthMarks_[depth].exclusions);
     if (keep == exclusions_.size()) return;
     exclusions_.resize(keep);
     std::vector<std::int8_t>& most = bounds_.most;

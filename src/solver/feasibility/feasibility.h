@@ -122,7 +122,15 @@ class FeasibilityCheck {
     bool readAll_ = true;
     size_t readKinds_ = 0;
     std::vector<std::pair<int, std::int8_t>> exclusions_;  // pair, links at most
-    std::vector<size_t> depthMarks_;
+    // Per remembered depth: the exclusions made before it, and the placed
+    // links as read then (placedKept), with the trail's length read.
+    struct DepthMark {
+        size_t exclusions = 0;
+        bool placedKept = false;
+        std::vector<std::int8_t> placed;
+        size_t readKinds = 0;
+    };
+    std::vector<DepthMark> depthMarks_;
     int depth_ = 0;  // of the last snapshot remembered or restored
     bool asked_ = false;
     std::vector<std::int8_t> witness_, first_;

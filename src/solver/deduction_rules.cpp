@@ -1,5 +1,7 @@
 #include "solver/deduction_rules.h"
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "solver/link_placement.h"
@@ -128,16 +130,25 @@ class Turn {
 
 void DeductionPass(PuzzleState& state, SolverState& solver) {
     const int* numbers = state.NumGrid.data();
+    const SolverNode* nodes = solver.index.nodes.data();
+    std::uint8_t* settled = solver.recompute.settled.data();
     const int count = static_cast<int>(solver.index.nodes.size());
-    for (int i = 0; i < count; ++i) {
-        if (solver.position.dead) break;
-        const SolverNode& node = solver.index.nodes[i];
+    // Eight settled nodes at once: deep in a search nearly every node is.
+    constexpr std::uint64_t kAllSettled = 0x0101010101010101ULL;
+    // Only a turn can make the position dead.
+    for (int i = 0; i < count && !solver.position.dead; ++i) {
+        for (std::uint64_t eight = 0; i + 8 <= count; i += 8) {
+            std::memcpy(&eight, settled + i, sizeof eight);
+            if (eight != kAllSettled) break;
+        }
+        // The rules read only what settled stands for, so a node they passed
+        // over before would be passed over again; a finished node stays
+        // finished until a restore, which unsettles every node.
+        if (i >= count || settled[i]) continue;
+        settled[i] = 1;
+        const SolverNode& node = nodes[i];
         const int R = numbers[node.flat];
         if (R < 1) continue;
-        // The rules read only what settled stands for, so a node they passed
-        // over before would be passed over again.
-        if (solver.recompute.settled[i]) continue;
-        solver.recompute.settled[i] = 1;
         ListForTurn(state, solver, i);
         Turn(state, solver, node.row, node.col).run(R);
     }

@@ -35,7 +35,8 @@ class ListBuilder {
           nodes_(solver.index.nodes.data()),
           cells_(solver.index.nodeCells.data()),
           twoOptions_(solver.recompute.twoOptions.data()),
-          flags_(solver.recompute.dirtyFlag.data()) {}
+          flags_(solver.recompute.dirtyFlag.data()),
+          trail_(solver.trail.active ? &solver.trail : nullptr) {}
 
     // Builds the list; with kAdjusted, as if the pair entry `entry` had
     // `capacity`. In line at each caller: a call per list cost a tenth of
@@ -44,6 +45,10 @@ class ListBuilder {
     [[gnu::always_inline]] void build(int index, int entry = -1, int capacity = 0) const {
         const SolverNode& node = nodes_[index];
         CandList& list = lists_[node.flat];
+        if (trail_ && trail_->listStamp[index] != trail_->stretch) {
+            trail_->listStamp[index] = trail_->stretch;
+            trail_->lists.push_back({index, twoOptions_[index], list});
+        }
         list.clear();
         std::uint8_t twos = 0;
         const int remaining = numbers_[node.flat];
@@ -78,6 +83,7 @@ class ListBuilder {
     const int* const cells_;
     std::uint8_t* const twoOptions_;
     std::uint8_t* const flags_;
+    ChangeTrail* const trail_;  // while a search runs
 };
 
 // Rebuilds the waiting lists. Entries of nodes a turn has rebuilt since
@@ -107,6 +113,8 @@ void markCells(PuzzleState& state, SolverState& solver, int a, int b) {
     auto mark = [&](int r, int c, char letter) {
         char& m = state.MarkGrid(r, c);
         if (m == letter) return;
+        if (solver.trail.active)
+            solver.trail.marks.push_back({MarginGrid<char>::flatIndex(r, c), m});
         m = letter;
         MarkAroundDirty(solver, state.CellNum(r, c));
     };
@@ -122,6 +130,10 @@ void strayEnd(PuzzleState& state, SolverState& solver, int cell, int other, int 
     if (r == 0) {
         solver.position.dead = true;
         return;
+    }
+    if (solver.trail.active) {
+        solver.trail.numbers.push_back({IntGrid::flatIndex(r, c), state.NumGrid(r, c)});
+        solver.trail.linked.push_back({cell, state.LinkedNbrs[cell]});
     }
     state.NumGrid(r, c) -= n;
     if (state.NumGrid(r, c) < 0) solver.position.dead = true;
@@ -141,6 +153,10 @@ void strayEnd(PuzzleState& state, SolverState& solver, int cell, int other, int 
     }
     const SolverNode& node = solver.index.nodes[index];
     int& count = state.NumGrid.data()[node.flat];
+    if (solver.trail.active) {
+        solver.trail.numbers.push_back({node.flat, count});
+        solver.trail.linked.push_back({cell, state.LinkedNbrs[cell]});
+    }
     count -= n;
     if (count < 0) solver.position.dead = true;
     // Only a placement of fewer than no links could give a finished node
@@ -258,19 +274,23 @@ std::vector<OpenNodeEntry> OpenNodeList(const PuzzleState& state, const SolverSt
 }
 
 bool OpenNodeHead(const PuzzleState& state, const SolverState& solver, OpenNodeEntry& head) {
+    const int* numbers = state.NumGrid.data();
+    const CandList* lists = state.CandGrid.data();
+    const SolverNode* nodes = solver.index.nodes.data();
+    const int count = static_cast<int>(solver.index.nodes.size());
+    // Remaining counts run to 8 and a list holds at most four candidates, so
+    // one number orders the keys; nodes are visited row by row, so the first
+    // of equal keys is the topmost, leftmost.
     int best = -1;
-    int bestRemaining = 0, bestCandidates = 0;
-    // Nodes are visited row by row, so the first of equal keys is the topmost, leftmost.
-    for (int i = 0; i < static_cast<int>(solver.index.nodes.size()); ++i) {
-        const SolverNode& node = solver.index.nodes[i];
-        const int remaining = state.NumGrid(node.row, node.col);
+    int bestKey = 0;
+    for (int i = 0; i < count; ++i) {
+        const int flat = nodes[i].flat;
+        const int remaining = numbers[flat];
         if (remaining <= 0) continue;
-        const int candidates = state.CandGrid(node.row, node.col).count;
-        if (best < 0 || remaining < bestRemaining ||
-            (remaining == bestRemaining && candidates < bestCandidates)) {
+        const int key = remaining * 8 + lists[flat].count;
+        if (best < 0 || key < bestKey) {
             best = i;
-            bestRemaining = remaining;
-            bestCandidates = candidates;
+            bestKey = key;
         }
     }
     if (best < 0) return false;

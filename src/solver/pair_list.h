@@ -44,6 +44,7 @@ inline bool LowerPairCapacity(PuzzleState& state, SolverState& solver, int entry
                               int n) {
     int& kind = state.SolLinks[entry].kind;
     const int old = kind;
+    if (solver.trail.active) solver.trail.kinds.push_back({entry, old});
     kind = std::max(0, old - n);
     MarkCellDirty(solver, a);
     MarkCellDirty(solver, b);

@@ -231,14 +231,23 @@ void search(PuzzleState& state, SolverState& solver, int& failed, JobHooks& hook
         failed = 1;
         return;
     }
+    // The snapshots are places in the trail of changes, kept while this
+    // search runs.
+    struct KeepTrail {
+        ChangeTrail& trail;
+        ~KeepTrail() { trail.stop(); }
+    } keepTrail{solver.trail};
+    solver.trail.start(solver.index.nodes.size());
     // Its options keep their room from one search to the next.
     OpenNodeEntry& entry = solver.search.head;
-    bool takeHead = true;
+    // takeHead: a new decision on the head of the open-node list; headKnown:
+    // the propagation that left it there has just taken it into entry.
+    bool takeHead = true, headKnown = false;
     long trials = 0;
     for (;;) {
         if (takeHead) {
             hooks.letEventsRun();
-            if (!OpenNodeHead(state, solver, entry)) {
+            if (!headKnown && !OpenNodeHead(state, solver, entry)) {
                 failed = 1;
                 return;
             }
@@ -295,7 +304,7 @@ void search(PuzzleState& state, SolverState& solver, int& failed, JobHooks& hook
         }
         if (outcome == Outcome::Solved) return;
         if (outcome == Outcome::Alive) {
-            takeHead = true;
+            takeHead = headKnown = true;
             continue;
         }
         // The check found the trial completable, and every link the rules
@@ -323,7 +332,7 @@ void search(PuzzleState& state, SolverState& solver, int& failed, JobHooks& hook
         feasibility.exclude(state, decision.entry.cell, decision.tried.cell, decision.tried.count);
         std::swap(entry, decision.entry);
         solver.search.spareOptions.push_back(std::move(decision.entry.options));
-        takeHead = false;
+        takeHead = headKnown = false;
     }
 }
 

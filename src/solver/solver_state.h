@@ -8,6 +8,7 @@
 // board and the writer read it.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -59,18 +60,68 @@ struct DecisionEntry {
     std::string text() const;  // the depth in three digits, then the entry
 };
 
-// The working state at a decision point. The candidate lists are kept too
-// when they were up to date, which spares rebuilding them all after a restore.
+// Where a decision point's working state stands in the change trail: the
+// length of each part of the trail when it was taken. The candidate lists
+// come back too when they were up to date then; otherwise they are rebuilt
+// at the next recomputation.
 struct Snapshot {
-    // NumGrid and MarkGrid over the puzzle's cells, row by row: the search
-    // changes no cell outside the puzzle.
-    std::vector<int> numbers;
-    std::vector<char> marks;
-    std::vector<std::uint8_t> kinds;    // SolLinks kinds, entry by entry
-    std::vector<NeighbourList> linked;  // LinkedNbrs of each indexed node
-    std::vector<CandList> candidates;   // CandGrid of each indexed node
-    std::vector<std::uint8_t> twoOptions;
+    size_t numbers = 0;
+    size_t marks = 0;
+    size_t kinds = 0;
+    size_t linked = 0;
+    size_t lists = 0;
     bool candidatesKept = false;
+    // RecomputeCache::settled as it stood: the position comes back as it
+    // was, so the rules would pass over the same nodes again.
+    std::vector<std::uint8_t> settled;
+};
+
+// The old value of everything a placement changes in the working state, in
+// the order of the changes, while a search runs: a restore undoes the changes
+// made since its snapshot, newest first, which costs what the search below
+// the snapshot changed rather than a copy of the whole state at every
+// decision point (most of them are never restored). A candidate list is
+// rebuilt many times between snapshots but only its first old value is
+// needed, so it is kept once per node and stretch (listStamp against
+// stretch, a new stretch at every snapshot and restore).
+struct ChangeTrail {
+    bool active = false;
+    template <typename T>
+    struct Change {
+        int at;  // flat grid place, pair entry, cell or node index
+        T old;
+    };
+    struct ListChange {
+        int node;
+        std::uint8_t twoOptions;
+        CandList list;
+    };
+    std::vector<Change<int>> numbers;           // NumGrid
+    std::vector<Change<char>> marks;            // MarkGrid
+    std::vector<Change<int>> kinds;             // SolLinks kinds
+    std::vector<Change<NeighbourList>> linked;  // LinkedNbrs
+    std::vector<ListChange> lists;              // CandGrid and twoOptions
+    std::vector<unsigned> listStamp;            // per node
+    unsigned stretch = 1;
+
+    // Starts a search's trail for this many nodes, or ends it.
+    void start(size_t nodes) {
+        numbers.clear();
+        marks.clear();
+        kinds.clear();
+        linked.clear();
+        lists.clear();
+        listStamp.assign(nodes, 0);
+        stretch = 1;
+        active = true;
+    }
+    void stop() { active = false; }
+    void newStretch() {
+        if (++stretch == 0) {
+            std::fill(listStamp.begin(), listStamp.end(), 0);
+            stretch = 1;
+        }
+    }
 };
 
 // A cell that stops a scan (a node, or a cell holding 0 when the pair list was
@@ -270,6 +321,7 @@ struct SolverState {
     // The decision stack: decision points with untried options, newest last.
     std::vector<DecisionEntry> decisions;
 
+    ChangeTrail trail;         // what a restore undoes
     PositionFlags position;    // a dead position, a stray placement
     SearchWork search;         // the search's head, spare lists and feasibility check
     SolveStart start;          // the numbers the solve began with

@@ -54,7 +54,18 @@ int openPair(const PairGraph& graph, const PuzzleState& state, Random& random) {
     return open.empty() ? -1 : open[random.below(static_cast<int>(open.size()))];
 }
 
-TEST(FeasibilityCheckTest, AnswersAsAFreshLinkSatThroughoutAWalk) {
+// The links placed as the search places them, which tells the check through
+// its trail what changed since the last question, or written straight into
+// the pair list, which the check must read whole.
+struct Placing {
+    const char* name;
+    bool trail;
+};
+
+class FeasibilityCheckWalkTest : public ::testing::TestWithParam<Placing> {};
+
+TEST_P(FeasibilityCheckWalkTest, AnswersAsAFreshLinkSatThroughoutAWalk) {
+    const bool throughTrail = GetParam().trail;
     Random random(5);
     int yes = 0, no = 0, backs = 0;
     for (int round = 0; round < 200; ++round) {
@@ -72,8 +83,10 @@ TEST(FeasibilityCheckTest, AnswersAsAFreshLinkSatThroughoutAWalk) {
         check.prepare(state, solver, hooks);
         std::vector<Position> snapshots(1);
         std::vector<size_t> marks(1, 0);
+        std::vector<size_t> trailMarks(1, 0);  // the trail's length at each snapshot
         std::vector<std::pair<int, int>> exclusions;
         ASSERT_TRUE(check.solvable(state)) << line;
+        if (throughTrail) solver.trail.start(solver.index.nodes.size());
         bool refused = false;
         for (int step = 0; step < 30; ++step) {
             const int depth = static_cast<int>(snapshots.size()) - 1;
@@ -83,6 +96,9 @@ TEST(FeasibilityCheckTest, AnswersAsAFreshLinkSatThroughoutAWalk) {
                 const int to = 1 + random.below(depth);
                 snapshots.resize(to + 1);
                 marks.resize(to + 1);
+                trailMarks.resize(to + 1);
+                // As a restore undoes the trail back to its snapshot.
+                if (throughTrail) solver.trail.kinds.resize(trailMarks[to]);
                 state.SolLinks = snapshots[to].links;
                 exclusions.resize(marks[to]);
                 check.restore(to);
@@ -99,12 +115,15 @@ TEST(FeasibilityCheckTest, AnswersAsAFreshLinkSatThroughoutAWalk) {
             } else {
                 snapshots.push_back({state.SolLinks, {}});
                 marks.push_back(exclusions.size());
+                trailMarks.push_back(solver.trail.kinds.size());
                 check.remember(depth + 1);
             }
             // The next trial: one link more on an open pair.
             const int p = openPair(graph, state, random);
             if (p < 0) continue;
-            --state.SolLinks[graph.pairs[p].entry].kind;
+            const int entry = graph.pairs[p].entry;
+            if (throughTrail) solver.trail.kinds.push_back({entry, state.SolLinks[entry].kind});
+            --state.SolLinks[entry].kind;
             const bool expected = solvableAfresh(graph, state, exclusions);
             ASSERT_EQ(check.solvable(state), expected) << line << " step " << step;
             (expected ? yes : no)++;
@@ -115,6 +134,11 @@ TEST(FeasibilityCheckTest, AnswersAsAFreshLinkSatThroughoutAWalk) {
     EXPECT_GT(no, 500);
     EXPECT_GT(backs, 500);
 }
+
+INSTANTIATE_TEST_SUITE_P(Placings, FeasibilityCheckWalkTest,
+                         ::testing::Values(Placing{"ThroughTheTrail", true},
+                                           Placing{"StraightIntoTheList", false}),
+                         testing::RowName());
 
 }  // namespace
 }  // namespace ketta

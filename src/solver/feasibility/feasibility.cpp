@@ -36,6 +36,7 @@ void FeasibilityCheck::prepare(const PuzzleState& state, const SolverState& solv
     entries_.resize(graph_.pairs.size());
     for (size_t p = 0; p < entries_.size(); ++p) entries_[p] = graph_.pairs[p].entry;
     bounds_.open(graph_.pairs.size());
+    readAll_ = true;
     readPlaced(state);
     exclusions_.clear();
     depthMarks_.clear();
@@ -67,12 +68,30 @@ void FeasibilityCheck::prepare(const PuzzleState& state, const SolverState& solv
 
 // The placed links, as the least bounds (the most bounds follow the
 // exclusions as they come and go).
+// The search's trail lists every capacity changed since the last question,
+// so only those pairs are read again (a full read at every question was 3 %
+// of the dense 24 x 24 lines); a restore takes back the links read at its
+// depth, and where it cannot, or without a trail, every pair is read.
 void FeasibilityCheck::readPlaced(const PuzzleState& state) {
     const LinkEntry* links = state.SolLinks.data();
-    const int* entries = entries_.data();
     std::int8_t* least = bounds_.least.data();
+    const ChangeTrail& trail = solver_->trail;
+    if (trail.active && !readAll_ && readKinds_ <= trail.kinds.size()) {
+        const int* pairOfEntry = graph_.pairOfEntry.data();
+        const int entries = static_cast<int>(graph_.pairOfEntry.size());
+        for (size_t i = readKinds_; i < trail.kinds.size(); ++i) {
+            const int entry = trail.kinds[i].at;
+            const int p = entry < entries ? pairOfEntry[entry] : -1;
+            if (p >= 0) least[p] = placedOfRoom(links[entry].kind);
+        }
+        readKinds_ = trail.kinds.size();
+        return;
+    }
+    const int* entries = entries_.data();
     const int count = static_cast<int>(entries_.size());
     for (int p = 0; p < count; ++p) least[p] = placedOfRoom(links[entries[p]].kind);
+    readAll_ = !trail.active;
+    readKinds_ = trail.active ? trail.kinds.size() : 0;
 }
 
 bool FeasibilityCheck::solvable(const PuzzleState& state) {
@@ -291,10 +310,27 @@ void FeasibilityCheck::remember(int depth) {
     if (boundsCheckFollows()) boundsCheck_.judge().remember(depth);
     if (depth < 0) return;
     if (static_cast<int>(depthMarks_.size()) <= depth) depthMarks_.resize(depth + 1);
-    depthMarks_[depth] = exclusions_.size();
+    DepthMark& mark = depthMarks_[depth];
+    mark.exclusions = exclusions_.size();
+    // The placed links as last read, with the trail's changes not read yet:
+    // a restore to this depth takes them back instead of a read of every pair.
+    mark.placedKept = solver_->trail.active && !readAll_;
+    if (mark.placedKept) {
+        mark.placed.assign(bounds_.least.begin(), bounds_.least.end());
+        mark.readKinds = readKinds_;
+    }
 }
 
 void FeasibilityCheck::restore(int depth) {
+    const bool kept = depth >= 0 && depth < static_cast<int>(depthMarks_.size()) &&
+                      depthMarks_[depth].placedKept && solver_->trail.active &&
+                      depthMarks_[depth].readKinds <= solver_->trail.kinds.size();
+    readAll_ = !kept;
+    if (kept) {
+        const DepthMark& mark = depthMarks_[depth];
+        std::copy(mark.placed.begin(), mark.placed.end(), bounds_.least.begin());
+        readKinds_ = mark.readKinds;
+    }
     if (depth >= 0) depth_ = depth;
     if (boundsCheck_.built() && depth <= boundsCheckFrom_) {
         droppedPositions_ += boundsCheck_.judge().positionsSearched();
@@ -302,7 +338,7 @@ void FeasibilityCheck::restore(int depth) {
     }
     if (boundsCheckFollows()) boundsCheck_.judge().restore(depth);
     if (depth < 0 || depth >= static_cast<int>(depthMarks_.size())) return;
-    const size_t keep = std::min(exclusions_.size(), depthMarks_[depth]);
+    const size_t keep = std::min(exclusions_.size(), depthMarks_[depth].exclusions);
     if (keep == exclusions_.size()) return;
     exclusions_.resize(keep);
     std::vector<std::int8_t>& most = bounds_.most;

@@ -117,8 +117,20 @@ class FeasibilityCheck {
     std::vector<int> entries_;  // per pair: its entry in SolLinks
     // least: the placed links; most: what the exclusions leave.
     PairBounds bounds_;
+    // The next readPlaced reads every pair; otherwise the capacities the
+    // search's trail lists from readKinds_ on.
+    bool readAll_ = true;
+    size_t readKinds_ = 0;
     std::vector<std::pair<int, std::int8_t>> exclusions_;  // pair, links at most
-    std::vector<size_t> depthMarks_;
+    // Per remembered depth: the exclusions made before it, and the placed
+    // links as read then (placedKept), with the trail's length read.
+    struct DepthMark {
+        size_t exclusions = 0;
+        bool placedKept = false;
+        std::vector<std::int8_t> placed;
+        size_t readKinds = 0;
+    };
+    std::vector<DepthMark> depthMarks_;
     int depth_ = 0;  // of the last snapshot remembered or restored
     bool asked_ = false;
     std::vector<std::int8_t> witness_, first_;

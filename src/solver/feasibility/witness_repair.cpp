@@ -129,25 +129,39 @@ bool WitnessRepair::openable(int pair) const {
 bool WitnessRepair::balance(int start, const PairBounds& bounds) {
     const int firstStep = excess_[start] > 0 ? -1 : 1;
     // A state: node * 2, plus 1 when its next step adds a link.
-    auto state = [](int node, int step) { return 2 * node + (step > 0 ? 1 : 0); };
     if (++stamp_ == 0) {
         std::fill(seenAt_.begin(), seenAt_.end(), 0);
         stamp_ = 1;
     }
+    unsigned* const seen = seenAt_.data();
+    const int* const slots = adjacency_.start.data();
+    const int* const edges = adjacency_.edge.data();
+    const int* const others = adjacency_.other.data();
+    const std::int8_t* const links = links_.data();
+    const std::int8_t* const least = bounds.least.data();
+    const std::int8_t* const most = bounds.most.data();
+    const int* const excess = excess_.data();
     queue_.clear();
-    const int origin = state(start, firstStep);
+    const int origin = 2 * start + (firstStep > 0 ? 1 : 0);
     queue_.push_back(origin);
-    seenAt_[origin] = stamp_;
+    seen[origin] = stamp_;
     fromState_[origin] = -1;
     for (size_t head = 0; head < queue_.size(); ++head) {
         const int at = queue_[head];
-        const int node = at >> 1, step = (at & 1) != 0 ? 1 : -1;
-        for (int k = adjacency_.start[node]; k < adjacency_.start[node + 1]; ++k) {
-            const int p = adjacency_.edge[k], far = adjacency_.other[k];
-            if (step < 0 ? links_[p] <= bounds.least[p]
-                         : links_[p] >= bounds.most[p] || !openable(p))
-                continue;
-            const int farExcess = excess_[far] + (far == start ? firstStep : 0);
+        const int node = at >> 1;
+        const bool adds = (at & 1) != 0;
+        const int step = adds ? 1 : -1;
+        for (int k = slots[node]; k < slots[node + 1]; ++k) {
+            const int far = others[k];
+            const int next = 2 * far + (adds ? 0 : 1);
+            // A state seen before was reached by a step of this kind into the
+            // same node, which would have ended the walk there if that node
+            // could take it; only the start's own state was seen without
+            // that look.
+            if (seen[next] == stamp_ && next != origin) continue;
+            const int p = edges[k];
+            if (adds ? links[p] >= most[p] || !openable(p) : links[p] <= least[p]) continue;
+            const int farExcess = excess[far] + (far == start ? firstStep : 0);
             if (step * farExcess < 0) {
                 // Found: the steps back to the start, the last one first.
                 bool ok = set(p, links_[p] + step, bounds);
@@ -157,9 +171,8 @@ bool WitnessRepair::balance(int start, const PairBounds& bounds) {
                 }
                 return ok;
             }
-            const int next = state(far, -step);
-            if (seenAt_[next] == stamp_) continue;
-            seenAt_[next] = stamp_;
+            if (next == origin) continue;
+            seen[next] = stamp_;
             fromState_[next] = at;
             viaPair_[next] = p;
             queue_.push_back(next);

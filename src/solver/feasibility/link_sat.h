@@ -170,8 +170,8 @@ class LinkSat {
     std::vector<int> edgeFrom_, edgeTo_;  // scratch space of build
     // The same slots side by side, for the short looks around a closed pair.
     struct Slot {
-        int other;  // the node at the far end
-        int pair;
+        int other;      // the node at the far end
+        int firstLink;  // the code of its pair's answer yes to at least one link
     };
     std::vector<Slot> slots_;
 

@@ -144,14 +144,14 @@ LinkSat::Bypass LinkSat::bypass(int closed, int limit) {
         for (const Slot* slot = slots + slotStart[g]; slot != end; ++slot) {
             const int h = slot->other;
             const unsigned at = seenAt[h];
-            if (at == mine || values[atLeastOne(slot->pair).code] == -1) continue;
+            if (at == mine || values[slot->firstLink] == -1) continue;
             if (at == theirs) {
                 meetSlot = static_cast<int>(slot - slots);
                 meetFrom = g;
                 return true;
             }
             seenAt[h] = mine;
-            via[h] = slot->pair;
+            via[h] = pairOf(slot->firstLink >> 1);
             queue[tail++] = h;
         }
         return false;
@@ -163,7 +163,7 @@ LinkSat::Bypass LinkSat::bypass(int closed, int limit) {
                                : step(queue1, head1, tail1, side1, side0);
         if (met) {
             const Slot& slot = slots[meetSlot];
-            markTree(slot.pair);
+            markTree(pairOf(slot.firstLink >> 1));
             markBack(meetFrom, first ? start0 : start1);
             markBack(slot.other, first ? start1 : start0);
             return Bypass::Bypassed;

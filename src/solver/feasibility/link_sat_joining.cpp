@@ -55,27 +55,33 @@ void LinkSat::markTriggers() {
     // (the descent tends to use them again, so they close least often), then
     // the other open ones, each in pair order, sorted out in one pass over
     // the pairs. On the dense 24 x 24 set such trees need two fifths fewer
-    // looks around closed pairs than trees in plain pair order. Which open
-    // pairs the tree takes depends only on the groups the used pairs make,
-    // not on the order they join them in: those join as the pass meets them.
-    byState_.resize(2 * static_cast<size_t>(pairCount_));
-    int* const open = byState_.data();
+    // looks around closed pairs than trees in plain pair order.
+    byState_.resize(3 * static_cast<size_t>(pairCount_));
+    int* const used = byState_.data();
+    int* const open = used + pairCount_;
     int* const later = open + pairCount_;
-    int openCount = 0, laterCount = 0;
+    int usedCount = 0, openCount = 0, laterCount = 0;
     const auto* const values = reinterpret_cast<const std::int8_t*>(litValue_.data());
     const auto* const phase = reinterpret_cast<const std::int8_t*>(phase_.data());
-    const Pair* const pairs = pairs_.data();
+    // Without a branch on the answers, which follow no pattern the processor
+    // could guess: each pair is written at the end of all three lists, and
+    // only its own list's end moves on. The joins below go without one for
+    // the same reason: joining a group to itself changes nothing.
     for (int p = 0; p < pairCount_; ++p) {
-        const std::int8_t v = values[atLeastOne(p).code];
-        if (v > 0) {
-            const int a = find(pairs[p].u), b = find(pairs[p].v);
-            root[a] = b;
-        } else if (v == 0) {
-            if (phase[atLeastOne(p).var()] > 0)
-                open[openCount++] = p;
-            else
-                later[laterCount++] = p;
-        }
+        const int v = values[atLeastOne(p).code];
+        const int isOpen = v == 0, wasUsed = isOpen & (phase[atLeastOne(p).var()] > 0);
+        used[usedCount] = p;
+        open[openCount] = p;
+        later[laterCount] = p;
+        usedCount += v > 0;
+        openCount += wasUsed;
+        laterCount += isOpen - wasUsed;
+    }
+    const Pair* const pairs = pairs_.data();
+    for (int i = 0; i < usedCount; ++i) {
+        const int p = used[i];
+        const int a = find(pairs[p].u), b = find(pairs[p].v);
+        root[a] = b;
     }
     Byte* const tree = walkTree_.data();
     std::fill(tree, tree + pairCount_, byte(0));
@@ -84,10 +90,9 @@ void LinkSat::markTriggers() {
         for (int i = 0; i < count; ++i) {
             const int p = list[i];
             const int a = find(pairs[p].u), b = find(pairs[p].v);
-            if (a == b) continue;
             root[a] = b;
-            tree[p] = byte(1);
-            ++marks;
+            tree[p] = byte(a != b);
+            marks += a != b;
         }
     };
     take(open, openCount);

@@ -140,8 +140,8 @@ LinkSat::Bypass LinkSat::bypass(int closed, int limit) {
             x = pairs_[p].u == x ? pairs_[p].v : pairs_[p].u;
         }
     };
-    // One node of one side looks around; the node of the other side it met,
-    // or -1. Its place in the queue and the slot it met by come back too.
+    // One node of one side looks around; true once it meets the other side,
+    // with the slot it met by and the node that slot leads from.
     int meetSlot = -1, meetFrom = -1;
     auto step = [&](int* queue, int& head, int& tail, unsigned mine, unsigned theirs) {
         const int g = queue[head++];

@@ -267,7 +267,7 @@ class LinkSat {
 
     // Scratch space of the joining check.
     BridgeWalk walk_;
-    std::vector<int> pieceOf_, stack_, around_, root_, bypassVia_, byState_;
+    std::vector<int> pieceOf_, stack_, around_, root_, groupSize_, bypassVia_, byState_;
     // Per pair: one of the open pairs that, with the used ones, are known to
     // hold all nodes together (from the last walk, and bypasses since).
     std::vector<Byte> walkTree_;

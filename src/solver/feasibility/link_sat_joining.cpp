@@ -51,6 +51,17 @@ void LinkSat::markTriggers() {
         while (root[x] != x) x = root[x] = root[root[x]];
         return x;
     };
+    // The smaller group goes under the larger, so that the finds stay short:
+    // which pairs the tree takes depends on the groups alone, not on which
+    // node heads them.
+    groupSize_.assign(n, 1);
+    int* const size = groupSize_.data();
+    auto unite = [root, size](int a, int b) {
+        const bool swap = size[a] > size[b];
+        const int from = swap ? b : a, to = swap ? a : b;
+        root[from] = to;
+        size[to] += a != b ? size[from] : 0;
+    };
     // The used pairs, then the open ones that were used when last answered
     // (the descent tends to use them again, so they close least often), then
     // the other open ones, each in pair order, sorted out in one pass over
@@ -81,7 +92,7 @@ void LinkSat::markTriggers() {
     for (int i = 0; i < usedCount; ++i) {
         const int p = used[i];
         const int a = find(pairs[p].u), b = find(pairs[p].v);
-        root[a] = b;
+        unite(a, b);
     }
     Byte* const tree = walkTree_.data();
     std::fill(tree, tree + pairCount_, byte(0));
@@ -90,7 +101,7 @@ void LinkSat::markTriggers() {
         for (int i = 0; i < count; ++i) {
             const int p = list[i];
             const int a = find(pairs[p].u), b = find(pairs[p].v);
-            root[a] = b;
+            unite(a, b);
             tree[p] = byte(a != b);
             marks += a != b;
         }

@@ -44,7 +44,8 @@ void LinkSat::build(const PairGraph& graph) {
     }
     graph_.build(nodeCount_, edgeFrom_, edgeTo_);
     slots_.resize(graph_.edge.size());
-    for (size_t k = 0; k < slots_.size(); ++k) slots_[k] = {graph_.other[k], graph_.edge[k]};
+    for (size_t k = 0; k < slots_.size(); ++k)
+        slots_[k] = {graph_.other[k], atLeastOne(graph_.edge[k]).code};
     const int vars = 2 * pairCount_;
     arena_.clear();
     learnts_.clear();

@@ -188,8 +188,8 @@ class LinkSat {
     std::vector<int> edgeFrom_, edgeTo_;  // scratch space of build
     // The same slots side by side, for the short looks around a closed pair.
     struct Slot {
-        int other;  // the node at the far end
-        int pair;
+        int other;      // the node at the far end
+        int firstLink;  // the code of its pair's answer yes to at least one link
     };
     std::vector<Slot> slots_;
 
@@ -294,7 +294,7 @@ class LinkSat {
 
     // Scratch space of the joining check.
     BridgeWalk walk_;
-    std::vector<int> pieceOf_, stack_, around_, root_, bypassVia_, byState_;
+    std::vector<int> pieceOf_, stack_, around_, root_, groupSize_, bypassVia_, byState_;
     // Per pair: one of the open pairs that, with the used ones, are known to
     // hold all nodes together (from the last walk, and bypasses since).
     std::vector<Byte> walkTree_;

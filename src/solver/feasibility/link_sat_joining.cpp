@@ -43,14 +43,24 @@ bool LinkSat::propagateJoining() {
 // Which pairs, once closed, call for the next walk: the open pairs of a tree
 // that takes the pairs already used first, since those cannot close.
 void LinkSat::markTriggers() {
-    std::fill(walkTree_.begin(), walkTree_.end(), byte(0));
-    treeMarks_ = 0;
-    std::vector<int>& root = root_;
-    root.resize(nodeCount_);
-    std::iota(root.begin(), root.end(), 0);
-    auto find = [&root](int x) {
+    const int n = nodeCount_;
+    root_.resize(n);
+    int* const root = root_.data();
+    std::iota(root, root + n, 0);
+    auto find = [root](int x) {
         while (root[x] != x) x = root[x] = root[root[x]];
         return x;
+    };
+    // The smaller group goes under the larger, so that the finds stay short:
+    // which pairs the tree takes depends on the groups alone, not on which
+    // node heads them.
+    groupSize_.assign(n, 1);
+    int* const size = groupSize_.data();
+    auto unite = [root, size](int a, int b) {
+        const bool swap = size[a] > size[b];
+        const int from = swap ? b : a, to = swap ? a : b;
+        root[from] = to;
+        size[to] += a != b ? size[from] : 0;
     };
     // The used pairs, then the open ones that were used when last answered
     // (the descent tends to use them again, so they close least often), then
@@ -58,35 +68,47 @@ void LinkSat::markTriggers() {
     // the pairs. On the dense 24 x 24 set such trees need two fifths fewer
     // looks around closed pairs than trees in plain pair order.
     byState_.resize(3 * static_cast<size_t>(pairCount_));
-    int* used = byState_.data();
-    int* open = used + pairCount_;
-    int* later = open + pairCount_;
-    int* lists[3] = {used, open, later};
-    int counts[3] = {0, 0, 0};
-    const auto* values = reinterpret_cast<const std::int8_t*>(litValue_.data());
-    const auto* phase = reinterpret_cast<const std::int8_t*>(phase_.data());
+    int* const used = byState_.data();
+    int* const open = used + pairCount_;
+    int* const later = open + pairCount_;
+    int usedCount = 0, openCount = 0, laterCount = 0;
+    const auto* const values = reinterpret_cast<const std::int8_t*>(litValue_.data());
+    const auto* const phase = reinterpret_cast<const std::int8_t*>(phase_.data());
+    // Without a branch on the answers, which follow no pattern the processor
+    // could guess: each pair is written at the end of all three lists, and
+    // only its own list's end moves on. The joins below go without one for
+    // the same reason: joining a group to itself changes nothing.
     for (int p = 0; p < pairCount_; ++p) {
-        const std::int8_t v = values[atLeastOne(p).code];
-        if (v < 0) continue;
-        const int list = v > 0 ? 0 : phase[atLeastOne(p).var()] > 0 ? 1 : 2;
-        lists[list][counts[list]++] = p;
+        const int v = values[atLeastOne(p).code];
+        const int isOpen = v == 0, wasUsed = isOpen & (phase[atLeastOne(p).var()] > 0);
+        used[usedCount] = p;
+        open[openCount] = p;
+        later[laterCount] = p;
+        usedCount += v > 0;
+        openCount += wasUsed;
+        laterCount += isOpen - wasUsed;
     }
-    const int usedCount = counts[0];
-    // The rest of the open pairs straight after the first ones.
-    std::copy(later, later + counts[2], open + counts[1]);
-    const int openCount = counts[1] + counts[2];
+    const Pair* const pairs = pairs_.data();
     for (int i = 0; i < usedCount; ++i) {
         const int p = used[i];
-        const int a = find(pairs_[p].u), b = find(pairs_[p].v);
-        if (a != b) root[a] = b;
+        const int a = find(pairs[p].u), b = find(pairs[p].v);
+        unite(a, b);
     }
-    for (int i = 0; i < openCount; ++i) {
-        const int p = open[i];
-        const int a = find(pairs_[p].u), b = find(pairs_[p].v);
-        if (a == b) continue;
-        root[a] = b;
-        markTree(p);
-    }
+    Byte* const tree = walkTree_.data();
+    std::fill(tree, tree + pairCount_, byte(0));
+    int marks = 0;
+    auto take = [&](const int* list, int count) {
+        for (int i = 0; i < count; ++i) {
+            const int p = list[i];
+            const int a = find(pairs[p].u), b = find(pairs[p].v);
+            unite(a, b);
+            tree[p] = byte(a != b);
+            marks += a != b;
+        }
+    };
+    take(open, openCount);
+    take(later, laterCount);
+    treeMarks_ = marks;
 }
 
 // Looks for another way between the ends of a closed pair of the walk's tree,
@@ -94,70 +116,81 @@ void LinkSat::markTriggers() {
 // runs out of nodes to look at first, its piece is cut off from the other
 // end: that is the conflict, without the whole walk.
 LinkSat::Bypass LinkSat::bypass(int closed, int limit) {
-    if (seenAt_.size() != static_cast<size_t>(nodeCount_)) seenAt_.assign(nodeCount_, 0);
+    const int n = nodeCount_;
+    if (seenAt_.size() != static_cast<size_t>(n)) seenAt_.assign(n, 0);
     if (stamp_ > ~0u - 2) {
         std::fill(seenAt_.begin(), seenAt_.end(), 0);
         stamp_ = 0;
     }
     // Both ends look for each other at once: the way round is usually short,
     // and two small circles are far cheaper than one large one.
-    const unsigned side[2] = {stamp_ + 1, stamp_ + 2};
+    const unsigned side0 = stamp_ + 1, side1 = stamp_ + 2;
     stamp_ += 2;
-    queue_.resize(2 * nodeCount_);
-    bypassVia_.resize(nodeCount_);
-    int head[2] = {0, nodeCount_}, tail[2] = {0, nodeCount_};
-    const int start[2] = {pairs_[closed].u, pairs_[closed].v};
-    for (int s = 0; s < 2; ++s) {
-        queue_[tail[s]++] = start[s];
-        seenAt_[start[s]] = side[s];
-    }
-    auto markBack = [this](int x, int root) {
+    queue_.resize(2 * static_cast<size_t>(n));
+    bypassVia_.resize(n);
+    const int start0 = pairs_[closed].u, start1 = pairs_[closed].v;
+    // The arrays' addresses and the queue ends in locals: a store through
+    // any of the arrays could otherwise change the members for all the
+    // compiler knows, and each step would fetch them again.
+    unsigned* const seenAt = seenAt_.data();
+    const auto* const values = reinterpret_cast<const std::int8_t*>(litValue_.data());
+    const int* const slotStart = graph_.start.data();
+    const Slot* const slots = slots_.data();
+    int* const queue0 = queue_.data();
+    int* const queue1 = queue0 + n;
+    int* const via = bypassVia_.data();
+    queue0[0] = start0;
+    queue1[0] = start1;
+    seenAt[start0] = side0;
+    seenAt[start1] = side1;
+    int head0 = 0, tail0 = 1, head1 = 0, tail1 = 1;
+    auto markBack = [this, via](int x, int root) {
         while (x != root) {
-            const int p = bypassVia_[x];
+            const int p = via[x];
             markTree(p);
             x = pairs_[p].u == x ? pairs_[p].v : pairs_[p].u;
         }
     };
-    unsigned* seenAt = seenAt_.data();
-    const auto* values = reinterpret_cast<const std::int8_t*>(litValue_.data());
-    const int* slotStart = graph_.start.data();
-    const Slot* slots = slots_.data();
-    int* queue = queue_.data();
-    int* via = bypassVia_.data();
-    // One node of one side looks around; true once the sides meet. The side
-    // is known when compiled, so that its queue ends stay in registers.
-    auto step = [&](auto sideIndex) {
-        constexpr int s = decltype(sideIndex)::value;
-        const unsigned mine = side[s], theirs = side[1 - s];
-        const int g = queue[head[s]++];
-        const Slot* end = slots + slotStart[g + 1];
+    // One node of one side looks around; true once it meets the other side,
+    // with the slot it met by and the node that slot leads from.
+    int meetSlot = -1, meetFrom = -1;
+    auto step = [&](int* queue, int& head, int& tail, unsigned mine, unsigned theirs) {
+        const int g = queue[head++];
+        const Slot* const end = slots + slotStart[g + 1];
         for (const Slot* slot = slots + slotStart[g]; slot != end; ++slot) {
             const int h = slot->other;
             const unsigned at = seenAt[h];
-            if (at == mine || values[atLeastOne(slot->pair).code] == -1) continue;
+            if (at == mine || values[slot->firstLink] == -1) continue;
             if (at == theirs) {
-                markTree(slot->pair);
-                markBack(g, start[s]);
-                markBack(h, start[1 - s]);
+                meetSlot = static_cast<int>(slot - slots);
+                meetFrom = g;
                 return true;
             }
             seenAt[h] = mine;
-            via[h] = slot->pair;
-            queue[tail[s]++] = h;
+            via[h] = pairOf(slot->firstLink >> 1);
+            queue[tail++] = h;
         }
         return false;
     };
     // Nodes seen: the two queues' lengths.
-    while (head[0] < tail[0] && head[1] < tail[1] && tail[0] + tail[1] - nodeCount_ <= limit) {
-        const bool met = tail[0] - head[0] <= tail[1] - head[1]
-                             ? step(std::integral_constant<int, 0>())
-                             : step(std::integral_constant<int, 1>());
-        if (met) return Bypass::Bypassed;
+    while (head0 < tail0 && head1 < tail1 && tail0 + tail1 <= limit) {
+        const bool first = tail0 - head0 <= tail1 - head1;
+        const bool met = first ? step(queue0, head0, tail0, side0, side1)
+                               : step(queue1, head1, tail1, side1, side0);
+        if (met) {
+            const Slot& slot = slots[meetSlot];
+            markTree(pairOf(slot.firstLink >> 1));
+            markBack(meetFrom, first ? start0 : start1);
+            markBack(slot.other, first ? start1 : start0);
+            return Bypass::Bypassed;
+        }
     }
-    for (int s = 0; s < 2; ++s) {
-        const int from = s == 0 ? 0 : nodeCount_;
-        if (head[s] < tail[s]) continue;
-        closeOff(from, tail[s], side[s]);
+    if (head0 >= tail0) {
+        closeOff(0, tail0, side0);
+        return Bypass::ClosedOff;
+    }
+    if (head1 >= tail1) {
+        closeOff(n, n + tail1, side1);
         return Bypass::ClosedOff;
     }
     return Bypass::TooFar;

@@ -90,26 +90,34 @@ int BridgeWalk::walk(const Adjacency& graph, int start, Open open) {
     discover(start, -1, -1);
     while (top > 0) {
         const int g = stack[top - 1];
-        const int end = first[g + 1];
-        int k = next[g];
-        // Skip closed edges and the way back.
-        while (k < end && (edge[k] == reachedBy[g] || !open(edge[k]))) ++k;
-        if (k < end) {
+        const int end = first[g + 1], back = reachedBy[g];
+        int k = next[g], lowG = lowest[g];
+        // The edges back to nodes placed already are settled here, without
+        // leaving the node: only a new node or the end of its edges does.
+        int h = -1;
+        for (; k < end; ++k) {
+            const int e = edge[k];
+            if (e == back || !open(e)) continue;  // closed, or the way back
+            const int at = place[other[k]];
+            if (at < 0) {
+                h = other[k];
+                break;
+            }
+            if (at < lowG) lowG = at;
+        }
+        lowest[g] = lowG;
+        if (h >= 0) {
             next[g] = k + 1;
-            const int h = other[k];
-            if (place[h] < 0)
-                discover(h, g, edge[k]);
-            else if (place[h] < lowest[g])
-                lowest[g] = place[h];
+            discover(h, g, edge[k]);
             continue;
         }
         --top;
         below[g] = counter;
         const int parent = from[g];
         if (parent < 0) continue;
-        if (lowest[g] < lowest[parent]) lowest[parent] = lowest[g];
-        if (lowest[g] >= place[parent]) ++split[parent];
-        if (lowest[g] > place[parent]) bridges.push_back(g);
+        if (lowG < lowest[parent]) lowest[parent] = lowG;
+        if (lowG >= place[parent]) ++split[parent];
+        if (lowG > place[parent]) bridges.push_back(g);
     }
     return counter;
 }

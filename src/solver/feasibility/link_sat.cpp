@@ -153,41 +153,6 @@ int LinkSat::poolClause(const std::vector<Lit>& lits) {
     return -2 - 2 * at;
 }
 
-const LinkSat::Lit* LinkSat::reasonLits(int var, int& size) {
-    const int reason = varInfo_[var].reason;
-    if (reason >= 0) {
-        size = arena_[reason].code;
-        return &arena_[reason + 2];
-    }
-    const int code = -2 - reason;
-    if (code % 2 == 0) {  // a pool clause; else a node's count
-        size = pool_[code / 2].code;
-        return &pool_[code / 2 + 1];
-    }
-    // A node's count forced the answer: the answers given there before it.
-    const int node = code / 2;
-    const Lit implied = Lit::of(var, value(Lit::of(var, false)) != 1);
-    // Enough yes, so this one no: the yes answers, else the no answers.
-    const int flip = implied.negated() ? 0 : 1;
-    const int before = varInfo_[var].trailPos;
-    const int* first = pairsBegin(node);
-    const int* last = pairsEnd(node);
-    const size_t most = 1 + 2 * static_cast<size_t>(last - first);
-    if (reasonBuffer_.size() < most) reasonBuffer_.resize(most);
-    Lit* out = reasonBuffer_.data();
-    *out++ = implied;
-    for (const int* p = first; p != last; ++p) {
-        // The pair's answers that are true in the sense sought (false in the
-        // reason), the value first: most are not, and then the answer's
-        // place in the trail is never fetched.
-        const Lit one{4 * *p + flip}, both{4 * *p + 2 + flip};
-        if (value(one) == 1 && varInfo_[one.var()].trailPos < before) *out++ = ~one;
-        if (value(both) == 1 && varInfo_[both.var()].trailPos < before) *out++ = ~both;
-    }
-    size = static_cast<int>(out - reasonBuffer_.data());
-    return reasonBuffer_.data();
-}
-
 void LinkSat::tabulateRanks() {
     const int most = need_.empty() ? 0 : *std::max_element(need_.begin(), need_.end());
     const int least = -2 * rankSpan_;  // every answer of every pair yes

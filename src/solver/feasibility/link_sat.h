@@ -122,8 +122,6 @@ class LinkSat {
         return addClause(lits.data(), static_cast<int>(lits.size()), learnt);
     }
     void watch(int ref);
-    // The clause that forced the variable's answer, the answer first.
-    const Lit* reasonLits(int var, int& size);
     int poolClause(const std::vector<Lit>& lits);
     static int nodeReason(int node) { return -3 - 2 * node; }
 
@@ -307,7 +305,7 @@ class LinkSat {
     std::vector<unsigned> seenAt_;
     unsigned stamp_ = 0;
     std::vector<int> queue_;
-    std::vector<Lit> scratch_, reasonBuffer_;
+    std::vector<Lit> scratch_;
 
     std::vector<Lit> assumptions_;      // the position's links, one per level
     std::vector<std::uint8_t> wanted_;  // per pair: the codes assumed, as bits

@@ -49,45 +49,77 @@ inline void LinkSat::bump(int var) {
     if (pos > 0 && heapLess(var, heap_[(pos - 1) / 2])) heapUp(pos);
 }
 
+// A node's count is the reason for most answers met here. Its reason is
+// walked in place, pair by pair, rather than written out as a clause first:
+// the answers given at that node before the one it forced, yes answers for
+// a forced no, no answers for a forced yes. The answers are met in the same
+// order either way, so the clause learnt and every bump stay the same.
 void LinkSat::analyze(std::vector<Lit>& learnt, int& backLevel) {
     learnt.assign(1, Lit());
+    backLevel = 0;
     const int current = level();
     int open = 0;
     int index = static_cast<int>(trail_.size()) - 1;
-    const Lit* lits = conflict_.data();
-    int size = static_cast<int>(conflict_.size());
+    // The highest level below the current one goes second, where the clause
+    // is watched: each answer above all before it is swapped there as it
+    // comes.
+    auto meet = [&](Lit q, int at) __attribute__((always_inline)) {
+        const int var = q.var();
+        if (seen_[var] || at == 0) return;
+        seen_[var] = 1;
+        bump(var);
+        if (at >= current) {
+            ++open;
+            return;
+        }
+        learnt.push_back(q);
+        if (at > backLevel) {
+            backLevel = at;
+            std::swap(learnt[1], learnt.back());
+        }
+    };
+    auto meetAll = [&](const Lit* lits, int size, Lit skip) __attribute__((always_inline)) {
+        for (int i = 0; i < size; ++i)
+            if (lits[i] != skip) meet(lits[i], varInfo_[lits[i].var()].level);
+    };
+    meetAll(conflict_.data(), static_cast<int>(conflict_.size()), Lit());
     Lit p;
     for (;;) {
-        for (int i = 0; i < size; ++i) {
-            const Lit q = lits[i];
-            if (q == p) continue;
-            const int var = q.var();
-            const int at = varInfo_[var].level;
-            if (seen_[var] || at == 0) continue;
-            seen_[var] = 1;
-            bump(var);
-            if (at >= current)
-                ++open;
-            else
-                learnt.push_back(q);
-        }
         while (!seen_[trail_[index].var()]) --index;
         p = trail_[index--];
         seen_[p.var()] = 0;
         if (--open == 0) break;
-        lits = reasonLits(p.var(), size);
+        const VarInfo& info = varInfo_[p.var()];
+        const int reason = info.reason;
+        if (reason >= 0) {
+            meetAll(&arena_[reason + 2], arena_[reason].code, p);
+            continue;
+        }
+        const int code = -2 - reason;
+        if (code % 2 == 0) {  // a clause of the pool
+            meetAll(&pool_[code / 2 + 1], pool_[code / 2].code, p);
+            continue;
+        }
+        const int node = code / 2;
+        const int flip = p.negated() ? 0 : 1;
+        const int before = info.trailPos;
+        for (const int* at = pairsBegin(node); at != pairsEnd(node); ++at) {
+            // The value first: most answers are not in the reason, and then
+            // their place in the trail is never fetched.
+            const Lit one{4 * *at + flip}, both{4 * *at + 2 + flip};
+            if (value(one) == 1) {
+                const VarInfo& i = varInfo_[one.var()];
+                if (i.trailPos < before) meet(~one, i.level);
+            }
+            if (value(both) == 1) {
+                const VarInfo& i = varInfo_[both.var()];
+                if (i.trailPos < before) meet(~both, i.level);
+            }
+        }
     }
     learnt[0] = ~p;
     // The current level's marks went as the walk back passed them.
     for (size_t i = 1; i < learnt.size(); ++i) seen_[learnt[i].var()] = 0;
-    backLevel = 0;
-    for (size_t i = 1; i < learnt.size(); ++i) {
-        const int at = varInfo_[learnt[i].var()].level;
-        if (at > backLevel) {
-            backLevel = at;
-            std::swap(learnt[1], learnt[i]);
-        }
-    }
 }
 
 void LinkSat::preferOrder(const std::vector<std::vector<int>>& pairsOfNode) {

@@ -288,7 +288,10 @@ class LinkSat {
     std::vector<double> activity_;
     double bumpBy_ = 1.0;
     std::vector<int> heap_, heapPos_;
-    std::vector<std::uint8_t> seen_;
+    // Per variable: the mark of the analysis that met it last (the current
+    // level's are taken off as the walk back passes them).
+    std::vector<unsigned> seen_;
+    unsigned seenMark_ = 0;
 
     // Scratch space of the joining check.
     BridgeWalk walk_;

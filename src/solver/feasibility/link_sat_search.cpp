@@ -60,13 +60,20 @@ void LinkSat::analyze(std::vector<Lit>& learnt, int& backLevel) {
     const int current = level();
     int open = 0;
     int index = static_cast<int>(trail_.size()) - 1;
+    // Each analysis marks with a number of its own, so that the marks left
+    // on the lower levels' answers need no clearing afterwards.
+    if (++seenMark_ == 0) {
+        std::fill(seen_.begin(), seen_.end(), 0u);
+        seenMark_ = 1;
+    }
+    const unsigned mark = seenMark_;
     // The highest level below the current one goes second, where the clause
     // is watched: each answer above all before it is swapped there as it
     // comes.
     auto meet = [&](Lit q, int at) __attribute__((always_inline)) {
         const int var = q.var();
-        if (seen_[var] || at == 0) return;
-        seen_[var] = 1;
+        if (seen_[var] == mark || at == 0) return;
+        seen_[var] = mark;
         bump(var);
         if (at >= current) {
             ++open;
@@ -85,7 +92,7 @@ void LinkSat::analyze(std::vector<Lit>& learnt, int& backLevel) {
     meetAll(conflict_.data(), static_cast<int>(conflict_.size()), Lit());
     Lit p;
     for (;;) {
-        while (!seen_[trail_[index].var()]) --index;
+        while (seen_[trail_[index].var()] != mark) --index;
         p = trail_[index--];
         seen_[p.var()] = 0;
         if (--open == 0) break;
@@ -118,8 +125,6 @@ void LinkSat::analyze(std::vector<Lit>& learnt, int& backLevel) {
         }
     }
     learnt[0] = ~p;
-    // The current level's marks went as the walk back passed them.
-    for (size_t i = 1; i < learnt.size(); ++i) seen_[learnt[i].var()] = 0;
 }
 
 void LinkSat::preferOrder(const std::vector<std::vector<int>>& pairsOfNode) {

@@ -56,7 +56,7 @@ inline void LinkSat::bump(int var) {
 // order either way, so the clause learnt and every bump stay the same.
 void LinkSat::analyze(std::vector<Lit>& learnt, int& backLevel) {
     learnt.assign(1, Lit());
-    backLevel = 0;
+    int back = 0;
     const int current = level();
     int open = 0;
     int index = static_cast<int>(trail_.size()) - 1;
@@ -67,36 +67,42 @@ void LinkSat::analyze(std::vector<Lit>& learnt, int& backLevel) {
         seenMark_ = 1;
     }
     const unsigned mark = seenMark_;
+    // The tables read here stay where they are while the heap moves (a
+    // call the compiler cannot see through): held in locals, they are
+    // fetched once rather than after every bump.
+    unsigned* const seen = seen_.data();
+    const VarInfo* const infos = varInfo_.data();
+    const Byte* const values = litValue_.data();
     // The highest level below the current one goes second, where the clause
     // is watched: each answer above all before it is swapped there as it
     // comes.
     auto meet = [&](Lit q, int at) __attribute__((always_inline)) {
         const int var = q.var();
-        if (seen_[var] == mark || at == 0) return;
-        seen_[var] = mark;
+        if (seen[var] == mark || at == 0) return;
+        seen[var] = mark;
         bump(var);
         if (at >= current) {
             ++open;
             return;
         }
         learnt.push_back(q);
-        if (at > backLevel) {
-            backLevel = at;
+        if (at > back) {
+            back = at;
             std::swap(learnt[1], learnt.back());
         }
     };
     auto meetAll = [&](const Lit* lits, int size, Lit skip) __attribute__((always_inline)) {
         for (int i = 0; i < size; ++i)
-            if (lits[i] != skip) meet(lits[i], varInfo_[lits[i].var()].level);
+            if (lits[i] != skip) meet(lits[i], infos[lits[i].var()].level);
     };
     meetAll(conflict_.data(), static_cast<int>(conflict_.size()), Lit());
     Lit p;
     for (;;) {
-        while (seen_[trail_[index].var()] != mark) --index;
+        while (seen[trail_[index].var()] != mark) --index;
         p = trail_[index--];
-        seen_[p.var()] = 0;
+        seen[p.var()] = 0;
         if (--open == 0) break;
-        const VarInfo& info = varInfo_[p.var()];
+        const VarInfo& info = infos[p.var()];
         const int reason = info.reason;
         if (reason >= 0) {
             meetAll(&arena_[reason + 2], arena_[reason].code, p);
@@ -110,21 +116,23 @@ void LinkSat::analyze(std::vector<Lit>& learnt, int& backLevel) {
         const int node = code / 2;
         const int flip = p.negated() ? 0 : 1;
         const int before = info.trailPos;
-        for (const int* at = pairsBegin(node); at != pairsEnd(node); ++at) {
+        const int* const last = pairsEnd(node);
+        for (const int* at = pairsBegin(node); at != last; ++at) {
             // The value first: most answers are not in the reason, and then
             // their place in the trail is never fetched.
             const Lit one{4 * *at + flip}, both{4 * *at + 2 + flip};
-            if (value(one) == 1) {
-                const VarInfo& i = varInfo_[one.var()];
+            if (num(values[one.code]) == 1) {
+                const VarInfo& i = infos[one.var()];
                 if (i.trailPos < before) meet(~one, i.level);
             }
-            if (value(both) == 1) {
-                const VarInfo& i = varInfo_[both.var()];
+            if (num(values[both.code]) == 1) {
+                const VarInfo& i = infos[both.var()];
                 if (i.trailPos < before) meet(~both, i.level);
             }
         }
     }
     learnt[0] = ~p;
+    backLevel = back;
 }
 
 void LinkSat::preferOrder(const std::vector<std::vector<int>>& pairsOfNode) {

@@ -88,6 +88,7 @@ void LinkSat::build(const PairGraph& graph) {
     heapPos_.resize(vars);
     for (int v = 0; v < vars; ++v) heap_[v] = heapPos_[v] = v;
     seen_.assign(vars, 0);
+    learnt_.assign(vars + 1, Lit());
     model_.assign(pairCount_, 0);
     wanted_.assign(pairCount_, 0);
     assumptions_.clear();

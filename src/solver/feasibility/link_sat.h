@@ -157,7 +157,8 @@ class LinkSat {
     enum class Bypass { Bypassed, ClosedOff, TooFar };
     Bypass bypass(int closed, int limit);
     void closeOff(int from, int to, unsigned side);
-    void analyze(std::vector<Lit>& learnt, int& backLevel);
+    // The clause learnt from the conflict, into learnt_: its size.
+    int analyze(int& backLevel);
     int conflictLevel() const;
     void assume(const PairBounds& bounds);
     JudgeAnswer answer(const PairBounds& bounds);
@@ -292,6 +293,7 @@ class LinkSat {
     // level's are taken off as the walk back passes them).
     std::vector<unsigned> seen_;
     unsigned seenMark_ = 0;
+    std::vector<Lit> learnt_;  // the clause analysis writes: no variable twice
 
     // Scratch space of the joining check.
     BridgeWalk walk_;

@@ -54,8 +54,10 @@ inline void LinkSat::bump(int var) {
 // the answers given at that node before the one it forced, yes answers for
 // a forced no, no answers for a forced yes. The answers are met in the same
 // order either way, so the clause learnt and every bump stay the same.
-void LinkSat::analyze(std::vector<Lit>& learnt, int& backLevel) {
-    learnt.assign(1, Lit());
+int LinkSat::analyze(int& backLevel) {
+    // Room for every variable once, the answer to assert first.
+    Lit* const learnt = learnt_.data();
+    Lit* out = learnt + 1;
     int back = 0;
     const int current = level();
     int open = 0;
@@ -85,10 +87,10 @@ void LinkSat::analyze(std::vector<Lit>& learnt, int& backLevel) {
             ++open;
             return;
         }
-        learnt.push_back(q);
+        *out++ = q;
         if (at > back) {
             back = at;
-            std::swap(learnt[1], learnt.back());
+            std::swap(learnt[1], out[-1]);
         }
     };
     auto meetAll = [&](const Lit* lits, int size, Lit skip) __attribute__((always_inline)) {
@@ -133,6 +135,7 @@ void LinkSat::analyze(std::vector<Lit>& learnt, int& backLevel) {
     }
     learnt[0] = ~p;
     backLevel = back;
+    return static_cast<int>(out - learnt);
 }
 
 void LinkSat::preferOrder(const std::vector<std::vector<int>>& pairsOfNode) {
@@ -265,7 +268,6 @@ JudgeAnswer LinkSat::answer(const PairBounds& bounds) {
     assume(bounds);
     if (!ranking_) rankAll();
     const int assumed = static_cast<int>(assumptions_.size());
-    std::vector<Lit> learnt;
     long restart = 0, untilRestart = kTuning.restartConflicts * luby(0), sincePoll = 0;
     bool walked = false;
     for (;;) {
@@ -278,9 +280,9 @@ JudgeAnswer LinkSat::answer(const PairBounds& bounds) {
             }
             cancelUntil(top);
             int back = 0;
-            analyze(learnt, back);
+            const int size = analyze(back);
             cancelUntil(back);
-            enqueue(learnt[0], learnt.size() == 1 ? NoReason : addClause(learnt, true));
+            enqueue(learnt_[0], size == 1 ? NoReason : addClause(learnt_.data(), size, true));
             bumpBy_ /= kTuning.activityDecay;
             // Decisions in the search's order come back the same after a
             // restart, so only conflicts past that order count towards one:

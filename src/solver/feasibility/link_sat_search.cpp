@@ -77,7 +77,8 @@ int LinkSat::analyze(int& backLevel) {
     const Byte* const values = litValue_.data();
     // The highest level below the current one goes second, where the clause
     // is watched: each answer above all before it is swapped there as it
-    // comes.
+    // comes. Inlined: left as calls, the two cost a quarter of the analysis
+    // more.
     auto meet = [&](Lit q, int at) __attribute__((always_inline)) {
         const int var = q.var();
         if (seen[var] == mark || at == 0) return;

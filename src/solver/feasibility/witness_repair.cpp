@@ -58,6 +58,7 @@ void WitnessRepair::prepare(const PairGraph& graph) {
     side_.assign(nodes, 0);
     nodeStamp_ = 0;
     stamp_ = 0;
+    queue_.resize(2 * static_cast<size_t>(nodes));
     fromState_.resize(2 * static_cast<size_t>(nodes));
     viaPair_.resize(2 * static_cast<size_t>(nodes));
 }
@@ -141,41 +142,47 @@ bool WitnessRepair::balance(int start, const PairBounds& bounds) {
     const std::int8_t* const least = bounds.least.data();
     const std::int8_t* const most = bounds.most.data();
     const int* const excess = excess_.data();
-    queue_.clear();
+    // Every state is queued once at most: the queue is as long as the states.
+    int* const queue = queue_.data();
+    int* const fromState = fromState_.data();
+    int* const viaPair = viaPair_.data();
+    const unsigned stamp = stamp_;
     const int origin = 2 * start + (firstStep > 0 ? 1 : 0);
-    queue_.push_back(origin);
-    seen[origin] = stamp_;
-    fromState_[origin] = -1;
-    for (size_t head = 0; head < queue_.size(); ++head) {
-        const int at = queue_[head];
+    int tail = 0;
+    queue[tail++] = origin;
+    seen[origin] = stamp;
+    fromState[origin] = -1;
+    for (int head = 0; head < tail; ++head) {
+        const int at = queue[head];
         const int node = at >> 1;
         const bool adds = (at & 1) != 0;
         const int step = adds ? 1 : -1;
+        const int nextAdds = adds ? 0 : 1;
         for (int k = slots[node]; k < slots[node + 1]; ++k) {
             const int far = others[k];
-            const int next = 2 * far + (adds ? 0 : 1);
+            const int next = 2 * far + nextAdds;
             // A state seen before was reached by a step of this kind into the
             // same node, which would have ended the walk there if that node
             // could take it; only the start's own state was seen without
             // that look.
-            if (seen[next] == stamp_ && next != origin) continue;
+            if (seen[next] == stamp && next != origin) continue;
             const int p = edges[k];
             if (adds ? links[p] >= most[p] || !openable(p) : links[p] <= least[p]) continue;
             const int farExcess = excess[far] + (far == start ? firstStep : 0);
             if (step * farExcess < 0) {
                 // Found: the steps back to the start, the last one first.
                 bool ok = set(p, links_[p] + step, bounds);
-                for (int s = at; ok && fromState_[s] >= 0; s = fromState_[s]) {
-                    const int q = viaPair_[s];
-                    ok = set(q, links_[q] + ((fromState_[s] & 1) != 0 ? 1 : -1), bounds);
+                for (int s = at; ok && fromState[s] >= 0; s = fromState[s]) {
+                    const int q = viaPair[s];
+                    ok = set(q, links_[q] + ((fromState[s] & 1) != 0 ? 1 : -1), bounds);
                 }
                 return ok;
             }
             if (next == origin) continue;
-            seen[next] = stamp_;
-            fromState_[next] = at;
-            viaPair_[next] = p;
-            queue_.push_back(next);
+            seen[next] = stamp;
+            fromState[next] = at;
+            viaPair[next] = p;
+            queue[tail++] = next;
         }
     }
     return false;

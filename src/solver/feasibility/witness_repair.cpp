@@ -76,12 +76,12 @@ bool WitnessRepair::repair(const PairBounds& bounds, std::vector<std::int8_t>& s
         ok = bounds.least[p] <= bounds.most[p] && ++off <= kFeasibilityTuning.repairMostOff &&
              set(static_cast<int>(p), std::clamp(links, bounds.least[p], bounds.most[p]), bounds);
     }
-    // A pair opened by a bound closes the used pairs it crosses.
+    // A bound that opens a pair across a used one is left to the judges:
+    // closing the crossed pairs too needs a ring for each of their ends, and
+    // such repairs seldom hold (see the figures by repairMostOff).
     for (size_t i = 0; i < changed_.size() && ok; ++i) {
         const int p = changed_[i];
-        if (links_[p] == 0 || solution[p] > 0) continue;
-        for (int k = crossStart_[p]; k < crossStart_[p + 1] && ok; ++k)
-            if (links_[crossing_[k]] > 0) ok = set(crossing_[k], 0, bounds);
+        if (links_[p] > 0 && solution[p] == 0) ok = !crossesUsed(p);
     }
     // Only the ends of changed pairs can miss their numbers; the rings add to
     // the changed pairs as they go.
@@ -115,12 +115,15 @@ bool WitnessRepair::set(int pair, int links, const PairBounds& bounds) {
     return true;
 }
 
+bool WitnessRepair::crossesUsed(int pair) const {
+    for (int k = crossStart_[pair]; k < crossStart_[pair + 1]; ++k)
+        if (links_[crossing_[k]] > 0) return true;
+    return false;
+}
+
 // Whether a link can go on the pair without crossing one in place.
 bool WitnessRepair::openable(int pair) const {
-    if (links_[pair] > 0) return true;
-    for (int k = crossStart_[pair]; k < crossStart_[pair + 1]; ++k)
-        if (links_[crossing_[k]] > 0) return false;
-    return true;
+    return links_[pair] > 0 || !crossesUsed(pair);
 }
 
 // Moves one link end away from (or to) the start, which has too many (too
@@ -194,9 +197,7 @@ bool WitnessRepair::balance(int start, const PairBounds& bounds) {
 bool WitnessRepair::valid() {
     for (int p : changed_) {
         if (excess_[graph_->pairs[p].u] != 0 || excess_[graph_->pairs[p].v] != 0) return false;
-        if (links_[p] == 0) continue;
-        for (int k = crossStart_[p]; k < crossStart_[p + 1]; ++k)
-            if (links_[crossing_[k]] > 0) return false;
+        if (links_[p] > 0 && crossesUsed(p)) return false;
     }
     for (int p : changed_)
         if (links_[p] == 0 && (*original_)[p] > 0 &&

@@ -150,15 +150,16 @@ TEST_P(WitnessRepairTest, RepairsOnlyIntoSolutionsWithinTheBounds) {
 
 // Ring: the links move around the square, both ways, from both solutions.
 // Split: the one solution; the only ring that meets the numbers elsewhere
-// would cut the square in two. Crossing: the middle pairs cross, and
-// opening one must close the other. Ladder: nine nodes in four squares,
+// would cut the square in two. Crossing: the middle pairs cross; a ring
+// never opens one while the other is used, and a bound that opens one
+// across the other is left to the judges. Ladder: nine nodes in four squares,
 // where a pair that loses its last link may leave its ends joined the other
 // way round one square or cut a corner off.
 INSTANTIATE_TEST_SUITE_P(
     Grids, WitnessRepairTest,
     ::testing::Values(GridCase{"Ring", {"3.3", "...", "3.3"}, 8},
                       GridCase{"Split", {"2.2", "...", "2.2"}, 0},
-                      GridCase{"Crossing", {"2.3.2", ".....", "3...3", ".....", "2.3.2"}, 44},
+                      GridCase{"Crossing", {"2.3.2", ".....", "3...3", ".....", "2.3.2"}, 36},
                       GridCase{"Ladder", {"2.3.2", ".....", "3.4.3", ".....", "2.3.2"}, 616}),
     testing::RowName());
 

@@ -64,7 +64,10 @@ struct FeasibilityTuning {
     // where the shortest splits the solution repaired 181 questions instead
     // of 126, but raised LinkSat's conflicts by 1.5 % and the
     // set's instructions by 6 % (what it learns while finding a solution is
-    // what the later no's need).
+    // what the later no's need). A bound that opens a pair across a used
+    // one is not repaired: closing the crossed pairs as well held for 8 of
+    // the 438 such questions of lines 301 to 360, and leaving them to the
+    // judges takes 0.9 % fewer instructions there (725.9 to 718.8 million).
     int repairMostOff = 4;
     int repairMostRings = 8;
 

@@ -58,6 +58,7 @@ void WitnessRepair::prepare(const PairGraph& graph) {
     side_.assign(nodes, 0);
     nodeStamp_ = 0;
     stamp_ = 0;
+    queue_.resize(2 * static_cast<size_t>(nodes));
     fromState_.resize(2 * static_cast<size_t>(nodes));
     viaPair_.resize(2 * static_cast<size_t>(nodes));
 }
@@ -75,12 +76,12 @@ bool WitnessRepair::repair(const PairBounds& bounds, std::vector<std::int8_t>& s
         ok = bounds.least[p] <= bounds.most[p] && ++off <= kFeasibilityTuning.repairMostOff &&
              set(static_cast<int>(p), std::clamp(links, bounds.least[p], bounds.most[p]), bounds);
     }
-    // A pair opened by a bound closes the used pairs it crosses.
+    // A bound that opens a pair across a used one is left to the judges:
+    // closing the crossed pairs too needs a ring for each of their ends, and
+    // such repairs seldom hold (see the figures by repairMostOff).
     for (size_t i = 0; i < changed_.size() && ok; ++i) {
         const int p = changed_[i];
-        if (links_[p] == 0 || solution[p] > 0) continue;
-        for (int k = crossStart_[p]; k < crossStart_[p + 1] && ok; ++k)
-            if (links_[crossing_[k]] > 0) ok = set(crossing_[k], 0, bounds);
+        if (links_[p] > 0 && solution[p] == 0) ok = !crossesUsed(p);
     }
     // Only the ends of changed pairs can miss their numbers; the rings add to
     // the changed pairs as they go.
@@ -114,12 +115,15 @@ bool WitnessRepair::set(int pair, int links, const PairBounds& bounds) {
     return true;
 }
 
+bool WitnessRepair::crossesUsed(int pair) const {
+    for (int k = crossStart_[pair]; k < crossStart_[pair + 1]; ++k)
+        if (links_[crossing_[k]] > 0) return true;
+    return false;
+}
+
 // Whether a link can go on the pair without crossing one in place.
 bool WitnessRepair::openable(int pair) const {
-    if (links_[pair] > 0) return true;
-    for (int k = crossStart_[pair]; k < crossStart_[pair + 1]; ++k)
-        if (links_[crossing_[k]] > 0) return false;
-    return true;
+    return links_[pair] > 0 || !crossesUsed(pair);
 }
 
 // Moves one link end away from (or to) the start, which has too many (too
@@ -141,41 +145,47 @@ bool WitnessRepair::balance(int start, const PairBounds& bounds) {
     const std::int8_t* const least = bounds.least.data();
     const std::int8_t* const most = bounds.most.data();
     const int* const excess = excess_.data();
-    queue_.clear();
+    // Every state is queued once at most: the queue is as long as the states.
+    int* const queue = queue_.data();
+    int* const fromState = fromState_.data();
+    int* const viaPair = viaPair_.data();
+    const unsigned stamp = stamp_;
     const int origin = 2 * start + (firstStep > 0 ? 1 : 0);
-    queue_.push_back(origin);
-    seen[origin] = stamp_;
-    fromState_[origin] = -1;
-    for (size_t head = 0; head < queue_.size(); ++head) {
-        const int at = queue_[head];
+    int tail = 0;
+    queue[tail++] = origin;
+    seen[origin] = stamp;
+    fromState[origin] = -1;
+    for (int head = 0; head < tail; ++head) {
+        const int at = queue[head];
         const int node = at >> 1;
         const bool adds = (at & 1) != 0;
         const int step = adds ? 1 : -1;
+        const int nextAdds = adds ? 0 : 1;
         for (int k = slots[node]; k < slots[node + 1]; ++k) {
             const int far = others[k];
-            const int next = 2 * far + (adds ? 0 : 1);
+            const int next = 2 * far + nextAdds;
             // A state seen before was reached by a step of this kind into the
             // same node, which would have ended the walk there if that node
             // could take it; only the start's own state was seen without
             // that look.
-            if (seen[next] == stamp_ && next != origin) continue;
+            if (seen[next] == stamp && next != origin) continue;
             const int p = edges[k];
             if (adds ? links[p] >= most[p] || !openable(p) : links[p] <= least[p]) continue;
             const int farExcess = excess[far] + (far == start ? firstStep : 0);
             if (step * farExcess < 0) {
                 // Found: the steps back to the start, the last one first.
                 bool ok = set(p, links_[p] + step, bounds);
-                for (int s = at; ok && fromState_[s] >= 0; s = fromState_[s]) {
-                    const int q = viaPair_[s];
-                    ok = set(q, links_[q] + ((fromState_[s] & 1) != 0 ? 1 : -1), bounds);
+                for (int s = at; ok && fromState[s] >= 0; s = fromState[s]) {
+                    const int q = viaPair[s];
+                    ok = set(q, links_[q] + ((fromState[s] & 1) != 0 ? 1 : -1), bounds);
                 }
                 return ok;
             }
             if (next == origin) continue;
-            seen[next] = stamp_;
-            fromState_[next] = at;
-            viaPair_[next] = p;
-            queue_.push_back(next);
+            seen[next] = stamp;
+            fromState[next] = at;
+            viaPair[next] = p;
+            queue[tail++] = next;
         }
     }
     return false;
@@ -187,9 +197,7 @@ bool WitnessRepair::balance(int start, const PairBounds& bounds) {
 bool WitnessRepair::valid() {
     for (int p : changed_) {
         if (excess_[graph_->pairs[p].u] != 0 || excess_[graph_->pairs[p].v] != 0) return false;
-        if (links_[p] == 0) continue;
-        for (int k = crossStart_[p]; k < crossStart_[p + 1]; ++k)
-            if (links_[crossing_[k]] > 0) return false;
+        if (links_[p] > 0 && crossesUsed(p)) return false;
     }
     for (int p : changed_)
         if (links_[p] == 0 && (*original_)[p] > 0 &&

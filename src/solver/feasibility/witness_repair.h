@@ -29,6 +29,7 @@ class WitnessRepair {
   private:
     bool set(int pair, int links, const PairBounds& bounds);
     bool balance(int start, const PairBounds& bounds);
+    bool crossesUsed(int pair) const;
     bool openable(int pair) const;
     bool valid();
     bool joined(int a, int b);

@@ -131,10 +131,8 @@ void strayEnd(PuzzleState& state, SolverState& solver, int cell, int other, int 
         solver.position.dead = true;
         return;
     }
-    if (solver.trail.active) {
-        solver.trail.numbers.push_back({IntGrid::flatIndex(r, c), state.NumGrid(r, c)});
-        solver.trail.linked.push_back({cell, state.LinkedNbrs[cell]});
-    }
+    solver.trail.keepEnd(IntGrid::flatIndex(r, c), state.NumGrid(r, c), cell,
+                         state.LinkedNbrs[cell]);
     state.NumGrid(r, c) -= n;
     if (state.NumGrid(r, c) < 0) solver.position.dead = true;
     state.LinkedNbrs[cell].add(other);
@@ -153,10 +151,7 @@ void strayEnd(PuzzleState& state, SolverState& solver, int cell, int other, int 
     }
     const SolverNode& node = solver.index.nodes[index];
     int& count = state.NumGrid.data()[node.flat];
-    if (solver.trail.active) {
-        solver.trail.numbers.push_back({node.flat, count});
-        solver.trail.linked.push_back({cell, state.LinkedNbrs[cell]});
-    }
+    solver.trail.keepEnd(node.flat, count, cell, state.LinkedNbrs[cell]);
     count -= n;
     if (count < 0) solver.position.dead = true;
     // Only a placement of fewer than no links could give a finished node

@@ -116,6 +116,13 @@ struct ChangeTrail {
         active = true;
     }
     void stop() { active = false; }
+    // The count and linked list of a cell that one end of a placement is
+    // about to change, while a search runs.
+    void keepEnd(int flat, int count, int cell, const NeighbourList& list) {
+        if (!active) return;
+        numbers.push_back({flat, count});
+        linked.push_back({cell, list});
+    }
     void newStretch() {
         if (++stretch == 0) {
             std::fill(listStamp.begin(), listStamp.end(), 0);
